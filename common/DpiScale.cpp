@@ -1,0 +1,50 @@
+// Device-independent size functions and the cached display resolution.
+#include "common/DpiScale.h"
+
+#include "gdi/wingdi.h"
+#include "win/winuser.h"
+
+namespace {
+
+// 0 means "not read yet"; a failed read caches -1, which scales every size to 0.
+int s_dpiX = 0;
+int s_dpiY = 0;
+
+int CachedCaps(int& cache, int index)
+{
+    if (cache == 0)
+        cache = ReadScreenCaps(index);
+    return cache;
+}
+
+} // namespace
+
+int ReadScreenCaps(int index)
+{
+    HDC hdc = GetDC(NULL);
+    if (hdc == NULL)
+        return -1;
+    int value = GetDeviceCaps(hdc, index);
+    ReleaseDC(NULL, hdc);
+    return value;
+}
+
+int ScreenDpiX()
+{
+    return CachedCaps(s_dpiX, LOGPIXELSX);
+}
+
+int ScreenDpiY()
+{
+    return CachedCaps(s_dpiY, LOGPIXELSY);
+}
+
+int DpiScaleX(int v)
+{
+    return (v * ScreenDpiX() + 48) / 96;
+}
+
+int DpiScaleY(int v)
+{
+    return (v * ScreenDpiY() + 48) / 96;
+}

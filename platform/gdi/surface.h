@@ -1,0 +1,51 @@
+// Internal contract between the graphics module and the window system: framebuffers, device DCs on them,
+// display resolution, region rectangles and live-object counts.
+#pragma once
+
+#include <cstdint>
+
+#include "gdi/wingdi.h"
+
+namespace plat::gdi {
+
+// A 32-bit framebuffer, pixels 0x00RRGGBB. stride is in pixels (may be negative for bottom-up storage).
+struct Surface {
+    uint32_t* bits;
+    int width;
+    int height;
+    int stride;
+};
+
+// A device DC drawing into s. Logical (0,0) maps to origin on the surface; clip is in surface coordinates
+// and is copied (null: the whole surface). The DC starts with the platform's defaults.
+HDC CreateSurfaceDC(Surface* s, POINT origin, HRGN clip);
+// Replaces the system clip (visible region ∩ update region), in surface coordinates; null means all.
+void SetSurfaceDCClip(HDC dc, HRGN clip);
+// Moves the DC's logical origin on its surface (e.g. a window that moved while its DC is held).
+void SetSurfaceDCOrigin(HDC dc, POINT origin);
+// Deselects everything (restoring the stock defaults) and destroys the DC. Counts as released.
+void DeleteSurfaceDC(HDC dc);
+// True when dc is a live DC made by CreateSurfaceDC.
+bool IsSurfaceDC(HDC dc);
+
+// Display resolution answered by GetDeviceCaps(LOGPIXELSX/Y); also scales the stock fonts.
+void SetDisplayResolution(int dpiX, int dpiY);
+int DisplayDpiX();
+int DisplayDpiY();
+
+// The framebuffer the window system paints into (HORZRES/VERTRES answer its size).
+Surface* ScreenSurface();
+void SetScreenSurface(Surface* s);
+
+// Region rectangles in banded order (rows of rectangles top to bottom, left to right within a row;
+// no two overlap). Returns the rectangles and stores their number in *count; null and 0 for an empty or
+// invalid region. Valid until the region changes or is deleted.
+const RECT* RegionRects(HRGN rgn, int* count);
+
+struct ObjectCounts {
+    int pens, brushes, fonts, bitmaps, regions, dcs;
+};
+// Objects created and not yet deleted (stock objects excluded). dcs counts memory DCs and surface DCs.
+ObjectCounts LiveObjects();
+
+}  // namespace plat::gdi

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Configures (once) and builds one preset incrementally: scripts/build.sh [release|debug|asan] [targets...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-release}"; shift || true
+if [ ! -f "build/$preset/build.ninja" ]; then
+  cmake --preset "$preset" -DQV_WERROR="${QV_WERROR:-OFF}" >/dev/null
+fi
+jobs="${QV_JOBS:-$(nproc)}"
+if [ $# -gt 0 ]; then
+  cmake --build "build/$preset" -j "$jobs" --target "$@"
+else
+  cmake --build "build/$preset" -j "$jobs"
+fi
