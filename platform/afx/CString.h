@@ -67,8 +67,9 @@ public:
     // Number of strings sharing this buffer (1 for a private buffer, 0 for the shared empty one).
     int GetRefCount() const;
 
+    struct Data;  // the shared block (opaque)
+
 private:
-    struct Data;
     Data* m_pData;
 
     static Data* Allocate(int nCapacity);

@@ -42,6 +42,11 @@ void SetScreenSurface(Surface* s);
 // invalid region. Valid until the region changes or is deleted.
 const RECT* RegionRects(HRGN rgn, int* count);
 
+// FillRect and FrameRect accept a system colour index + 1 (optionally with the flag 0x40000000) in place
+// of a brush; the window system supplies the colour of an index here.
+using SysColorSource = COLORREF (*)(int index);
+void SetSysColorSource(SysColorSource fn);
+
 struct ObjectCounts {
     int pens, brushes, fonts, bitmaps, regions, dcs;
 };

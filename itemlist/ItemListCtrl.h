@@ -1,0 +1,102 @@
+// CItemListCtrl: a report list view whose rows are CListItem objects; it paints rows through the
+// items, places their editors, and runs taps, keys, focus, the label/value divider and the
+// begin/end protocol of in-place editing.
+#pragma once
+
+#include "afx/afxcmn.h"
+#include "afx/afxwin.h"
+
+class CListItem;
+
+// The list's own messages (wParam of ILM_REPOSITIONEDITOR: non-zero first scrolls the edited row
+// into view). Every result is 0.
+#define ILM_REPOSITIONEDITOR 0x900
+#define ILM_FOCUSNEXT 0x901
+#define ILM_FOCUSPREV 0x902
+#define ILM_ENDEDIT 0x903
+
+// Edit state of the list (m_nEditRow), as the handlers move it:
+//
+//   state    m_nEditRow        entered by                          left by
+//   idle     -1                start, end of an edit               tap, Enter, a text item taking the focus
+//   editing  the edited row    Edit(begin) returned non-zero       EndEdit succeeding (tap elsewhere,
+//                                                                  ILM_ENDEDIT, Up/Down release), destruction
+//   menu     the tapped row    tap on the label of an              return of OnItemMenu
+//                              ITEMF_LABELMENU row
+//
+// An item that refuses to end keeps the list in "editing": taps then do nothing and Enter does not
+// begin a second edit. The divider drag (m_bDragging) starts at a tap within DpiScaleX(4) of the
+// column boundary and ends at the next button release.
+class CItemListCtrl : public CListCtrl {
+public:
+    CItemListCtrl();
+    ~CItemListCtrl() override;
+
+    // Called by an item after the user changed its value; items pass 0.
+    virtual void OnItemChanged(CListItem* pItem, int nReason);
+    // Called when the label of an enabled ITEMF_LABELMENU row is tapped.
+    virtual void OnItemMenu(CListItem* pItem);
+    // Fonts, columns and row height at the display's resolution; always TRUE here.
+    virtual BOOL Init();
+
+    using CListCtrl::GetItem;
+    // The row's item, null when the row does not exist.
+    CListItem* GetItem(int nRow) const;
+    // First row whose item is pItem, -1 if none.
+    int FindRow(const CListItem* pItem) const;
+    // Rectangle of a cell for an editor (list client coordinates); FALSE without header, for a
+    // missing column or row, or a column narrower than 5 pixels (the rectangle is then unchanged).
+    BOOL GetCellRect(int nRow, int nColumn, LPRECT pRect);
+    // The value column takes the rest of the client width, leaving the room of a scroll bar.
+    void FitValueColumn();
+
+    // Row and column under a point in client coordinates; -1 when no cell is there.
+    int HitTestCell(CPoint point, int* pColumn);
+    // Tells the row's item that it gained or lost the focus and redraws the row.
+    void SetItemFocused(int nRow, BOOL bFocused);
+    // Ends the open edit; TRUE when one was open and its item ended it.
+    BOOL EndEdit();
+    // Keyboard divider move, kept 20 pixels from either side.
+    void MoveDivider(int nDelta);
+    // Inverts the gray divider line at x (drawing it twice removes it).
+    void DrawDivider(int x);
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+    CImageList m_imlRowHeight;
+    CFont m_fontNormal;     // Tahoma 9 pt: value texts and editors
+    CFont m_fontUnderline;  // Tahoma 8 pt underlined: labels of ITEMF_UNDERLINE rows
+    CFont m_fontBold;       // Tahoma 8 pt bold: captions
+    int m_nEditRow;
+    int m_nFocusRow;
+    bool m_bEditEnabled;
+    bool m_bDragging;
+    int m_nDragX;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnRepositionEditor(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFocusNext(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFocusPrev(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnEndEdit(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // Column widths travel as 16-bit values; a width that would come out negative is set to 0.
+    void SetColumnWidth16(int nCol, int cx);
+    // Moves the edited item's editor over its value cell when that cell can be computed.
+    void MoveEditorToCell();
+    BOOL IsValidRow(int nRow) const;
+};

@@ -1,0 +1,106 @@
+// CFrameWnd: loading from a resource id, accelerators, frame-then-application routing, layout.
+#include "afx/FrameWnd.h"
+
+#include "afx/WinApp.h"
+
+#ifndef ICON_BIG
+#define ICON_BIG 1
+#endif
+
+const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
+
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
+    ON_WM_CREATE()
+    ON_WM_CLOSE()
+    ON_WM_DESTROY()
+    ON_WM_SETFOCUS()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+CFrameWnd::CFrameWnd() : m_hAccelTable(nullptr), m_nIDHelp(0) {}
+
+CFrameWnd::~CFrameWnd() = default;
+
+BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                       CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
+    (void)lpszMenuName;  // menus live in the soft-key bar on this device
+    int cx = rect.right - rect.left, cy = rect.bottom - rect.top;
+    if (rect.left == CW_USEDEFAULT) cx = cy = CW_USEDEFAULT;
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, cx, cy,
+                    pParentWnd ? pParentWnd->m_hWnd : nullptr, nullptr, pContext);
+}
+
+BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext) {
+    m_nIDHelp = nIDResource;
+    CString strTitle;
+    strTitle.LoadString(nIDResource);
+    int nl = strTitle.Find(u'\n');  // the first part of a "title\nother" string
+    if (nl >= 0) strTitle = strTitle.Left(nl);
+
+    HINSTANCE hInst = AfxGetResourceHandle();
+    m_hAccelTable = ::LoadAcceleratorsW(hInst, MAKEINTRESOURCE(nIDResource));
+    if (!Create(nullptr, strTitle, dwDefaultStyle, rectDefault, pParentWnd, MAKEINTRESOURCE(nIDResource), 0,
+                pContext))
+        return FALSE;  // the object may be gone now (PostNcDestroy)
+    if (HICON hIcon = ::LoadIconW(hInst, MAKEINTRESOURCE(nIDResource)))
+        SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
+    return TRUE;
+}
+
+BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!cs.lpszClass)
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
+                                           reinterpret_cast<HBRUSH>((INT_PTR)(COLOR_WINDOW + 1)));
+    cs.style &= ~(LONG)FWS_ADDTOTITLE;  // a frame flag, not a window style
+    return TRUE;
+}
+
+BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg) {
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hAccelTable && m_hWnd)
+        return ::TranslateAcceleratorW(m_hWnd, m_hAccelTable, pMsg) != 0;
+    return FALSE;
+}
+
+BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
+    CWinApp* pApp = AfxGetApp();
+    return pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CFrameWnd::RecalcLayout(BOOL) {
+    if (!m_hWnd) return;
+    CRect rc;
+    GetClientRect(&rc);
+    // A command bar that is our child takes its height from the top; the shell's soft-key bar is
+    // a window of its own at the bottom of the screen and takes nothing.
+    HWND hBar = ::GetDlgItem(m_hWnd, AFX_IDW_TOOLBAR);
+    if (hBar && ::GetParent(hBar) == m_hWnd && ::IsWindowVisible(hBar)) {
+        RECT rb;
+        ::GetWindowRect(hBar, &rb);
+        int h = rb.bottom - rb.top;
+        ::MoveWindow(hBar, rc.left, rc.top, rc.Width(), h, TRUE);
+        rc.top += h;
+    }
+    if (HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST))
+        ::MoveWindow(hPane, rc.left, rc.top, rc.Width(), rc.Height(), TRUE);
+}
+
+void CFrameWnd::PostNcDestroy() { delete this; }
+
+int CFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct) { return CWnd::OnCreate(lpCreateStruct); }
+
+void CFrameWnd::OnClose() { DestroyWindow(); }
+
+void CFrameWnd::OnDestroy() { CWnd::OnDestroy(); }
+
+void CFrameWnd::OnSetFocus(CWnd* pOldWnd) {
+    if (HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST))
+        ::SetFocus(hPane);
+    else
+        CWnd::OnSetFocus(pOldWnd);
+}
+
+void CFrameWnd::OnSize(UINT nType, int cx, int cy) {
+    CWnd::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED) RecalcLayout();
+}

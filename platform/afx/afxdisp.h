@@ -1,0 +1,5 @@
+// Automation types: COleDateTime.
+#pragma once
+
+#include "afx/OleDateTime.h"
+#include "locale/oleauto.h"

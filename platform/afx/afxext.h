@@ -1,0 +1,5 @@
+// Class library extensions: the command bar.
+#pragma once
+
+#include "afx/afxwin.h"
+#include "afx/CommandBar.h"

@@ -1,0 +1,483 @@
+// The date-time picker: picture and fields, value messages, painting, input and the drop-down calendar.
+#include "controls/DateTimePicker.h"
+
+#include <algorithm>
+
+#include "controls/MonthCal.h"
+#include "controls/commctrl.h"
+#include "locale/winnls.h"
+
+namespace plat::controls {
+
+namespace {
+
+bool SameTime(const SYSTEMTIME& a, const SYSTEMTIME& b) {
+    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay && a.wHour == b.wHour &&
+           a.wMinute == b.wMinute && a.wSecond == b.wSecond;
+}
+
+std::u16string LocalePicture(DWORD style) {
+    LCTYPE type = LOCALE_SSHORTDATE;
+    const char16_t* fallback = u"M/d/yyyy";
+    if ((style & DTS_SHORTDATECENTURYFORMAT) == DTS_SHORTDATECENTURYFORMAT) {
+        type = LOCALE_SSHORTDATE;
+    } else if ((style & DTS_TIMEFORMAT) == DTS_TIMEFORMAT) {
+        type = LOCALE_STIMEFORMAT;
+        fallback = u"h:mm:ss tt";
+    } else if (style & DTS_LONGDATEFORMAT) {
+        type = LOCALE_SLONGDATE;
+        fallback = u"dddd, MMMM dd, yyyy";
+    }
+    WCHAR buf[128];
+    int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, type, buf, 128);
+    std::u16string pic = n > 1 ? std::u16string(buf, (size_t)n - 1) : std::u16string(fallback);
+    if ((style & DTS_SHORTDATECENTURYFORMAT) == DTS_SHORTDATECENTURYFORMAT) {
+        // The century form always shows four-digit years.
+        std::u16string out;
+        for (size_t i = 0; i < pic.size();) {
+            if (pic[i] == u'y') {
+                while (i < pic.size() && pic[i] == u'y') ++i;
+                out += u"yyyy";
+            } else {
+                out += pic[i++];
+            }
+        }
+        pic = out;
+    }
+    return pic;
+}
+
+}  // namespace
+
+LRESULT DateTimePicker::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_CREATE:
+        GetLocalTime(&m_st);
+        NormalizeSystemTime(&m_st);
+        LoadPicture();
+        return 0;
+    case WM_DESTROY:
+        if (m_cal) {
+            HWND cal = m_cal;
+            m_cal = nullptr;
+            DestroyWindow(cal);
+        }
+        return 0;
+    case WM_STYLECHANGED:
+        LoadPicture();
+        Invalidate();
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFONT:
+        m_font = reinterpret_cast<HFONT>(wp);
+        if (LOWORD(lp)) Invalidate();
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(m_font);
+    case WM_GETTEXT: {
+        auto* buf = reinterpret_cast<LPWSTR>(lp);
+        if (!buf || (int)wp <= 0) return 0;
+        std::u16string t = DisplayText();
+        size_t n = std::min(t.size(), (size_t)wp - 1);
+        std::copy(t.begin(), t.begin() + (ptrdiff_t)n, buf);
+        buf[n] = 0;
+        return (LRESULT)n;
+    }
+    case WM_GETTEXTLENGTH:
+        return (LRESULT)DisplayText().size();
+    case WM_PAINT:
+        OnPaint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_ENABLE:
+        if (!wp) CloseUp();
+        Invalidate();
+        return 0;
+    case WM_SETFOCUS:
+        m_focused = true;
+        if (m_field < 0) MoveField(1);
+        Invalidate();
+        return 0;
+    case WM_KILLFOCUS:
+        m_focused = false;
+        m_digits.Reset();
+        CloseUp();
+        Invalidate();
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        OnButtonDown(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+        return 0;
+    case WM_KEYDOWN:
+        OnKeyDown((UINT)wp);
+        return 0;
+    case WM_SYSKEYDOWN:
+        if (wp == VK_DOWN) {
+            Drop();
+            return 0;
+        }
+        return DefWindowProcW(m_hwnd, msg, wp, lp);
+    case WM_CHAR:
+        OnChar((WCHAR)wp);
+        return 0;
+    case WM_NOTIFY: {
+        auto* hdr = reinterpret_cast<NMHDR*>(lp);
+        if (hdr && m_cal && hdr->hwndFrom == m_cal && hdr->code == MCN_SELECT) {
+            // A day picked in the calendar: the date changes, the time of day stays.
+            auto* ns = reinterpret_cast<NMSELCHANGE*>(lp);
+            SYSTEMTIME st = m_st;
+            st.wYear = ns->stSelStart.wYear;
+            st.wMonth = ns->stSelStart.wMonth;
+            st.wDay = ns->stSelStart.wDay;
+            NormalizeSystemTime(&st);
+            SetValue(st, true);
+            if (!Destroyed()) CloseUp();
+        }
+        return 0;
+    }
+    case MonthCal::kMsgClose:
+        CloseUp();
+        return 0;
+
+    case DTM_GETSYSTEMTIME: {
+        auto* st = reinterpret_cast<SYSTEMTIME*>(lp);
+        if (!st) return GDT_ERROR;
+        if (!m_valid) return GDT_NONE;
+        *st = m_st;
+        return GDT_VALID;
+    }
+    case DTM_SETSYSTEMTIME: {
+        if (wp == GDT_VALID) {
+            auto* st = reinterpret_cast<const SYSTEMTIME*>(lp);
+            if (!st || !IsValidSystemTime(*st)) return FALSE;
+            m_st = *st;
+            NormalizeSystemTime(&m_st);
+            m_valid = true;
+        } else if (wp == GDT_NONE) {
+            // Only a picker with a check box can hold no date.
+            if (!(Style() & DTS_SHOWNONE)) return FALSE;
+            m_valid = false;
+        } else {
+            return FALSE;
+        }
+        m_digits.Reset();
+        Invalidate();
+        return TRUE;
+    }
+    case DTM_SETFORMATW:
+        m_format = lp ? std::u16string(reinterpret_cast<LPCWSTR>(lp)) : std::u16string();
+        LoadPicture();
+        Invalidate();
+        return TRUE;
+    case DTM_GETMONTHCAL:
+        return reinterpret_cast<LRESULT>(m_cal);
+    case DTM_SETMCFONT:
+        m_calFont = reinterpret_cast<HFONT>(wp);
+        if (m_cal) SendMessageW(m_cal, WM_SETFONT, wp, lp);
+        return 0;
+    case DTM_GETMCFONT:
+        return reinterpret_cast<LRESULT>(m_calFont);
+    default:
+        return DefWindowProcW(m_hwnd, msg, wp, lp);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture, value and fields
+// ---------------------------------------------------------------------------------------------
+
+void DateTimePicker::LoadPicture() {
+    m_tokens = ParseDatePicture(m_format.empty() ? LocalePicture(Style()) : m_format);
+    m_names = LoadUserLocaleNames();
+    m_digits.Reset();
+    if (m_field >= (int)m_tokens.size() || (m_field >= 0 && !IsEditableField(m_tokens[(size_t)m_field].kind)))
+        m_field = -1;
+}
+
+std::u16string DateTimePicker::DisplayText() const {
+    return FormatPicture(m_tokens, m_st, m_names);
+}
+
+void DateTimePicker::NotifyChange() {
+    NMDATETIMECHANGE n{};
+    n.dwFlags = m_valid ? GDT_VALID : GDT_NONE;
+    if (m_valid) n.st = m_st;
+    NotifyParent(&n.nmhdr, DTN_DATETIMECHANGE);
+}
+
+void DateTimePicker::SetValue(const SYSTEMTIME& st, bool notify) {
+    bool changed = !m_valid || !SameTime(st, m_st);
+    m_st = st;
+    m_valid = true;
+    Invalidate();
+    if (notify && changed) NotifyChange();
+}
+
+void DateTimePicker::SetChecked(bool checked) {
+    m_valid = checked;
+    m_digits.Reset();
+    Invalidate();
+    NotifyChange();
+}
+
+void DateTimePicker::SelectField(int index) {
+    if (index < 0 || index >= (int)m_tokens.size() || !IsEditableField(m_tokens[(size_t)index].kind)) return;
+    if (index != m_field) m_digits.Reset();
+    m_field = index;
+    Invalidate();
+}
+
+void DateTimePicker::MoveField(int delta) {
+    int n = (int)m_tokens.size();
+    int i = m_field < 0 ? (delta > 0 ? -1 : n) : m_field;
+    for (i += delta; i >= 0 && i < n; i += delta) {
+        if (IsEditableField(m_tokens[(size_t)i].kind)) {
+            SelectField(i);
+            return;
+        }
+    }
+}
+
+void DateTimePicker::StepSelected(int delta) {
+    if (m_field < 0) MoveField(1);
+    if (m_field < 0) return;
+    SYSTEMTIME st = m_st;
+    StepField(&st, m_tokens[(size_t)m_field].kind, delta);
+    m_digits.Reset();
+    SetValue(st, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout and painting
+// ---------------------------------------------------------------------------------------------
+
+DateTimePicker::Parts DateTimePicker::Layout() const {
+    RECT rc;
+    GetClientRect(m_hwnd, &rc);
+    RECT inner = rc;
+    InflateRect(&inner, -1, -1);
+    Parts p{};
+    int bw = std::min(GetSystemMetrics(SM_CXVSCROLL), std::max(0, (int)(inner.right - inner.left) / 2));
+    p.button = RECT{inner.right - bw, inner.top, inner.right, inner.bottom};
+    int left = inner.left + ScaleToDpi(2);
+    if (Style() & DTS_SHOWNONE) {
+        int size = std::min(FontHeight(m_font), (int)(inner.bottom - inner.top) - 2);
+        int top = inner.top + ((inner.bottom - inner.top) - size) / 2;
+        p.check = RECT{left, top, left + size, top + size};
+        left = p.check.right + ScaleToDpi(3);
+    }
+    p.text = RECT{left, inner.top, std::max(left, (int)p.button.left), inner.bottom};
+    return p;
+}
+
+std::vector<RECT> DateTimePicker::FieldRects(HDC dc, const RECT& text) const {
+    std::vector<RECT> out;
+    int x = text.left;
+    for (size_t i = 0; i < m_tokens.size(); ++i) {
+        std::u16string s = (int)i == m_field ? m_digits.PendingText(m_tokens[i]) : std::u16string();
+        if (s.empty()) s = FormatToken(m_tokens[i], m_st, m_names);
+        int w = TextWidth(dc, s);
+        out.push_back(RECT{x, text.top, x + w, text.bottom});
+        x += w;
+    }
+    return out;
+}
+
+void DateTimePicker::OnPaint() {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(m_hwnd, &ps);
+    if (!dc) return;
+    RECT rc;
+    GetClientRect(m_hwnd, &rc);
+    bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
+    FillSolid(dc, rc, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
+    FrameRect(dc, &rc, GetSysColorBrush(COLOR_WINDOWFRAME));
+    Parts p = Layout();
+
+    if (Style() & DTS_SHOWNONE) {
+        FillSolid(dc, p.check, GetSysColor(COLOR_WINDOW));
+        FrameRect(dc, &p.check, GetSysColorBrush(COLOR_WINDOWTEXT));
+        if (m_valid) {
+            // A check mark: a short stroke down-right, then a long one up-right.
+            int s = p.check.right - p.check.left;
+            int x0 = p.check.left + s / 5, y0 = p.check.top + s / 2;
+            int t = std::max(1, ScaleToDpi(2));
+            COLORREF c = GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+            int down = s / 4, up = s / 2;
+            for (int i = 0; i <= down; ++i) FillSolid(dc, RECT{x0 + i, y0 + i, x0 + i + 1, y0 + i + t}, c);
+            for (int i = 1; i <= up; ++i)
+                FillSolid(dc, RECT{x0 + down + i, y0 + down - i, x0 + down + i + 1, y0 + down - i + t}, c);
+        }
+    }
+
+    {
+        ScopedFont font(dc, m_font);
+        SetBkMode(dc, TRANSPARENT);
+        std::vector<RECT> rects = FieldRects(dc, p.text);
+        COLORREF text = GetSysColor(enabled && m_valid ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+        HRGN clip = CreateRectRgnIndirect(&p.text);
+        SelectClipRgn(dc, clip);
+        for (size_t i = 0; i < m_tokens.size(); ++i) {
+            std::u16string s = (int)i == m_field ? m_digits.PendingText(m_tokens[i]) : std::u16string();
+            if (s.empty()) s = FormatToken(m_tokens[i], m_st, m_names);
+            RECT r = rects[i];
+            bool hl = (int)i == m_field && m_focused && m_valid && enabled && !m_cal;
+            if (hl) {
+                RECT f{r.left, r.top + 1, r.right, r.bottom - 1};
+                FillSolid(dc, f, GetSysColor(COLOR_HIGHLIGHT));
+            }
+            SetTextColor(dc, hl ? GetSysColor(COLOR_HIGHLIGHTTEXT) : text);
+            DrawTextW(dc, s.c_str(), (int)s.size(), &r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        }
+        SelectClipRgn(dc, nullptr);
+        DeleteObject(clip);
+    }
+
+    COLORREF arrow = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    if (Style() & DTS_UPDOWN) {
+        int mid = (p.button.top + p.button.bottom) / 2;
+        RECT up{p.button.left, p.button.top, p.button.right, mid};
+        RECT down{p.button.left, mid, p.button.right, p.button.bottom};
+        DrawButtonFace(dc, up, false);
+        DrawArrow(dc, up, Arrow::Up, arrow);
+        DrawButtonFace(dc, down, false);
+        DrawArrow(dc, down, Arrow::Down, arrow);
+    } else {
+        DrawButtonFace(dc, p.button, m_cal != nullptr);
+        DrawArrow(dc, p.button, Arrow::Down, arrow);
+    }
+    EndPaint(m_hwnd, &ps);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input
+// ---------------------------------------------------------------------------------------------
+
+void DateTimePicker::OnButtonDown(POINT pt) {
+    if (GetFocus() != m_hwnd) SetFocus(m_hwnd);
+    if (Destroyed()) return;
+    Parts p = Layout();
+    if (PtInRect(&p.button, pt)) {
+        if (Style() & DTS_UPDOWN) StepSelected(pt.y < (p.button.top + p.button.bottom) / 2 ? 1 : -1);
+        else if (m_cal) CloseUp();
+        else Drop();
+        return;
+    }
+    if ((Style() & DTS_SHOWNONE) && PtInRect(&p.check, pt)) {
+        SetChecked(!m_valid);
+        return;
+    }
+    // The field under the stylus, or the nearest editable one.
+    HDC dc = GetDC(m_hwnd);
+    std::vector<RECT> rects;
+    {
+        ScopedFont font(dc, m_font);
+        rects = FieldRects(dc, p.text);
+    }
+    ReleaseDC(m_hwnd, dc);
+    int best = -1, bestDist = 0;
+    for (size_t i = 0; i < rects.size(); ++i) {
+        if (!IsEditableField(m_tokens[i].kind)) continue;
+        int dist = pt.x < rects[i].left ? rects[i].left - pt.x : (pt.x >= rects[i].right ? pt.x - rects[i].right + 1 : 0);
+        if (best < 0 || dist < bestDist) {
+            best = (int)i;
+            bestDist = dist;
+        }
+    }
+    if (best >= 0) SelectField(best);
+}
+
+void DateTimePicker::OnKeyDown(UINT vk) {
+    if (m_cal) {
+        if (vk == VK_ESCAPE || vk == VK_F4) CloseUp();
+        else SendMessageW(m_cal, WM_KEYDOWN, vk, 0);  // Enter there picks the day
+        return;
+    }
+    switch (vk) {
+    case VK_LEFT: MoveField(-1); break;
+    case VK_RIGHT: MoveField(1); break;
+    case VK_UP: StepSelected(1); break;
+    case VK_DOWN: StepSelected(-1); break;
+    case VK_HOME:
+        m_field = -1;
+        MoveField(1);
+        break;
+    case VK_END:
+        m_field = -1;
+        MoveField(-1);
+        break;
+    case VK_F4: Drop(); break;
+    default: break;
+    }
+}
+
+void DateTimePicker::OnChar(WCHAR ch) {
+    if (m_cal) return;
+    if (ch == u' ') {
+        if (Style() & DTS_SHOWNONE) SetChecked(!m_valid);
+        return;
+    }
+    if (m_field < 0) MoveField(1);
+    if (m_field < 0) return;
+    const DtToken& t = m_tokens[(size_t)m_field];
+    if (ch >= u'0' && ch <= u'9') {
+        SYSTEMTIME st = m_st;
+        bool complete = m_digits.Feed(&st, t, ch - u'0');
+        SetValue(st, true);
+        if (Destroyed()) return;
+        if (complete) MoveField(1);
+        Invalidate();
+        return;
+    }
+    if (t.kind == DtField::AmPm) {
+        auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? (char16_t)(c - u'A' + u'a') : c; };
+        bool wantPm;
+        if (!m_names.pm.empty() && lower(ch) == lower(m_names.pm[0])) wantPm = true;
+        else if (!m_names.am.empty() && lower(ch) == lower(m_names.am[0])) wantPm = false;
+        else return;
+        if ((m_st.wHour >= 12) != wantPm) StepSelected(1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drop-down calendar
+// ---------------------------------------------------------------------------------------------
+
+void DateTimePicker::Drop() {
+    if (m_cal || (Style() & DTS_UPDOWN) || !IsWindowEnabled(m_hwnd)) return;
+    HWND cal = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, MONTHCAL_CLASSW, u"",
+                               WS_POPUP | WS_BORDER, 0, 0, 0, 0, m_hwnd, nullptr, nullptr, m_hwnd);
+    if (!cal) return;
+    m_cal = cal;
+    SendMessageW(cal, WM_SETFONT, reinterpret_cast<WPARAM>(m_calFont ? m_calFont : m_font), 0);
+    if (m_valid) SendMessageW(cal, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&m_st));
+    RECT need{0, 0, 0, 0};
+    SendMessageW(cal, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&need));
+    int w = need.right + 2, h = need.bottom + 2;  // with the border
+    RECT field;
+    GetWindowRect(m_hwnd, &field);
+    int x = (Style() & DTS_RIGHTALIGN) ? field.right - w : field.left;
+    int y = field.bottom;
+    int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
+    if (y + h > sh && field.top - h >= 0) y = field.top - h;  // no room below: above the field
+    x = std::max(0, std::min(x, sw - w));
+    SetWindowPos(cal, HWND_TOPMOST, x, y, w, h, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetCapture(cal);
+    Invalidate();
+    NMHDR hdr{};
+    NotifyParent(&hdr, DTN_DROPDOWN);
+}
+
+void DateTimePicker::CloseUp() {
+    if (!m_cal) return;
+    HWND cal = m_cal;
+    m_cal = nullptr;
+    DestroyWindow(cal);
+    Invalidate();
+    NMHDR hdr{};
+    NotifyParent(&hdr, DTN_CLOSEUP);
+}
+
+}  // namespace plat::controls

@@ -1,0 +1,157 @@
+// ListView: the report-mode list view control ("SysListView32"): rows, columns, geometry, scrolling,
+// selection, notifications and its message interface.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/EditorWindow.h"
+#include "controls/Header.h"
+#include "controls/ListViewScrollBar.h"
+#include "controls/commctrl.h"
+
+namespace plat::controls {
+
+// Text of one cell when it was given explicitly (LVM_SETITEMTEXTW and friends).
+struct ListCell {
+    bool set = false;       // false: the cell follows the row (callback row or empty)
+    bool callback = false;  // asked of the parent through LVN_GETDISPINFOW
+    std::u16string text;
+};
+
+// One row. Rows are kept in a vector of these small records: inserting or deleting moves the
+// records after it, and nothing else in the control depends on the row count.
+struct ListRow {
+    LPARAM param = 0;
+    UINT state = 0;  // LVIS_*
+    int image = 0;
+    int indent = 0;
+    bool callback = false;  // column 0 was given as LPSTR_TEXTCALLBACKW: every unset cell asks too
+    std::unique_ptr<std::vector<ListCell>> cells;  // only when some cell text was stored
+};
+
+class ListViewPainter;
+
+class ListView : public EditorWindow<ListView> {
+public:
+    explicit ListView(HWND hwnd);
+    ~ListView() override;
+
+    static void RegisterWindowClass();
+
+    LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
+
+    // --- Read by the painter and the dump ---
+    static constexpr int kTextMax = 260;  // capacity of the text buffer given to LVN_GETDISPINFOW
+
+    int RowCount() const { return (int)m_rows.size(); }
+    const ListRow& Row(int i) const { return m_rows[(size_t)i]; }
+    int ColumnCount() const { return m_header->Count(); }
+    int ColumnWidth(int col) const { return m_header->Width(col); }
+    int ColumnFormat(int col) const { return m_header->Item(col).fmt; }
+    int TopIndex() const { return m_top; }
+    int RowHeight() const { return m_rowHeight; }
+    int HScroll() const { return m_hscroll; }
+    HFONT Font() const { return ControlFont(m_font); }
+    HIMAGELIST SmallImages() const { return m_small; }
+    DWORD Style() const;
+    DWORD ExStyle() const { return m_exStyle; }
+    COLORREF TextColor() const;
+    COLORREF TextBkColor() const;
+    COLORREF BkColor() const;
+
+    // Geometry in client coordinates.
+    RECT ViewRect() const;  // where rows are shown: below the header, left of the scroll bar
+    int CountPerPage() const;
+    int VisibleEnd() const;  // one past the last row touching the view
+    bool RowBounds(int row, RECT* rc) const;
+    RECT CellRect(int row, int col) const;  // assumes a valid row and column
+    const ListViewScrollBar& ScrollBar() const { return m_vbar; }
+
+    // The text a cell shows: stored, or asked of the parent (LVN_GETDISPINFOW) into buf, whose
+    // capacity is kTextMax. The result points into buf or into the row's storage.
+    const WCHAR* CellText(int row, int col, WCHAR* buf);
+
+    // Sends WM_NOTIFY to the parent with the header filled in.
+    LRESULT Notify(NMHDR* hdr, UINT code) { return NotifyParent(hdr, code); }
+
+private:
+    // Messages
+    LRESULT OnCreate(const CREATESTRUCTW* cs);
+    void OnDestroy();
+    int InsertColumn(int index, const LVCOLUMNW* col);
+    bool SetColumn(int index, const LVCOLUMNW* col);
+    bool GetColumn(int index, LVCOLUMNW* col) const;
+    bool DeleteColumn(int index);
+    bool SetColumnWidth(int index, int width);
+    int InsertItem(const LVITEMW* item);
+    bool DeleteItem(int row);
+    bool DeleteAllItems();
+    bool SetItem(const LVITEMW* item);
+    bool GetItem(LVITEMW* item);
+    int GetItemText(int row, LVITEMW* item);
+    bool SetItemText(int row, int sub, LPCWSTR text);
+    bool SetItemState(int row, UINT state, UINT mask);
+    int GetNextItem(int start, UINT flags) const;
+    bool GetItemRect(int row, RECT* rc) const;
+    bool GetSubItemRect(int row, RECT* rc) const;
+    int HitTest(LVHITTESTINFO* info, bool subItems) const;
+    bool EnsureVisible(int row, bool partialOK);
+    bool Scroll(int dx, int dy);
+    bool RedrawItems(int first, int last);
+    HIMAGELIST SetImageList(int which, HIMAGELIST himl);
+    void OnVScroll(int code);
+    void OnHScroll(int code);
+    void OnKeyDown(UINT vk);
+    void OnLButtonDown(POINT pt);
+    void OnMouseMove(POINT pt);
+    void OnLButtonUp(POINT pt);
+    void OnScrollTimer();
+    void StepScroll();
+    void OnHeaderNotify(const NMHDR* hdr);
+    void OnPaint();
+    void OnEraseBackground(HDC dc);
+
+    // Helpers
+    void UpdateRowHeight();
+    void Layout();  // header position, scroll bar geometry and range, clamped scroll positions
+    int MaxTop() const;
+    int MaxHScroll() const;
+    void ScrollToTop(int top);
+    void SetHScroll(int x);
+    void InvalidateRows(int first, int last);
+    void InvalidateView();
+    ListCell* CellFor(int row, int sub, bool create);
+    int SubItemOfColumn(int col) const;
+    void ChangeState(int row, UINT state, UINT mask);
+    void SelectOnly(int row);
+    void FocusAndSelect(int row);
+    void SendVScroll(int code, int pos);
+    void EndScrollTracking();
+
+    std::vector<ListRow> m_rows;
+    std::unique_ptr<Header> m_header;
+    std::vector<int> m_subItems;  // per column: the sub-item whose text it shows
+    HWND m_headerWnd = nullptr;
+    HFONT m_font = nullptr;
+    HIMAGELIST m_small = nullptr, m_normal = nullptr, m_state = nullptr;
+    COLORREF m_bk = CLR_DEFAULT, m_text = CLR_DEFAULT, m_textBk = CLR_DEFAULT;
+    DWORD m_exStyle = 0;
+    UINT m_callbackMask = 0;
+    int m_rowHeight = 1;
+    int m_top = 0;
+    int m_hscroll = 0;
+    int m_focus = -1;
+    int m_selectionMark = -1;
+    int m_clickRow = -1;  // row under the last stylus-down, for NM_CLICK on release
+
+    // Scroll bar tracking (see ListViewScrollBar.h for the part table)
+    ListViewScrollBar m_vbar;
+    ListViewScrollBar::Part m_trackPart = ListViewScrollBar::None;
+    POINT m_trackPoint = {0, 0};
+    int m_thumbGrab = 0;  // stylus y minus thumb top when the thumb was grabbed
+    int m_thumbPos = 0;   // row the dragged thumb stands for
+};
+
+}  // namespace plat::controls

@@ -1,0 +1,56 @@
+// DeviceContext: the record behind an HDC — target surface, selections, colours, modes and clipping.
+#pragma once
+
+#include <vector>
+
+#include "gdi/GdiObjects.h"
+
+namespace plat::gdi {
+
+// What SaveDC keeps and RestoreDC brings back.
+struct DCState {
+    HPEN pen = nullptr;
+    HBRUSH brush = nullptr;
+    HFONT font = nullptr;
+    HBITMAP bitmap = nullptr;  // memory DCs only
+    COLORREF textColor = 0x000000;
+    COLORREF bkColor = 0xFFFFFF;
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    UINT textAlign = TA_LEFT | TA_TOP;
+    POINT pos{0, 0};
+    POINT viewport{0, 0};
+    POINT brushOrg{0, 0};
+    bool hasClip = false;
+    Region clip;  // the DC's own clip, in device coordinates (before the viewport origin)
+};
+
+class DeviceContext : public GdiObject {
+public:
+    explicit DeviceContext(UINT objType) : GdiObject(objType) {}
+
+    bool isMemory() const { return type == OBJ_MEMDC; }
+
+    // The effective clip in surface coordinates: surface bounds ∩ system clip ∩ the DC's own clip.
+    const Region& clip();
+    void clipChanged() { clipValid_ = false; }
+
+    // Logical to surface coordinates.
+    int dx() const { return origin.x + state.viewport.x; }
+    int dy() const { return origin.y + state.viewport.y; }
+
+    Surface* surface = nullptr;
+    POINT origin{0, 0};  // device (0,0) on the surface
+    bool hasSysClip = false;
+    Region sysClip;      // surface coordinates
+    DCState state;
+    std::vector<DCState> saved;
+
+private:
+    Region clip_;
+    bool clipValid_ = false;
+    Surface* clipSurface_ = nullptr;
+    int clipW_ = -1, clipH_ = -1;
+};
+
+}  // namespace plat::gdi

@@ -1,0 +1,213 @@
+// Font cache: face-name resolution through fontconfig, fallback faces and sharing of realized fonts.
+//
+// Face names of the handheld platform are mapped to installed families first, then handed to fontconfig:
+//   Tahoma, MS Sans Serif, Segoe UI, Arial, Helvetica, Verdana, System, MS Shell Dlg  -> DejaVu Sans
+//   Courier New, Courier, Lucida Console, Terminal, Fixedsys                          -> DejaVu Sans Mono
+//   Times New Roman, Times, Georgia                                                    -> DejaVu Serif
+// DejaVu Sans stands in for Tahoma: both are humanist sans faces drawn for screens, with a large x-height
+// and open shapes that stay legible at 8-9 pt, it has a real bold, covers Latin, Greek and Cyrillic, and it
+// is the one sans face every supported system installs (fonts-dejavu-core). When it is missing, fontconfig's
+// best "sans-serif" is used. Characters a face lacks (CJK dates, for instance) come from the face
+// fontconfig proposes for that character (WenQuanYi Micro Hei with fonts-wqy-microhei).
+#include "gdi/FontCache.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat::gdi {
+namespace {
+
+std::string toUtf8(const std::u16string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char32_t c = s[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
+        if (c < 0x80) {
+            out.push_back(char(c));
+        } else if (c < 0x800) {
+            out.push_back(char(0xC0 | (c >> 6)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(char(0xE0 | (c >> 12)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(char(0xF0 | (c >> 18)));
+            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::u16string lower(const std::u16string& s) {
+    std::u16string r = s;
+    for (char16_t& c : r)
+        if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
+    return r;
+}
+
+const char* aliasFor(const std::u16string& face, BYTE pitchAndFamily) {
+    static const std::pair<const char16_t*, const char*> table[] = {
+        {u"tahoma", "DejaVu Sans"},           {u"ms sans serif", "DejaVu Sans"},
+        {u"segoe ui", "DejaVu Sans"},         {u"arial", "DejaVu Sans"},
+        {u"helvetica", "DejaVu Sans"},        {u"verdana", "DejaVu Sans"},
+        {u"system", "DejaVu Sans"},           {u"ms shell dlg", "DejaVu Sans"},
+        {u"ms shell dlg 2", "DejaVu Sans"},   {u"courier new", "DejaVu Sans Mono"},
+        {u"courier", "DejaVu Sans Mono"},     {u"lucida console", "DejaVu Sans Mono"},
+        {u"terminal", "DejaVu Sans Mono"},    {u"fixedsys", "DejaVu Sans Mono"},
+        {u"times new roman", "DejaVu Serif"}, {u"times", "DejaVu Serif"},
+        {u"georgia", "DejaVu Serif"},
+    };
+    std::u16string l = lower(face);
+    for (const auto& [name, alias] : table)
+        if (l == name) return alias;
+    if (face.empty()) {
+        switch (pitchAndFamily & 0xF0) {
+        case FF_MODERN: return "DejaVu Sans Mono";
+        case FF_ROMAN: return "DejaVu Serif";
+        default: return (pitchAndFamily & 3) == FIXED_PITCH ? "DejaVu Sans Mono" : "DejaVu Sans";
+        }
+    }
+    return nullptr;
+}
+
+const char* genericFor(const char* alias) {
+    if (alias && std::strstr(alias, "Mono")) return "monospace";
+    if (alias && std::strstr(alias, "Serif")) return "serif";
+    return "sans-serif";
+}
+
+// Runs a fontconfig match; fills f and returns the matched family, or an empty string.
+std::string match(FcPattern* pat, FontCache::FaceFile& f) {
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    FcPattern* m = FcFontMatch(nullptr, pat, &res);
+    std::string family;
+    if (m) {
+        FcChar8* file = nullptr;
+        FcChar8* fam = nullptr;
+        int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+        if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) {
+            FcPatternGetInteger(m, FC_INDEX, 0, &index);
+            FcPatternGetInteger(m, FC_WEIGHT, 0, &weight);
+            FcPatternGetInteger(m, FC_SLANT, 0, &slant);
+            f.file = reinterpret_cast<const char*>(file);
+            f.index = index;
+            f.bold = weight >= FC_WEIGHT_DEMIBOLD;
+            f.italic = slant != FC_SLANT_ROMAN;
+            if (FcPatternGetString(m, FC_FAMILY, 0, &fam) == FcResultMatch) family = reinterpret_cast<const char*>(fam);
+        }
+        FcPatternDestroy(m);
+    }
+    FcPatternDestroy(pat);
+    return family;
+}
+
+FcPattern* request(const char* family, bool bold, bool italic) {
+    FcPattern* p = FcPatternCreate();
+    if (family) FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(p, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(p, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(p, FC_SCALABLE, FcTrue);
+    return p;
+}
+
+std::u16string cacheKey(const LOGFONTW& lf, int dpiY) {
+    std::u16string k;
+    auto put = [&k](long v) {
+        k.push_back(char16_t(v & 0xFFFF));
+        k.push_back(char16_t((v >> 16) & 0xFFFF));
+    };
+    put(lf.lfHeight);
+    put(lf.lfWidth);
+    put(lf.lfWeight);
+    put(lf.lfItalic);
+    put(lf.lfUnderline);
+    put(lf.lfStrikeOut);
+    put(lf.lfPitchAndFamily);
+    put(lf.lfHeight == 0 ? dpiY : 0);
+    for (int i = 0; i < LF_FACESIZE && lf.lfFaceName[i]; ++i) k.push_back(lf.lfFaceName[i]);
+    return lower(k);
+}
+
+}  // namespace
+
+FontCache::FontCache() {
+    if (FT_Init_FreeType(&lib_) != 0) lib_ = nullptr;
+    FcInit();
+}
+
+FontCache::~FontCache() {
+    realized_.clear();
+    faces_.clear();
+    if (lib_) FT_Done_FreeType(lib_);
+}
+
+RealizedFont* FontCache::forObject(FontObject* f, int dpiY) {
+    if (f->realized) return f->realized;
+    auto& slot = realized_[cacheKey(f->lf, dpiY)];
+    if (!slot) slot = std::make_unique<RealizedFont>(*this, f->lf, dpiY);
+    f->realized = slot.get();
+    return slot.get();
+}
+
+FontCache::FaceFile FontCache::resolve(const std::u16string& face, BYTE pitchAndFamily, bool bold, bool italic) {
+    auto key = std::make_tuple(lower(face), int(pitchAndFamily), bold, italic);
+    auto it = resolved_.find(key);
+    if (it != resolved_.end()) return it->second;
+    const char* alias = aliasFor(face, pitchAndFamily);
+    FaceFile f;
+    std::string wanted = alias ? alias : toUtf8(face);
+    std::string got = match(request(wanted.c_str(), bold, italic), f);
+    // fontconfig always answers something; when it is not the family asked for, prefer the generic family
+    // of the same kind so an unknown name still gets the house sans face.
+    if (got != wanted) {
+        FaceFile g;
+        if (!match(request(genericFor(alias), bold, italic), g).empty()) f = g;
+    }
+    resolved_[key] = f;
+    return f;
+}
+
+SizedFace* FontCache::face(const FaceFile& f, long em26, bool wantBold, bool wantItalic) {
+    if (!lib_ || f.file.empty()) return nullptr;
+    bool synthBold = wantBold && !f.bold, synthItalic = wantItalic && !f.italic;
+    auto key = std::make_tuple(f.file, f.index * 4 + (synthBold ? 1 : 0) + (synthItalic ? 2 : 0), em26, wantBold,
+                               wantItalic);
+    auto& slot = faces_[key];
+    if (!slot) slot = std::make_unique<SizedFace>(lib_, f.file, f.index, em26, synthBold, synthItalic);
+    return slot->ok() ? slot.get() : nullptr;
+}
+
+SizedFace* FontCache::fallback(char32_t cp, long em26, bool bold, bool italic) {
+    // Faces already used as fallbacks are tried first; most scripts need one.
+    for (const auto& [k, file] : fallbackFiles_) {
+        if (std::get<1>(k) != bold || std::get<2>(k) != italic || file.file.empty()) continue;
+        SizedFace* s = face(file, em26, bold, italic);
+        if (s && s->glyphIndex(cp)) return s;
+    }
+    auto key = std::make_tuple(cp, bold, italic);
+    auto it = fallbackFiles_.find(key);
+    FaceFile f;
+    if (it != fallbackFiles_.end()) {
+        f = it->second;
+    } else {
+        FcPattern* p = request("sans-serif", bold, italic);
+        FcCharSet* cs = FcCharSetCreate();
+        FcCharSetAddChar(cs, FcChar32(cp));
+        FcPatternAddCharSet(p, FC_CHARSET, cs);
+        FcCharSetDestroy(cs);
+        match(p, f);
+        fallbackFiles_[key] = f;
+    }
+    SizedFace* s = face(f, em26, bold, italic);
+    return s && s->glyphIndex(cp) ? s : nullptr;
+}
+
+}  // namespace plat::gdi

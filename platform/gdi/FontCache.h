@@ -1,0 +1,46 @@
+// FontCache: FreeType and fontconfig — face-name resolution, fallback faces and realized-font sharing.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "gdi/GdiObjects.h"
+#include "gdi/RealizedFont.h"
+#include "gdi/SizedFace.h"
+
+namespace plat::gdi {
+
+class FontCache {
+public:
+    FontCache();
+    ~FontCache();
+
+    // The realized font of a font object (realized once, shared by every equal LOGFONTW).
+    RealizedFont* forObject(FontObject* f, int dpiY);
+
+    // A face file chosen for a LOGFONTW face name, weight and slant.
+    struct FaceFile {
+        std::string file;
+        int index = 0;
+        bool bold = false;    // the file's own weight is bold
+        bool italic = false;  // the file's own slant is italic or oblique
+    };
+    FaceFile resolve(const std::u16string& face, BYTE pitchAndFamily, bool bold, bool italic);
+    // A face that has cp, for a character the primary face lacks; null when none is installed.
+    SizedFace* fallback(char32_t cp, long em26, bool bold, bool italic);
+    SizedFace* face(const FaceFile& f, long em26, bool wantBold, bool wantItalic);
+
+private:
+    FT_Library lib_ = nullptr;
+    std::map<std::u16string, std::unique_ptr<RealizedFont>> realized_;
+    std::map<std::tuple<std::string, int, long, bool, bool>, std::unique_ptr<SizedFace>> faces_;
+    std::map<std::tuple<std::u16string, int, bool, bool>, FaceFile> resolved_;
+    std::map<std::tuple<char32_t, bool, bool>, FaceFile> fallbackFiles_;
+};
+
+}  // namespace plat::gdi

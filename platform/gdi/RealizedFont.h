@@ -1,0 +1,56 @@
+// RealizedFont: a LOGFONTW bound to installed faces — metrics, per-character glyph lookup with fallback.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "gdi/SizedFace.h"
+#include "gdi/wingdi.h"
+
+namespace plat::gdi {
+
+class FontCache;
+
+class RealizedFont {
+public:
+    RealizedFont(FontCache& cache, const LOGFONTW& lf, int dpiY);
+
+    const TEXTMETRICW& metrics() const { return tm_; }
+    const std::u16string& faceName() const { return face_; }
+    bool isTestFace() const { return test_; }
+
+    // Where a character's glyph comes from: a face (null for the test face) and its glyph index there.
+    struct GlyphRef {
+        SizedFace* face = nullptr;
+        uint32_t index = 0;
+        const SizedFace::Glyph* glyph = nullptr;  // the face's cached rendering (stable address)
+        int advance = 0;
+        bool visible = true;  // false for control characters and the test face's space
+    };
+    const GlyphRef& lookup(char32_t cp);
+
+    // Underline and strike-out bars: top row relative to the baseline (positive is below) and thickness.
+    int underlineTop() const { return ulTop_; }
+    int underlineThickness() const { return ulThick_; }
+    int strikeTop() const { return stTop_; }
+
+private:
+    GlyphRef resolve(char32_t cp);
+
+    FontCache& cache_;
+    LOGFONTW lf_;
+    bool test_ = false;
+    int testAdvance_ = 10;
+    SizedFace* primary_ = nullptr;
+    long em26_ = 0;
+    bool bold_ = false, italic_ = false;
+    TEXTMETRICW tm_{};
+    std::u16string face_;
+    int ulTop_ = 1, ulThick_ = 1, stTop_ = -3;
+    std::vector<GlyphRef> low_;  // the first characters in a flat table, filled lazily
+    std::vector<bool> lowKnown_;
+    std::unordered_map<char32_t, GlyphRef> high_;
+};
+
+}  // namespace plat::gdi

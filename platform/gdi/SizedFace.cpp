@@ -1,0 +1,92 @@
+// Sized face: FreeType face setup, design metrics and glyph rendering with a cache.
+#include "gdi/SizedFace.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include FT_OUTLINE_H
+#include FT_TRUETYPE_TABLES_H
+
+namespace plat::gdi {
+
+SizedFace::SizedFace(FT_Library lib, const std::string& file, int index, long em26, bool synthBold,
+                     bool synthItalic)
+    : em26_(em26), synthBold_(synthBold), synthItalic_(synthItalic) {
+    if (FT_New_Face(lib, file.c_str(), index, &face_) != 0) {
+        face_ = nullptr;
+        return;
+    }
+    if (!FT_IS_SCALABLE(face_) || FT_Set_Char_Size(face_, 0, em26 < 64 ? 64 : em26, 72, 72) != 0) {
+        FT_Done_Face(face_);
+        face_ = nullptr;
+        return;
+    }
+    upem_ = face_->units_per_EM ? face_->units_per_EM : 2048;
+    auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
+    auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HHEA));
+    if (os2 && os2->version != 0xFFFF && (os2->usWinAscent || os2->usWinDescent)) {
+        // The ascent and descent that bound every glyph, as the platform's font mapper uses.
+        winAscent_ = os2->usWinAscent;
+        winDescent_ = os2->usWinDescent;
+        avgWidth_ = os2->xAvgCharWidth;
+    } else {
+        winAscent_ = face_->ascender;
+        winDescent_ = -face_->descender;
+    }
+    if (hhea) {
+        int hheaHeight = hhea->Ascender - hhea->Descender;
+        lineGapExtra_ = std::max(0, hhea->Line_Gap - ((winAscent_ + winDescent_) - hheaHeight));
+    }
+}
+
+SizedFace::~SizedFace() {
+    if (face_) FT_Done_Face(face_);
+}
+
+std::u16string SizedFace::familyName() const {
+    std::u16string s;
+    if (face_ && face_->family_name)
+        for (const char* p = face_->family_name; *p; ++p) s.push_back(char16_t(static_cast<unsigned char>(*p)));
+    return s;
+}
+
+const SizedFace::Glyph& SizedFace::glyph(uint32_t index) {
+    auto it = cache_.find(index);
+    if (it != cache_.end()) return it->second;
+    Glyph& g = cache_[index];
+    if (!face_ || FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return g;
+    FT_GlyphSlot slot = face_->glyph;
+    long extra = 0;
+    if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        if (synthBold_) {
+            // About 1/24 em thicker, horizontally, with the advance grown by as much.
+            FT_Pos strength = std::max<FT_Pos>(40, em26_ / 24);
+            FT_Outline_EmboldenXY(&slot->outline, strength, strength / 2);
+            extra = strength;
+        }
+        if (synthItalic_) {
+            FT_Matrix shear{0x10000, 0x3800, 0, 0x10000};  // x += 0.22 * y
+            FT_Outline_Transform(&slot->outline, &shear);
+        }
+    }
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return g;
+    const FT_Bitmap& bm = slot->bitmap;
+    g.left = slot->bitmap_left;
+    g.top = slot->bitmap_top;
+    g.width = int(bm.width);
+    g.height = int(bm.rows);
+    g.advance = int((slot->advance.x + extra + 32) >> 6);
+    g.bits.resize(size_t(g.width) * size_t(g.height));
+    for (int y = 0; y < g.height; ++y) {
+        const unsigned char* src = bm.buffer + ptrdiff_t(y) * bm.pitch;
+        if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
+            std::memcpy(&g.bits[size_t(y) * size_t(g.width)], src, size_t(g.width));
+        } else if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+            for (int x = 0; x < g.width; ++x)
+                g.bits[size_t(y) * size_t(g.width) + size_t(x)] = (src[x / 8] >> (7 - x % 8) & 1) ? 255 : 0;
+        }
+    }
+    return g;
+}
+
+}  // namespace plat::gdi

@@ -1,0 +1,35 @@
+// SpanSet: a set of pixels collected as horizontal spans, so a primitive paints each pixel exactly once.
+#pragma once
+
+#include <vector>
+
+namespace plat::gdi {
+
+struct Span {
+    int y, x0, x1;  // pixels x0 .. x1-1 of row y
+};
+
+class SpanSet {
+public:
+    void clear() {
+        spans_.clear();
+        sorted_ = true;
+    }
+    bool empty() const { return spans_.empty(); }
+    void add(int y, int x0, int x1);
+    // Adds one pixel, extending the last span when the pixel continues it (lines add pixels in order).
+    void addPixel(int x, int y);
+    // Sorts by row and x and merges overlapping or touching spans.
+    void normalize();
+    // Removes the pixels of o (normalizes both).
+    void subtract(SpanSet& o);
+    // Every span grown by a brush shape given as per-row extents: rows dy0.., [x + lo[i], x + hi[i]].
+    void stamp(const SpanSet& src, int dy0, const std::vector<int>& lo, const std::vector<int>& hi);
+    const std::vector<Span>& spans() const { return spans_; }
+
+private:
+    std::vector<Span> spans_;
+    bool sorted_ = true;
+};
+
+}  // namespace plat::gdi

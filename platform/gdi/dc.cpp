@@ -1,0 +1,449 @@
+// Device context API: creation, selection, state, save/restore, clipping and surface DCs.
+#include <algorithm>
+
+#include "gdi/GdiState.h"
+#include "gdi/surface.h"
+
+using namespace plat::gdi;
+
+namespace {
+
+// Region used for "no clip yet" when the DC's own clip is combined with something.
+constexpr LONG kHuge = 1 << 28;
+const RECT kEverything{-kHuge, -kHuge, kHuge, kHuge};
+
+GdiState& G() { return GdiState::get(); }
+
+void retain(HGDIOBJ h) {
+    if (GdiObject* o = G().handles.get(h)) ++o->selected;
+}
+void release(HGDIOBJ h) {
+    if (GdiObject* o = G().handles.get(h))
+        if (o->selected > 0) --o->selected;
+}
+void retainState(const DCState& s) {
+    retain(s.pen);
+    retain(s.brush);
+    retain(s.font);
+    retain(s.bitmap);
+}
+void releaseState(const DCState& s) {
+    release(s.pen);
+    release(s.brush);
+    release(s.font);
+    release(s.bitmap);
+}
+
+DeviceContext* newDC(UINT type, HDC* out) {
+    auto dc = std::make_unique<DeviceContext>(type);
+    DeviceContext* p = dc.get();
+    GdiState& g = G();
+    p->state.pen = static_cast<HPEN>(g.stock[BLACK_PEN]);
+    p->state.brush = static_cast<HBRUSH>(g.stock[WHITE_BRUSH]);
+    p->state.font = static_cast<HFONT>(g.stock[SYSTEM_FONT]);
+    if (type == OBJ_MEMDC) {
+        p->state.bitmap = g.defaultBitmap;
+        p->surface = &g.object<BitmapObject>(g.defaultBitmap, OBJ_BITMAP)->surface;
+    }
+    retainState(p->state);
+    *out = static_cast<HDC>(g.handles.add(std::move(dc)));
+    return p;
+}
+
+void destroyDC(HDC h, DeviceContext* dc) {
+    releaseState(dc->state);
+    for (const DCState& s : dc->saved) releaseState(s);
+    G().handles.remove(h);
+}
+
+// The DC's own clip for combining: the region itself, or everything when it has none.
+Region ownClip(const DeviceContext& dc) { return dc.state.hasClip ? dc.state.clip : Region(kEverything); }
+
+int setOwnClip(DeviceContext* dc, Region r, bool has) {
+    dc->state.clip = std::move(r);
+    dc->state.hasClip = has;
+    dc->clipChanged();
+    return dc->clip().type();
+}
+
+RECT logicalToDevice(const DeviceContext& dc, int l, int t, int r, int b) {
+    int vx = dc.state.viewport.x, vy = dc.state.viewport.y;
+    return {std::min(l, r) + vx, std::min(t, b) + vy, std::max(l, r) + vx, std::max(t, b) + vy};
+}
+
+plat::gdi::SysColorSource g_sysColor = nullptr;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------
+// Surface DCs for the window system
+// ---------------------------------------------------------------------------------------------------------
+namespace plat::gdi {
+
+HDC CreateSurfaceDC(Surface* s, POINT origin, HRGN clip) {
+    HDC h;
+    DeviceContext* dc = newDC(OBJ_DC, &h);
+    dc->surface = s;
+    dc->origin = origin;
+    SetSurfaceDCClip(h, clip);
+    return h;
+}
+
+void SetSurfaceDCClip(HDC h, HRGN clip) {
+    DeviceContext* dc = G().dc(h);
+    if (!dc) return;
+    RegionObject* r = G().object<RegionObject>(clip, OBJ_REGION);
+    dc->hasSysClip = r != nullptr;
+    if (r)
+        dc->sysClip = r->rgn;
+    else
+        dc->sysClip.setEmpty();
+    dc->clipChanged();
+}
+
+void SetSurfaceDCOrigin(HDC h, POINT origin) {
+    if (DeviceContext* dc = G().dc(h)) {
+        dc->origin = origin;
+        dc->clipChanged();
+    }
+}
+
+void DeleteSurfaceDC(HDC h) {
+    DeviceContext* dc = G().dc(h);
+    if (dc && !dc->isMemory()) destroyDC(h, dc);
+}
+
+bool IsSurfaceDC(HDC h) {
+    DeviceContext* dc = G().dc(h);
+    return dc && !dc->isMemory();
+}
+
+void SetDisplayResolution(int dpiX, int dpiY) {
+    GdiState& g = G();
+    g.dpiX = dpiX > 0 ? dpiX : 96;
+    g.dpiY = dpiY > 0 ? dpiY : 96;
+    g.updateStockFonts();
+}
+
+int DisplayDpiX() { return G().dpiX; }
+int DisplayDpiY() { return G().dpiY; }
+Surface* ScreenSurface() { return G().screen; }
+void SetScreenSurface(Surface* s) { G().screen = s; }
+void SetSysColorSource(SysColorSource fn) { g_sysColor = fn; }
+
+// Resolves a brush handle, or a system colour index + 1 given in its place, to a solid colour.
+// Returns false for a hollow or invalid brush.
+bool ResolveBrush(HBRUSH hbr, COLORREF* color) {
+    uintptr_t v = reinterpret_cast<uintptr_t>(hbr) & ~uintptr_t(0x40000000);
+    if (v > 0 && v <= 64) {
+        if (!g_sysColor) return false;
+        *color = g_sysColor(int(v) - 1);
+        return true;
+    }
+    BrushObject* b = G().object<BrushObject>(hbr, OBJ_BRUSH);
+    if (!b || b->style != BS_SOLID) return false;
+    *color = b->color;
+    return true;
+}
+
+}  // namespace plat::gdi
+
+// ---------------------------------------------------------------------------------------------------------
+// Public DC API
+// ---------------------------------------------------------------------------------------------------------
+HDC WINAPI CreateCompatibleDC(HDC) {
+    HDC h;
+    newDC(OBJ_MEMDC, &h);
+    return h;
+}
+
+BOOL WINAPI DeleteDC(HDC h) {
+    DeviceContext* dc = G().dc(h);
+    if (!dc) {
+        return FALSE;
+    }
+    destroyDC(h, dc);
+    return TRUE;
+}
+
+HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
+    GdiState& g = G();
+    DeviceContext* dc = g.dc(hdc);
+    GdiObject* o = g.handles.get(h);
+    if (!dc || !o) {
+        return nullptr;
+    }
+    auto swap = [&](auto& slot) -> HGDIOBJ {
+        HGDIOBJ prev = slot;
+        retain(h);
+        slot = static_cast<std::remove_reference_t<decltype(slot)>>(h);
+        release(prev);
+        return prev;
+    };
+    switch (o->type) {
+    case OBJ_PEN: return swap(dc->state.pen);
+    case OBJ_BRUSH: return swap(dc->state.brush);
+    case OBJ_FONT: return swap(dc->state.font);
+    case OBJ_BITMAP: {
+        // A bitmap goes into one memory DC at a time.
+        if (!dc->isMemory() || (o->selected > 0 && !o->stock && h != dc->state.bitmap)) return nullptr;
+        HGDIOBJ prev = swap(dc->state.bitmap);
+        dc->surface = &static_cast<BitmapObject*>(o)->surface;
+        dc->clipChanged();
+        return prev;
+    }
+    case OBJ_REGION: {
+        int type = SelectClipRgn(hdc, static_cast<HRGN>(h));
+        return reinterpret_cast<HGDIOBJ>(intptr_t(type));
+    }
+    default: return nullptr;
+    }
+}
+
+HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return nullptr;
+    switch (type) {
+    case OBJ_PEN: return dc->state.pen;
+    case OBJ_BRUSH: return dc->state.brush;
+    case OBJ_FONT: return dc->state.font;
+    case OBJ_BITMAP: return dc->state.bitmap;
+    default: return nullptr;
+    }
+}
+
+int WINAPI SaveDC(HDC hdc) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return 0;
+    dc->saved.push_back(dc->state);
+    retainState(dc->state);
+    return int(dc->saved.size());
+}
+
+BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
+    GdiState& g = G();
+    DeviceContext* dc = g.dc(hdc);
+    if (!dc) return FALSE;
+    int n = int(dc->saved.size());
+    int idx = nSavedDC > 0 ? nSavedDC - 1 : n + nSavedDC;
+    if (nSavedDC == 0 || idx < 0 || idx >= n) return FALSE;
+    releaseState(dc->state);
+    for (int k = idx + 1; k < n; ++k) releaseState(dc->saved[size_t(k)]);
+    dc->state = std::move(dc->saved[size_t(idx)]);
+    dc->saved.resize(size_t(idx));
+    if (dc->isMemory())
+        if (BitmapObject* b = g.object<BitmapObject>(dc->state.bitmap, OBJ_BITMAP)) dc->surface = &b->surface;
+    dc->clipChanged();
+    return TRUE;
+}
+
+int WINAPI GetDeviceCaps(HDC hdc, int index) {
+    GdiState& g = G();
+    DeviceContext* dc = g.dc(hdc);
+    if (!dc) return 0;
+    const Surface* s = g.screen ? g.screen : dc->surface;
+    int w = s ? s->width : 0, h = s ? s->height : 0;
+    switch (index) {
+    case LOGPIXELSX: return g.dpiX;
+    case LOGPIXELSY: return g.dpiY;
+    case HORZRES: return w;
+    case VERTRES: return h;
+    case HORZSIZE: return (w * 254 + g.dpiX * 5) / (g.dpiX * 10);
+    case VERTSIZE: return (h * 254 + g.dpiY * 5) / (g.dpiY * 10);
+    case BITSPIXEL: return 32;
+    case PLANES: return 1;
+    case NUMCOLORS: return -1;
+    case NUMBRUSHES: return -1;
+    case NUMPENS: return -1;
+    case TECHNOLOGY: return DT_RASDISPLAY;
+    case RASTERCAPS: return RC_BITBLT | RC_STRETCHBLT;
+    case ASPECTX:
+    case ASPECTY: return 36;
+    case ASPECTXY: return 51;
+    case SIZEPALETTE: return 0;
+    case DRIVERVERSION: return 0x100;
+    default: return 0;
+    }
+}
+
+COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return CLR_INVALID;
+    COLORREF prev = dc->state.textColor;
+    dc->state.textColor = color & 0x00FFFFFF;
+    return prev;
+}
+
+COLORREF WINAPI GetTextColor(HDC hdc) {
+    DeviceContext* dc = G().dc(hdc);
+    return dc ? dc->state.textColor : CLR_INVALID;
+}
+
+COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return CLR_INVALID;
+    COLORREF prev = dc->state.bkColor;
+    dc->state.bkColor = color & 0x00FFFFFF;
+    return prev;
+}
+
+COLORREF WINAPI GetBkColor(HDC hdc) {
+    DeviceContext* dc = G().dc(hdc);
+    return dc ? dc->state.bkColor : CLR_INVALID;
+}
+
+int WINAPI SetBkMode(HDC hdc, int mode) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc || (mode != OPAQUE && mode != TRANSPARENT)) return 0;
+    int prev = dc->state.bkMode;
+    dc->state.bkMode = mode;
+    return prev;
+}
+
+int WINAPI GetBkMode(HDC hdc) {
+    DeviceContext* dc = G().dc(hdc);
+    return dc ? dc->state.bkMode : 0;
+}
+
+int WINAPI SetROP2(HDC hdc, int rop2) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc || rop2 < R2_BLACK || rop2 > R2_WHITE) return 0;
+    int prev = dc->state.rop2;
+    dc->state.rop2 = rop2;
+    return prev;
+}
+
+int WINAPI GetROP2(HDC hdc) {
+    DeviceContext* dc = G().dc(hdc);
+    return dc ? dc->state.rop2 : 0;
+}
+
+UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return GDI_ERROR;
+    UINT prev = dc->state.textAlign;
+    dc->state.textAlign = align;
+    return prev;
+}
+
+UINT WINAPI GetTextAlign(HDC hdc) {
+    DeviceContext* dc = G().dc(hdc);
+    return dc ? dc->state.textAlign : GDI_ERROR;
+}
+
+BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return FALSE;
+    if (lppt) *lppt = dc->state.pos;
+    dc->state.pos = {x, y};
+    return TRUE;
+}
+
+BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc || !lppt) return FALSE;
+    *lppt = dc->state.pos;
+    return TRUE;
+}
+
+BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return FALSE;
+    if (lppt) *lppt = dc->state.viewport;
+    dc->state.viewport = {x, y};
+    return TRUE;
+}
+
+BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppt) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc || !lppt) return FALSE;
+    *lppt = dc->state.viewport;
+    return TRUE;
+}
+
+BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return FALSE;
+    if (lppt) *lppt = dc->state.viewport;
+    dc->state.viewport.x += x;
+    dc->state.viewport.y += y;
+    return TRUE;
+}
+
+BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return FALSE;
+    if (lppt) *lppt = dc->state.brushOrg;
+    dc->state.brushOrg = {x, y};
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Clipping
+// ---------------------------------------------------------------------------------------------------------
+int WINAPI SelectClipRgn(HDC hdc, HRGN hrgn) { return ExtSelectClipRgn(hdc, hrgn, RGN_COPY); }
+
+int WINAPI ExtSelectClipRgn(HDC hdc, HRGN hrgn, int mode) {
+    GdiState& g = G();
+    DeviceContext* dc = g.dc(hdc);
+    if (!dc) return ERROR;
+    RegionObject* r = g.object<RegionObject>(hrgn, OBJ_REGION);
+    if (!r) {
+        if (mode != RGN_COPY || hrgn) return ERROR;
+        return setOwnClip(dc, Region(), false);
+    }
+    if (mode == RGN_COPY) return setOwnClip(dc, r->rgn, true);
+    if (mode < RGN_AND || mode > RGN_DIFF) return ERROR;
+    return setOwnClip(dc, Region::combine(ownClip(*dc), r->rgn, mode), true);
+}
+
+int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return ERROR;
+    Region r(logicalToDevice(*dc, left, top, right, bottom));
+    return setOwnClip(dc, Region::combine(ownClip(*dc), r, RGN_AND), true);
+}
+
+int WINAPI ExcludeClipRect(HDC hdc, int left, int top, int right, int bottom) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return ERROR;
+    Region r(logicalToDevice(*dc, left, top, right, bottom));
+    return setOwnClip(dc, Region::combine(ownClip(*dc), r, RGN_DIFF), true);
+}
+
+int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc || !lprect) return ERROR;
+    const Region& c = dc->clip();
+    if (c.empty()) {
+        *lprect = {0, 0, 0, 0};
+        return NULLREGION;
+    }
+    RECT b = c.box();
+    *lprect = {b.left - dc->dx(), b.top - dc->dy(), b.right - dc->dx(), b.bottom - dc->dy()};
+    return c.type();
+}
+
+int WINAPI GetClipRgn(HDC hdc, HRGN hrgn) {
+    GdiState& g = G();
+    DeviceContext* dc = g.dc(hdc);
+    RegionObject* r = g.object<RegionObject>(hrgn, OBJ_REGION);
+    if (!dc || !r) return -1;
+    if (!dc->state.hasClip) return 0;
+    r->rgn = dc->state.clip;
+    return 1;
+}
+
+BOOL WINAPI RectVisible(HDC hdc, const RECT* lprect) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc || !lprect) return FALSE;
+    RECT r{std::min(lprect->left, lprect->right) + dc->dx(), std::min(lprect->top, lprect->bottom) + dc->dy(),
+           std::max(lprect->left, lprect->right) + dc->dx(), std::max(lprect->top, lprect->bottom) + dc->dy()};
+    return dc->clip().intersects(r) ? TRUE : FALSE;
+}
+
+BOOL WINAPI PtVisible(HDC hdc, int x, int y) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return FALSE;
+    return dc->clip().contains(x + dc->dx(), y + dc->dy()) ? TRUE : FALSE;
+}

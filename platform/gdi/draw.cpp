@@ -1,0 +1,347 @@
+// Drawing API: lines, polylines, polygons, rectangles, round rectangles, ellipses and rectangle fills.
+#include <algorithm>
+#include <vector>
+
+#include "gdi/Raster.h"
+#include "gdi/internal.h"
+
+using namespace plat::gdi;
+
+namespace plat::gdi {
+
+DeviceContext* DrawableDC(HDC hdc) {
+    DeviceContext* dc = GdiState::get().dc(hdc);
+    if (!dc || !dc->surface || !dc->surface->bits) return nullptr;
+    return dc;
+}
+
+RECT ToSurface(const DeviceContext& dc, const RECT& r) {
+    return {std::min(r.left, r.right) + dc.dx(), std::min(r.top, r.bottom) + dc.dy(),
+            std::max(r.left, r.right) + dc.dx(), std::max(r.top, r.bottom) + dc.dy()};
+}
+
+}  // namespace plat::gdi
+
+namespace {
+
+// Dash patterns of 1-pixel pens, alternating on and off lengths in pixels.
+struct Pattern {
+    const int* runs;
+    int count;
+    int period;
+};
+constexpr int kDash[] = {18, 6};
+constexpr int kDot[] = {3, 3};
+constexpr int kDashDot[] = {9, 6, 3, 6};
+constexpr int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
+
+const Pattern* patternOf(int style) {
+    static const Pattern dash{kDash, 2, 24}, dot{kDot, 2, 6}, dashDot{kDashDot, 4, 24},
+        dashDotDot{kDashDotDot, 6, 24};
+    switch (style) {
+    case PS_DASH: return &dash;
+    case PS_DOT: return &dot;
+    case PS_DASHDOT: return &dashDot;
+    case PS_DASHDOTDOT: return &dashDotDot;
+    default: return nullptr;
+    }
+}
+
+bool patternOn(const Pattern& p, long pos) {
+    int t = int(pos % p.period);
+    for (int k = 0; k < p.count; ++k) {
+        if (t < p.runs[k]) return (k & 1) == 0;
+        t -= p.runs[k];
+    }
+    return false;
+}
+
+// The pixels a pen puts down for one primitive: pen colour and, for dashed pens in opaque mode, the gaps.
+struct Stroke {
+    SpanSet on, off;
+};
+
+// Outline of the polyline pts (surface coordinates); closed adds the segment back to the first point.
+// A 1-pixel pen leaves out each segment's last pixel (so inner corners are painted once); a wider pen is a
+// round tip swept along every segment, both end points included. Every pixel is in at most one set.
+void buildStroke(const PenObject& pen, bool opaque, const POINT* pts, int n, bool closed, const RECT& clipBox,
+                 Stroke& out) {
+    int segs = closed ? n : n - 1;
+    if (n < 1 || segs < 1) return;
+    std::vector<POINT> px;
+    if (pen.width <= 1) {
+        const Pattern* pat = patternOf(pen.style);
+        long pos = 0;
+        for (int i = 0; i < segs; ++i) {
+            px.clear();
+            int first = 0;
+            int steps = LinePixels(pts[i], pts[(i + 1) % n], px, &clipBox, &first);
+            for (size_t k = 0; k < px.size(); ++k) {
+                if (!pat || patternOn(*pat, pos + first + long(k)))
+                    out.on.addPixel(px[k].x, px[k].y);
+                else if (opaque)
+                    out.off.addPixel(px[k].x, px[k].y);
+            }
+            pos += steps;
+        }
+        out.on.normalize();
+        out.off.subtract(out.on);
+        return;
+    }
+    // Wide pens draw solid whatever their style.
+    const PenTip& tip = PenTipFor(pen.width);
+    RECT grown{clipBox.left - pen.width, clipBox.top - pen.width, clipBox.right + pen.width,
+               clipBox.bottom + pen.width};
+    SpanSet path;
+    for (int i = 0; i < segs; ++i) {
+        POINT a = pts[i], b = pts[(i + 1) % n];
+        px.clear();
+        LinePixels(a, b, px, &grown);
+        px.push_back(b);
+        for (const POINT& p : px)
+            if (p.y >= grown.top && p.y < grown.bottom) path.addPixel(p.x, p.y);
+    }
+    path.normalize();
+    out.on.stamp(path, tip.dy0, tip.lo, tip.hi);
+    out.on.normalize();
+}
+
+void paintStroke(Painter& p, const DeviceContext& dc, const PenObject& pen, const Stroke& s) {
+    p.spans(s.on, ToPixel(pen.color), dc.state.rop2);
+    if (!s.off.empty()) p.spans(s.off, ToPixel(dc.state.bkColor), dc.state.rop2);
+}
+
+struct Tools {
+    DeviceContext* dc = nullptr;
+    PenObject* pen = nullptr;     // null when the pen draws nothing
+    bool fill = false;            // the brush paints
+    COLORREF brushColor = 0;
+};
+
+bool tools(HDC hdc, Tools& t) {
+    t.dc = DrawableDC(hdc);
+    if (!t.dc) {
+        // A valid DC without pixels (an empty memory DC) draws nothing but succeeds.
+        return GdiState::get().dc(hdc) != nullptr;
+    }
+    PenObject* pen = GdiState::get().object<PenObject>(t.dc->state.pen, OBJ_PEN);
+    t.pen = pen && pen->style != PS_NULL ? pen : nullptr;
+    t.fill = ResolveBrush(t.dc->state.brush, &t.brushColor);
+    return true;
+}
+
+// Draws the polyline in logical coordinates with the DC's pen.
+BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
+    Tools t;
+    if (!tools(hdc, t)) return FALSE;
+    if (!t.dc || !t.pen) return TRUE;
+    DeviceContext& dc = *t.dc;
+    const Region& clip = dc.clip();
+    if (clip.empty()) return TRUE;
+    std::vector<POINT> pts(apt, apt + n);
+    for (POINT& p : pts) {
+        p.x += dc.dx();
+        p.y += dc.dy();
+    }
+    Stroke s;
+    buildStroke(*t.pen, dc.state.bkMode == OPAQUE, pts.data(), n, closed, clip.box(), s);
+    Painter p(*dc.surface, clip);
+    paintStroke(p, dc, *t.pen, s);
+    return TRUE;
+}
+
+// Rectangle, RoundRect and Ellipse: the outline with the pen, the inside with the brush, each pixel once.
+BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellipse) {
+    Tools t;
+    if (!tools(hdc, t)) return FALSE;
+    if (!t.dc) return TRUE;
+    DeviceContext& dc = *t.dc;
+    RECT box = ToSurface(dc, {l, t_, r, b});
+    if (ellipse) {
+        ew = box.right - box.left;
+        eh = box.bottom - box.top;
+    }
+    const Region& clip = dc.clip();
+    if (clip.empty()) return TRUE;
+    Painter p(*dc.surface, clip);
+    int rop = dc.state.rop2;
+    if (!t.pen) {
+        // Without an outline the filled area is one pixel smaller on the right and at the bottom.
+        if (!t.fill) return TRUE;
+        if (ew == 0 || eh == 0) {
+            p.rect({box.left, box.top, box.right - 1, box.bottom - 1}, ToPixel(t.brushColor), rop);
+            return TRUE;
+        }
+        std::vector<RowRange> rows;
+        ShapeRows(box.left, box.top, box.right - 1, box.bottom - 1, ew - (ellipse ? 1 : 0),
+                  eh - (ellipse ? 1 : 0), rows);
+        SpanSet all;
+        ShapeAll(rows, box.top, all);
+        p.spans(all, ToPixel(t.brushColor), rop);
+        return TRUE;
+    }
+    const PenObject& pen = *t.pen;
+    if (ew < 2 || eh < 2) {
+        // Plain rectangle: the outline is the closed path along left..right-1, top..bottom-1.
+        if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
+        POINT path[4] = {{box.left, box.top},
+                         {box.right - 1, box.top},
+                         {box.right - 1, box.bottom - 1},
+                         {box.left, box.bottom - 1}};
+        Stroke s;
+        buildStroke(pen, dc.state.bkMode == OPAQUE, path, 4, true, clip.box(), s);
+        if (box.right - box.left == 1 || box.bottom - box.top == 1) s.on.add(box.top, box.left, box.left + 1);
+        s.on.normalize();
+        s.off.subtract(s.on);
+        if (t.fill) {
+            int w = pen.width;
+            RECT in{box.left + (w - 1) / 2 + 1, box.top + (w - 1) / 2 + 1, box.right - 1 - w / 2,
+                    box.bottom - 1 - w / 2};
+            if (in.left < in.right && in.top < in.bottom) p.rect(in, ToPixel(t.brushColor), rop);
+        }
+        paintStroke(p, dc, pen, s);
+        return TRUE;
+    }
+    std::vector<RowRange> rows;
+    ShapeRows(box.left, box.top, box.right, box.bottom, ew, eh, rows);
+    Stroke s;
+    if (pen.width <= 1) {
+        // Dashed outlines of curved shapes are drawn solid.
+        ShapeBoundary(rows, box.top, s.on);
+        s.on.normalize();
+    } else {
+        SpanSet edge;
+        ShapeBoundary(rows, box.top, edge);
+        edge.normalize();
+        const PenTip& tip = PenTipFor(pen.width);
+        s.on.stamp(edge, tip.dy0, tip.lo, tip.hi);
+        s.on.normalize();
+    }
+    if (t.fill) {
+        SpanSet inside;
+        ShapeAll(rows, box.top, inside);
+        inside.subtract(s.on);
+        p.spans(inside, ToPixel(t.brushColor), rop);
+    }
+    paintStroke(p, dc, pen, s);
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL WINAPI LineTo(HDC hdc, int x, int y) {
+    DeviceContext* dc = GdiState::get().dc(hdc);
+    if (!dc) return FALSE;
+    POINT pts[2] = {dc->state.pos, {x, y}};
+    dc->state.pos = {x, y};
+    return strokeLogical(hdc, pts, 2, false);
+}
+
+BOOL WINAPI Polyline(HDC hdc, const POINT* apt, int cpt) {
+    if (!apt || cpt < 2) return FALSE;
+    return strokeLogical(hdc, apt, cpt, false);
+}
+
+BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
+    if (!apt || cpt < 2) return FALSE;
+    Tools t;
+    if (!tools(hdc, t)) return FALSE;
+    if (!t.dc) return TRUE;
+    DeviceContext& dc = *t.dc;
+    const Region& clip = dc.clip();
+    if (clip.empty()) return TRUE;
+    std::vector<POINT> pts(apt, apt + cpt);
+    for (POINT& q : pts) {
+        q.x += dc.dx();
+        q.y += dc.dy();
+    }
+    Stroke s;
+    if (t.pen) buildStroke(*t.pen, dc.state.bkMode == OPAQUE, pts.data(), cpt, true, clip.box(), s);
+    Painter p(*dc.surface, clip);
+    if (t.fill) {
+        SpanSet inside;
+        PolygonFill(pts.data(), cpt, clip.box().top, clip.box().bottom, inside);
+        inside.subtract(s.on);
+        inside.subtract(s.off);
+        p.spans(inside, ToPixel(t.brushColor), dc.state.rop2);
+    }
+    if (t.pen) paintStroke(p, dc, *t.pen, s);
+    return TRUE;
+}
+
+BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+    return drawShape(hdc, left, top, right, bottom, 0, 0, false);
+}
+
+BOOL WINAPI RoundRect(HDC hdc, int left, int top, int right, int bottom, int width, int height) {
+    return drawShape(hdc, left, top, right, bottom, width, height, false);
+}
+
+BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
+    return drawShape(hdc, left, top, right, bottom, 0, 0, true);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Rectangle fills (brush copy, independent of the mix mode)
+// ---------------------------------------------------------------------------------------------------------
+int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+    DeviceContext* dc = DrawableDC(hDC);
+    COLORREF c;
+    if (!lprc || !GdiState::get().dc(hDC) || !ResolveBrush(hbr, &c)) return FALSE;
+    if (!dc) return TRUE;
+    // FillRect does not reorder an inverted rectangle: it fills nothing.
+    if (lprc->right <= lprc->left || lprc->bottom <= lprc->top) return TRUE;
+    Painter p(*dc->surface, dc->clip());
+    p.rect(ToSurface(*dc, *lprc), ToPixel(c), R2_COPYPEN);
+    return TRUE;
+}
+
+int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+    DeviceContext* dc = DrawableDC(hDC);
+    COLORREF c;
+    if (!lprc || !GdiState::get().dc(hDC) || !ResolveBrush(hbr, &c)) return FALSE;
+    if (!dc) return TRUE;
+    if (lprc->right <= lprc->left || lprc->bottom <= lprc->top) return TRUE;
+    RECT r = ToSurface(*dc, *lprc);
+    Painter p(*dc->surface, dc->clip());
+    uint32_t px = ToPixel(c);
+    p.rect({r.left, r.top, r.right, r.top + 1}, px, R2_COPYPEN);
+    if (r.bottom - r.top > 1) p.rect({r.left, r.bottom - 1, r.right, r.bottom}, px, R2_COPYPEN);
+    p.rect({r.left, r.top + 1, r.left + 1, r.bottom - 1}, px, R2_COPYPEN);
+    if (r.right - r.left > 1) p.rect({r.right - 1, r.top + 1, r.right, r.bottom - 1}, px, R2_COPYPEN);
+    return TRUE;
+}
+
+BOOL WINAPI InvertRect(HDC hDC, const RECT* lprc) {
+    DeviceContext* dc = DrawableDC(hDC);
+    if (!lprc || !GdiState::get().dc(hDC)) return FALSE;
+    if (!dc) return TRUE;
+    Painter p(*dc->surface, dc->clip());
+    p.rect(ToSurface(*dc, *lprc), 0, R2_NOT);
+    return TRUE;
+}
+
+BOOL WINAPI DrawFocusRect(HDC hDC, const RECT* lprc) {
+    // A dotted frame (every other pixel) drawn by inverting, so a second call removes it.
+    DeviceContext* dc = DrawableDC(hDC);
+    if (!lprc || !GdiState::get().dc(hDC)) return FALSE;
+    if (!dc) return TRUE;
+    RECT r = ToSurface(*dc, *lprc);
+    if (r.right - r.left < 1 || r.bottom - r.top < 1) return TRUE;
+    SpanSet dots;
+    auto dot = [&](int x, int y) {
+        if (((x - r.left) + (y - r.top)) % 2 == 0) dots.add(y, x, x + 1);
+    };
+    for (int x = r.left; x < r.right; ++x) {
+        dot(x, r.top);
+        if (r.bottom - 1 > r.top) dot(x, r.bottom - 1);
+    }
+    for (int y = r.top + 1; y < r.bottom - 1; ++y) {
+        dot(r.left, y);
+        if (r.right - 1 > r.left) dot(r.right - 1, y);
+    }
+    dots.normalize();
+    Painter p(*dc->surface, dc->clip());
+    p.spans(dots, 0xFFFFFF, R2_XORPEN);
+    return TRUE;
+}

@@ -1,0 +1,171 @@
+// Object API: creating, selecting, querying and deleting pens, brushes, fonts, bitmaps and regions.
+#include <cstring>
+#include <memory>
+
+#include "gdi/GdiState.h"
+#include "gdi/surface.h"
+
+using plat::gdi::BitmapObject;
+using plat::gdi::BrushObject;
+using plat::gdi::FontObject;
+using plat::gdi::GdiObject;
+using plat::gdi::GdiState;
+using plat::gdi::PenObject;
+
+namespace {
+
+template <class H, class T>
+H addObject(std::unique_ptr<T> o) {
+    return static_cast<H>(static_cast<HGDIOBJ>(GdiState::get().handles.add(std::move(o))));
+}
+
+}  // namespace
+
+HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
+    int style = iStyle & PS_STYLE_MASK;
+    if (style > PS_INSIDEFRAME) {
+        return nullptr;
+    }
+    auto p = std::make_unique<PenObject>();
+    p->style = style;
+    p->logWidth = cWidth;
+    p->width = cWidth < 1 ? 1 : cWidth;
+    p->color = color & 0x00FFFFFF;
+    return addObject<HPEN>(std::move(p));
+}
+
+HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) {
+    if (!plpen) {
+        return nullptr;
+    }
+    return CreatePen(int(plpen->lopnStyle), plpen->lopnWidth.x, plpen->lopnColor);
+}
+
+HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
+    auto b = std::make_unique<BrushObject>();
+    b->style = BS_SOLID;
+    b->color = color & 0x00FFFFFF;
+    return addObject<HBRUSH>(std::move(b));
+}
+
+HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
+    // Solid and hollow brushes only; patterns are not part of this display.
+    if (!plbrush || (plbrush->lbStyle != BS_SOLID && plbrush->lbStyle != BS_NULL)) {
+        return nullptr;
+    }
+    auto b = std::make_unique<BrushObject>();
+    b->style = plbrush->lbStyle;
+    b->color = plbrush->lbColor & 0x00FFFFFF;
+    return addObject<HBRUSH>(std::move(b));
+}
+
+HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf) {
+    if (!lplf) {
+        return nullptr;
+    }
+    auto f = std::make_unique<FontObject>();
+    f->lf = *lplf;
+    f->lf.lfFaceName[LF_FACESIZE - 1] = 0;
+    return addObject<HFONT>(std::move(f));
+}
+
+HFONT WINAPI CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
+                         DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision,
+                         DWORD iClipPrecision, DWORD iQuality, DWORD iPitchAndFamily, LPCWSTR pszFaceName) {
+    LOGFONTW lf{};
+    lf.lfHeight = cHeight;
+    lf.lfWidth = cWidth;
+    lf.lfEscapement = cEscapement;
+    lf.lfOrientation = cOrientation;
+    lf.lfWeight = cWeight;
+    lf.lfItalic = BYTE(bItalic);
+    lf.lfUnderline = BYTE(bUnderline);
+    lf.lfStrikeOut = BYTE(bStrikeOut);
+    lf.lfCharSet = BYTE(iCharSet);
+    lf.lfOutPrecision = BYTE(iOutPrecision);
+    lf.lfClipPrecision = BYTE(iClipPrecision);
+    lf.lfQuality = BYTE(iQuality);
+    lf.lfPitchAndFamily = BYTE(iPitchAndFamily);
+    if (pszFaceName)
+        for (int i = 0; i < LF_FACESIZE - 1 && pszFaceName[i]; ++i) lf.lfFaceName[i] = pszFaceName[i];
+    return CreateFontIndirectW(&lf);
+}
+
+HGDIOBJ WINAPI GetStockObject(int i) {
+    GdiState& g = GdiState::get();
+    if (i < 0 || i > DEFAULT_GUI_FONT) return nullptr;
+    return g.stock[i];
+}
+
+BOOL WINAPI DeleteObject(HGDIOBJ ho) {
+    GdiState& g = GdiState::get();
+    GdiObject* o = g.handles.get(ho);
+    if (!o || o->type == OBJ_DC || o->type == OBJ_MEMDC) {
+        return FALSE;
+    }
+    if (o->stock) return TRUE;
+    if (o->selected > 0) return FALSE;  // still selected into a DC: refused, the object stays valid
+    g.handles.remove(ho);
+    return TRUE;
+}
+
+int WINAPI GetObjectW(HGDIOBJ h, int c, LPVOID pv) {
+    GdiState& g = GdiState::get();
+    GdiObject* o = g.handles.get(h);
+    if (!o) {
+        return 0;
+    }
+    auto answer = [&](const void* data, int size, bool partial) -> int {
+        if (!pv) return size;
+        if (c < size && !partial) return 0;
+        int n = c < size ? c : size;
+        if (n < 0) return 0;
+        std::memcpy(pv, data, size_t(n));
+        return n;
+    };
+    switch (o->type) {
+    case OBJ_PEN: {
+        auto* p = static_cast<PenObject*>(o);
+        LOGPEN lp{UINT(p->style), {p->logWidth, 0}, p->color};
+        return answer(&lp, int(sizeof lp), false);
+    }
+    case OBJ_BRUSH: {
+        auto* b = static_cast<BrushObject*>(o);
+        LOGBRUSH lb{b->style, b->color, b->hatch};
+        return answer(&lb, int(sizeof lb), false);
+    }
+    case OBJ_FONT: return answer(&static_cast<FontObject*>(o)->lf, int(sizeof(LOGFONTW)), true);
+    case OBJ_BITMAP: {
+        auto* b = static_cast<BitmapObject*>(o);
+        DIBSECTION ds{};
+        ds.dsBm.bmWidth = b->surface.width;
+        ds.dsBm.bmHeight = b->surface.height;
+        ds.dsBm.bmWidthBytes = b->surface.width * 4;
+        ds.dsBm.bmPlanes = 1;
+        ds.dsBm.bmBitsPixel = 32;
+        ds.dsBm.bmBits = b->dib ? static_cast<void*>(b->pixels.get()) : nullptr;
+        ds.dsBmih = b->header;
+        if (b->dib && c >= int(sizeof(DIBSECTION))) return answer(&ds, int(sizeof ds), false);
+        return answer(&ds.dsBm, int(sizeof(BITMAP)), false);
+    }
+    default: return 0;
+    }
+}
+
+DWORD WINAPI GetObjectType(HGDIOBJ h) {
+    GdiObject* o = GdiState::get().handles.get(h);
+    if (!o) {
+        return 0;
+    }
+    return o->type;
+}
+
+namespace plat::gdi {
+
+ObjectCounts LiveObjects() {
+    HandleTable& t = GdiState::get().handles;
+    return {t.count(OBJ_PEN),    t.count(OBJ_BRUSH),  t.count(OBJ_FONT),
+            t.count(OBJ_BITMAP), t.count(OBJ_REGION), t.count(OBJ_DC) + t.count(OBJ_MEMDC)};
+}
+
+}  // namespace plat::gdi

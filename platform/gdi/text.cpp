@@ -1,0 +1,428 @@
+// Text API: ExtTextOutW, TextOutW, DrawTextW, extents, metrics and face names.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "gdi/FontCache.h"
+#include "gdi/internal.h"
+
+using namespace plat::gdi;
+
+namespace {
+
+constexpr char16_t kEllipsis = 0x2026;
+
+RealizedFont* fontOf(const DeviceContext& dc) {
+    GdiState& g = GdiState::get();
+    FontObject* f = g.object<FontObject>(dc.state.font, OBJ_FONT);
+    if (!f) f = g.object<FontObject>(g.stock[SYSTEM_FONT], OBJ_FONT);
+    return g.fonts().forObject(f, g.dpiY);
+}
+
+RealizedFont* fontOf(HDC hdc) {
+    DeviceContext* dc = GdiState::get().dc(hdc);
+    return dc ? fontOf(*dc) : nullptr;
+}
+
+bool isHigh(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
+bool isLow(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
+
+// The character starting at s[i] and its length in UTF-16 units (1 or 2).
+char32_t decode(const char16_t* s, int n, int i, int* units) {
+    char16_t c = s[i];
+    if (isHigh(c) && i + 1 < n && isLow(s[i + 1])) {
+        *units = 2;
+        return 0x10000 + ((char32_t(c) - 0xD800) << 10) + (s[i + 1] - 0xDC00);
+    }
+    *units = 1;
+    return c;
+}
+
+// Advance of every UTF-16 unit (a surrogate pair's advance on its first unit, 0 on the second); returns
+// the total. Tabs advance to the next stop (tabStop > 0) or take no room.
+int measure(RealizedFont& f, const char16_t* s, int n, int* perUnit, int tabStop = 0) {
+    int x = 0;
+    for (int i = 0; i < n;) {
+        int u;
+        char32_t cp = decode(s, n, i, &u);
+        int a = 0;
+        if (cp == u'\t' && tabStop > 0)
+            a = (x / tabStop + 1) * tabStop - x;
+        else
+            a = f.lookup(cp).advance;
+        if (perUnit) {
+            perUnit[i] = a;
+            if (u == 2) perUnit[i + 1] = 0;
+        }
+        x += a;
+        i += u;
+    }
+    return x;
+}
+
+// Draws glyphs with their left edge at x on the baseline (surface coordinates). adv gives each unit's
+// advance (as from measure or ExtTextOutW's dx array).
+void drawGlyphs(Painter& p, RealizedFont& f, int x, int baseline, const char16_t* s, int n, const int* adv,
+                uint32_t color) {
+    const TEXTMETRICW& tm = f.metrics();
+    int pen = x;
+    for (int i = 0; i < n;) {
+        int u;
+        char32_t cp = decode(s, n, i, &u);
+        const RealizedFont::GlyphRef& ref = f.lookup(cp);
+        if (ref.visible && cp != u'\t') {
+            if (f.isTestFace()) {
+                p.rect({pen + 1, baseline - tm.tmAscent + 1, pen + ref.advance - 1, baseline}, color, R2_COPYPEN);
+            } else if (const SizedFace::Glyph* g = ref.glyph; g && g->width > 0) {
+                p.mask(pen + g->left, baseline - g->top, g->bits.data(), g->width, g->height, g->width, color);
+            }
+        }
+        for (int k = 0; k < u; ++k) pen += adv[i + k];
+        i += u;
+    }
+}
+
+// Per-unit advances: on the stack for the usual short strings.
+class Advances {
+public:
+    explicit Advances(int n) {
+        if (n + 1 > kStack) heap_.assign(size_t(n) + 1, 0);
+        p_ = n + 1 > kStack ? heap_.data() : stack_;
+        std::fill_n(p_, n + 1, 0);
+    }
+    int* data() { return p_; }
+    int& operator[](size_t i) { return p_[i]; }
+
+private:
+    static constexpr int kStack = 128;
+    int stack_[kStack];
+    std::vector<int> heap_;
+    int* p_;
+};
+
+void drawBars(Painter& p, RealizedFont& f, int x0, int x1, int baseline, uint32_t color) {
+    const TEXTMETRICW& tm = f.metrics();
+    if (tm.tmUnderlined) {
+        int top = baseline + f.underlineTop();
+        p.rect({x0, top, x1, top + f.underlineThickness()}, color, R2_COPYPEN);
+    }
+    if (tm.tmStruckOut) {
+        int top = baseline + f.strikeTop();
+        p.rect({x0, top, x1, top + f.underlineThickness()}, color, R2_COPYPEN);
+    }
+}
+
+}  // namespace
+
+BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCWSTR lpString, UINT c,
+                        const INT* lpDx) {
+    GdiState& g = GdiState::get();
+    DeviceContext* anyDc = g.dc(hdc);
+    if (!anyDc || (c > 0 && !lpString)) return FALSE;
+    DeviceContext* dc = DrawableDC(hdc);
+    RealizedFont& f = *fontOf(*anyDc);
+    const TEXTMETRICW& tm = f.metrics();
+    int n = int(c);
+    Advances adv(n);
+    int width = 0;
+    if (lpDx) {
+        for (int i = 0; i < n; ++i) width += (adv[size_t(i)] = lpDx[i]);
+    } else {
+        width = measure(f, lpString, n, adv.data());
+    }
+    DCState& st = anyDc->state;
+    if (st.textAlign & TA_UPDATECP) {
+        x = st.pos.x;
+        y = st.pos.y;
+    }
+    int left = x;
+    switch (st.textAlign & TA_CENTER) {
+    case TA_RIGHT: left = x - width; break;
+    case TA_CENTER: left = x - width / 2; break;
+    default: break;
+    }
+    int baseline = y + tm.tmAscent;
+    if ((st.textAlign & TA_BASELINE) == TA_BASELINE)
+        baseline = y;
+    else if (st.textAlign & TA_BOTTOM)
+        baseline = y - tm.tmDescent;
+    if (st.textAlign & TA_UPDATECP) {
+        if ((st.textAlign & TA_CENTER) == TA_RIGHT)
+            st.pos.x = x - width;
+        else if ((st.textAlign & TA_CENTER) == TA_LEFT)
+            st.pos.x = x + width;
+    }
+    if (!dc) return TRUE;
+
+    RECT box{};
+    if (lprect) box = ToSurface(*dc, *lprect);
+    Region clipped;
+    const Region* clip = &dc->clip();
+    if (lprect && (options & ETO_CLIPPED)) {
+        clipped = *clip;
+        clipped.intersectRect(box);
+        clip = &clipped;
+    }
+    Painter full(*dc->surface, dc->clip());
+    if (lprect && (options & ETO_OPAQUE)) full.rect(box, ToPixel(st.bkColor), R2_COPYPEN);
+    if (n == 0) return TRUE;
+    int sx = left + dc->dx(), sb = baseline + dc->dy();
+    Painter p(*dc->surface, *clip);
+    if (st.bkMode == OPAQUE) p.rect({sx, sb - tm.tmAscent, sx + width, sb + tm.tmDescent}, ToPixel(st.bkColor), R2_COPYPEN);
+    uint32_t color = ToPixel(st.textColor);
+    drawGlyphs(p, f, sx, sb, lpString, n, adv.data(), color);
+    drawBars(p, f, sx, sx + width, sb, color);
+    return TRUE;
+}
+
+BOOL WINAPI TextOutW(HDC hdc, int x, int y, LPCWSTR lpString, int c) {
+    if (c < 0) return FALSE;
+    return ExtTextOutW(hdc, x, y, 0, nullptr, lpString, UINT(c), nullptr);
+}
+
+BOOL WINAPI GetTextExtentExPointW(HDC hdc, LPCWSTR lpszString, int cchString, int nMaxExtent, LPINT lpnFit,
+                                  LPINT lpnDx, LPSIZE lpSize) {
+    RealizedFont* f = fontOf(hdc);
+    if (!f || cchString < 0 || (cchString > 0 && !lpszString)) {
+        return FALSE;
+    }
+    Advances adv(cchString);
+    int width = measure(*f, lpszString, cchString, adv.data());
+    // Partial extents: the extent of the text up to and including each unit (both units of a surrogate
+    // pair carry the pair's extent). The fit count never splits a pair.
+    int fit = 0, x = 0;
+    for (int i = 0; i < cchString; ++i) {
+        x += adv[size_t(i)];
+        if (lpnFit && x > nMaxExtent) break;
+        if (lpnDx) lpnDx[i] = x;
+        fit = i + 1;
+    }
+    if (lpnFit) {
+        if (fit > 0 && fit < cchString && isHigh(lpszString[fit - 1]) && isLow(lpszString[fit])) --fit;
+        *lpnFit = fit;
+    }
+    if (lpSize) *lpSize = {width, f->metrics().tmHeight};
+    return TRUE;
+}
+
+BOOL WINAPI GetTextExtentPoint32W(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl) {
+    if (!psizl) return FALSE;
+    return GetTextExtentExPointW(hdc, lpString, c, 0, nullptr, nullptr, psizl);
+}
+
+BOOL WINAPI GetTextExtentPointW(HDC hdc, LPCWSTR lpString, int c, LPSIZE psizl) {
+    return GetTextExtentPoint32W(hdc, lpString, c, psizl);
+}
+
+BOOL WINAPI GetTextMetricsW(HDC hdc, LPTEXTMETRICW lptm) {
+    RealizedFont* f = fontOf(hdc);
+    if (!f || !lptm) return FALSE;
+    *lptm = f->metrics();
+    return TRUE;
+}
+
+int WINAPI GetTextFaceW(HDC hdc, int c, LPWSTR lpName) {
+    RealizedFont* f = fontOf(hdc);
+    if (!f) return 0;
+    const std::u16string& name = f->faceName();
+    if (!lpName) return int(name.size()) + 1;
+    if (c <= 0) return 0;
+    int k = std::min<int>(c - 1, int(name.size()));
+    std::memcpy(lpName, name.data(), size_t(k) * sizeof(WCHAR));
+    lpName[k] = 0;
+    return k + 1;
+}
+
+BOOL WINAPI GetCharWidth32W(HDC hdc, UINT iFirst, UINT iLast, LPINT lpBuffer) {
+    RealizedFont* f = fontOf(hdc);
+    if (!f || !lpBuffer || iLast < iFirst) return FALSE;
+    for (UINT c = iFirst; c <= iLast; ++c) lpBuffer[c - iFirst] = f->lookup(char32_t(c)).advance;
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// DrawTextW
+// ---------------------------------------------------------------------------------------------------------
+namespace {
+
+struct Line {
+    std::u16string text;
+    int mnemonic = -1;  // index in text of the character marked by '&', or -1
+    int width = 0;
+};
+
+// Removes prefix marks: "&x" shows x underlined, "&&" shows one '&', a final '&' shows nothing.
+void stripPrefixes(const char16_t* s, int n, Line& line) {
+    for (int i = 0; i < n; ++i) {
+        if (s[i] == u'&') {
+            if (i + 1 >= n) break;
+            ++i;
+            if (s[i] != u'&' && line.mnemonic < 0) line.mnemonic = int(line.text.size());
+        }
+        line.text.push_back(s[i]);
+    }
+}
+
+// Greedy word wrap at spaces; a word longer than the width stays whole on its own line.
+void wrap(RealizedFont& f, const Line& para, int maxWidth, int tabStop, std::vector<Line>& out) {
+    const std::u16string& t = para.text;
+    size_t start = 0;
+    while (true) {
+        size_t lastBreak = std::u16string::npos;
+        size_t i = start;
+        int width = 0;
+        size_t end = t.size();
+        for (; i < t.size(); ++i) {
+            if (t[i] == u' ') lastBreak = i;
+            width = measure(f, t.data() + start, int(i - start + 1), nullptr, tabStop);
+            if (width > maxWidth && i > start) {
+                if (lastBreak != std::u16string::npos && lastBreak > start) {
+                    end = lastBreak;
+                } else {
+                    // No space before the overflow: break after the word instead.
+                    size_t sp = t.find(u' ', i);
+                    end = sp == std::u16string::npos ? t.size() : sp;
+                }
+                break;
+            }
+        }
+        Line l;
+        l.text = t.substr(start, end - start);
+        if (para.mnemonic >= int(start) && para.mnemonic < int(end)) l.mnemonic = para.mnemonic - int(start);
+        out.push_back(std::move(l));
+        if (end >= t.size()) break;
+        start = end;
+        while (start < t.size() && t[start] == u' ') ++start;
+        if (start >= t.size()) break;
+    }
+}
+
+// Shortens a line that is wider than maxWidth to its longest start that fits with an ellipsis after it.
+bool addEllipsis(RealizedFont& f, Line& l, int maxWidth, int tabStop) {
+    if (l.width <= maxWidth) return false;
+    int ell = f.lookup(kEllipsis).advance;
+    std::vector<int> adv(l.text.size() + 1, 0);
+    measure(f, l.text.data(), int(l.text.size()), adv.data(), tabStop);
+    int k = 0, x = 0;
+    while (k < int(l.text.size()) && x + adv[size_t(k)] + ell <= maxWidth) x += adv[size_t(k++)];
+    if (k > 0 && isHigh(l.text[size_t(k - 1)])) --k;  // never keep half a surrogate pair
+    l.text.resize(size_t(k));
+    l.text.push_back(kEllipsis);
+    if (l.mnemonic >= k) l.mnemonic = -1;
+    return true;
+}
+
+}  // namespace
+
+int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT format) {
+    GdiState& g = GdiState::get();
+    DeviceContext* anyDc = g.dc(hdc);
+    if (!anyDc || !lprc || !lpchText || cchText < -1) return 0;
+    int n = cchText;
+    if (n == -1) {
+        n = 0;
+        while (lpchText[n]) ++n;
+    }
+    if (n == 0) {
+        if (format & DT_CALCRECT) {
+            lprc->right = lprc->left;
+            lprc->bottom = lprc->top;
+        }
+        return 0;
+    }
+    RealizedFont& f = *fontOf(*anyDc);
+    const TEXTMETRICW& tm = f.metrics();
+    int lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
+    int tabStop = (format & DT_EXPANDTABS) ? 8 * std::max(1, int(tm.tmAveCharWidth)) : 0;
+    bool single = (format & DT_SINGLELINE) != 0;
+    bool prefixes = !(format & DT_NOPREFIX);
+    int boxWidth = lprc->right - lprc->left;
+
+    // Paragraphs at line breaks (not in single-line mode), prefix marks removed, then wrapped.
+    std::vector<Line> lines;
+    int i = 0;
+    while (true) {
+        int j = i;
+        if (!single)
+            while (j < n && lpchText[j] != u'\n' && lpchText[j] != u'\r') ++j;
+        else
+            j = n;
+        Line para;
+        if (prefixes)
+            stripPrefixes(lpchText + i, j - i, para);
+        else
+            para.text.assign(lpchText + i, lpchText + j);
+        if (!single && (format & DT_WORDBREAK))
+            wrap(f, para, boxWidth, tabStop, lines);
+        else
+            lines.push_back(std::move(para));
+        if (j >= n) break;
+        if (lpchText[j] == u'\r' && j + 1 < n && lpchText[j + 1] == u'\n') ++j;
+        i = j + 1;
+        if (i >= n) break;
+    }
+    bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
+    int maxWidth = 0;
+    for (Line& l : lines) {
+        l.width = measure(f, l.text.data(), int(l.text.size()), nullptr, tabStop);
+        if (ellipsis && addEllipsis(f, l, boxWidth, tabStop)) {
+            l.width = measure(f, l.text.data(), int(l.text.size()), nullptr, tabStop);
+            // The shortened text goes back into the caller's buffer, never past its original length.
+            if ((format & DT_MODIFYSTRING) && lines.size() == 1 && !prefixes && int(l.text.size()) <= n) {
+                auto* buf = const_cast<WCHAR*>(lpchText);
+                std::memcpy(buf, l.text.data(), l.text.size() * sizeof(WCHAR));
+                if (int(l.text.size()) < n) buf[l.text.size()] = 0;
+            }
+        }
+        maxWidth = std::max(maxWidth, l.width);
+    }
+    int total = lineHeight * int(lines.size());
+    int top = lprc->top;
+    if (single) {
+        if (format & DT_VCENTER)
+            top = lprc->top + ((lprc->bottom - lprc->top) - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            top = lprc->bottom - lineHeight;
+    }
+    int result = (single && (format & (DT_VCENTER | DT_BOTTOM))) ? top - lprc->top + total : total;
+    if (format & DT_CALCRECT) {
+        lprc->right = lprc->left + maxWidth;
+        lprc->bottom = lprc->top + total;
+        return total;
+    }
+
+    DeviceContext* dc = DrawableDC(hdc);
+    if (!dc) return result;
+    Region clip = dc->clip();
+    if (!(format & DT_NOCLIP)) clip.intersectRect(ToSurface(*dc, *lprc));
+    if (clip.empty()) return result;
+    Painter p(*dc->surface, clip);
+    uint32_t color = ToPixel(dc->state.textColor), bk = ToPixel(dc->state.bkColor);
+    bool opaque = dc->state.bkMode == OPAQUE && !(format & DT_PREFIXONLY);
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const Line& l = lines[k];
+        int x = lprc->left;
+        if (format & DT_CENTER)
+            x = lprc->left + (boxWidth - l.width) / 2;
+        else if (format & DT_RIGHT)
+            x = lprc->right - l.width;
+        int sx = x + dc->dx(), sTop = top + int(k) * lineHeight + dc->dy();
+        int baseline = sTop + tm.tmAscent;
+        Advances adv(int(l.text.size()));
+        measure(f, l.text.data(), int(l.text.size()), adv.data(), tabStop);
+        if (opaque) p.rect({sx, sTop, sx + l.width, sTop + tm.tmHeight}, bk, R2_COPYPEN);
+        if (!(format & DT_PREFIXONLY)) {
+            drawGlyphs(p, f, sx, baseline, l.text.data(), int(l.text.size()), adv.data(), color);
+            drawBars(p, f, sx, sx + l.width, baseline, color);
+        }
+        if (l.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
+            int mx = sx;
+            for (int q = 0; q < l.mnemonic; ++q) mx += adv[size_t(q)];
+            int w = adv[size_t(l.mnemonic)];  // a surrogate pair's advance sits on its first unit
+            int ut = baseline + f.underlineTop();
+            p.rect({mx, ut, mx + w, ut + f.underlineThickness()}, color, R2_COPYPEN);
+        }
+    }
+    return result;
+}

@@ -1,0 +1,71 @@
+// PNG writing and reading with libpng.
+#include "host/Png.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace plat::host {
+
+bool WritePng(const std::string& path, const plat::gdi::Surface& s, std::string* error) {
+    if (!s.bits || s.width <= 0 || s.height <= 0) {
+        if (error) *error = "no screen to write";
+        return false;
+    }
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        if (error) *error = std::strerror(errno);
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<unsigned char> row(static_cast<size_t>(s.width) * 3);
+    if (!png || !info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        if (error) *error = "PNG encoding failed";
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < s.height; ++y) {
+        const uint32_t* src = s.bits + static_cast<long>(y) * s.stride;
+        for (int x = 0; x < s.width; ++x) {
+            row[static_cast<size_t>(x) * 3] = static_cast<unsigned char>(src[x] >> 16);
+            row[static_cast<size_t>(x) * 3 + 1] = static_cast<unsigned char>(src[x] >> 8);
+            row[static_cast<size_t>(x) * 3 + 2] = static_cast<unsigned char>(src[x]);
+        }
+        png_write_row(png, row.data());
+    }
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    bool ok = std::fclose(f) == 0;
+    if (!ok && error) *error = std::strerror(errno);
+    return ok;
+}
+
+bool ReadPng(const std::string& path, int* width, int* height, std::vector<uint32_t>* pixels) {
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
+    img.format = PNG_FORMAT_RGB;
+    std::vector<unsigned char> buf(PNG_IMAGE_SIZE(img));
+    if (!png_image_finish_read(&img, nullptr, buf.data(), 0, nullptr)) {
+        png_image_free(&img);
+        return false;
+    }
+    *width = static_cast<int>(img.width);
+    *height = static_cast<int>(img.height);
+    pixels->resize(static_cast<size_t>(img.width) * img.height);
+    for (size_t i = 0; i < pixels->size(); ++i)
+        (*pixels)[i] = (static_cast<uint32_t>(buf[i * 3]) << 16) | (static_cast<uint32_t>(buf[i * 3 + 1]) << 8) | buf[i * 3 + 2];
+    return true;
+}
+
+}  // namespace plat::host

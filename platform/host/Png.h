@@ -1,0 +1,18 @@
+// PNG files of framebuffers (libpng): writing screenshots and reading them back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "gdi/surface.h"
+
+namespace plat::host {
+
+// Writes the surface as an 8-bit RGB PNG. False (and a reason in *error) when the file cannot be written.
+bool WritePng(const std::string& path, const plat::gdi::Surface& s, std::string* error = nullptr);
+
+// Reads an 8-bit RGB or RGBA PNG into 0x00RRGGBB pixels, row by row.
+bool ReadPng(const std::string& path, int* width, int* height, std::vector<uint32_t>* pixels);
+
+}  // namespace plat::host

@@ -1,0 +1,90 @@
+// GetLocaleInfoW: item lookup with the platform's buffer and error conventions.
+#include <cstring>
+
+#include "locale/LocaleRegistry.h"
+#include "locale/winnls.h"
+
+namespace plat::locale {
+namespace {
+
+// The slot of an LCTYPE (flags removed), or -1.
+int SlotOf(LCTYPE type) {
+    if (type >= LOCALE_SDAYNAME1 && type <= LOCALE_SDAYNAME7) return kDayName1 + static_cast<int>(type - LOCALE_SDAYNAME1);
+    if (type >= LOCALE_SABBREVDAYNAME1 && type <= LOCALE_SABBREVDAYNAME7) return kAbbrevDayName1 + static_cast<int>(type - LOCALE_SABBREVDAYNAME1);
+    if (type >= LOCALE_SMONTHNAME1 && type <= LOCALE_SMONTHNAME12) return kMonthName1 + static_cast<int>(type - LOCALE_SMONTHNAME1);
+    if (type >= LOCALE_SABBREVMONTHNAME1 && type <= LOCALE_SABBREVMONTHNAME12) return kAbbrevMonthName1 + static_cast<int>(type - LOCALE_SABBREVMONTHNAME1);
+    switch (type) {
+    case LOCALE_SMONTHNAME13: return kMonthName1 + 12;
+    case LOCALE_SABBREVMONTHNAME13: return kAbbrevMonthName1 + 12;
+    case LOCALE_SNAME: return kName;
+    case LOCALE_SENGLANGUAGE: return kEngLanguage;
+    case LOCALE_SENGCOUNTRY: return kEngCountry;
+    case LOCALE_SISO639LANGNAME: return kIso639;
+    case LOCALE_SISO3166CTRYNAME: return kIso3166;
+    case LOCALE_SDECIMAL: return kDecimal;
+    case LOCALE_STHOUSAND: return kThousand;
+    case LOCALE_SGROUPING: return kGrouping;
+    case LOCALE_IDIGITS: return kDigits;
+    case LOCALE_ILZERO: return kLeadingZero;
+    case LOCALE_INEGNUMBER: return kNegNumber;
+    case LOCALE_SNATIVEDIGITS: return kNativeDigits;
+    case LOCALE_SPOSITIVESIGN: return kPositiveSign;
+    case LOCALE_SNEGATIVESIGN: return kNegativeSign;
+    case LOCALE_SCURRENCY: return kCurrency;
+    case LOCALE_SINTLSYMBOL: return kIntlSymbol;
+    case LOCALE_SMONDECIMALSEP: return kMonDecimal;
+    case LOCALE_SMONTHOUSANDSEP: return kMonThousand;
+    case LOCALE_SMONGROUPING: return kMonGrouping;
+    case LOCALE_ICURRDIGITS: return kCurrDigits;
+    case LOCALE_IINTLCURRDIGITS: return kIntlCurrDigits;
+    case LOCALE_ICURRENCY: return kCurrencyOrder;
+    case LOCALE_INEGCURR: return kNegCurrencyOrder;
+    case LOCALE_SDATE: return kDateSep;
+    case LOCALE_STIME: return kTimeSep;
+    case LOCALE_SSHORTDATE: return kShortDate;
+    case LOCALE_SLONGDATE: return kLongDate;
+    case LOCALE_STIMEFORMAT: return kTimeFormat;
+    case LOCALE_SYEARMONTH: return kYearMonth;
+    case LOCALE_S1159: return kAM;
+    case LOCALE_S2359: return kPM;
+    case LOCALE_IFIRSTDAYOFWEEK: return kFirstDayOfWeek;
+    default: return -1;
+    }
+}
+
+int Fail(DWORD error) {
+    SetLastError(error);
+    return 0;
+}
+
+}  // namespace
+}  // namespace plat::locale
+
+int WINAPI GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
+    using namespace plat::locale;
+    const LCTYPE flags = LCType & (LOCALE_NOUSEROVERRIDE | LOCALE_USE_CP_ACP | LOCALE_RETURN_NUMBER);
+    const int slot = SlotOf(LCType & ~flags);
+    if (cchData < 0 || (cchData > 0 && lpLCData == nullptr)) return Fail(ERROR_INVALID_PARAMETER);
+    const LocaleData* data = ResolveLocale(Locale);
+    if (data == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+    if (slot < 0) return Fail(ERROR_INVALID_FLAGS);
+    const std::u16string& text = data->text[slot];
+
+    if (flags & LOCALE_RETURN_NUMBER) {
+        // The value goes into the buffer as a DWORD, which takes two units.
+        if (!IsNumericSlot(slot)) return Fail(ERROR_INVALID_FLAGS);
+        const int units = sizeof(DWORD) / sizeof(WCHAR);
+        if (cchData == 0) return units;
+        if (cchData < units) return Fail(ERROR_INSUFFICIENT_BUFFER);
+        DWORD value = 0;
+        for (char16_t c : text) value = value * 10 + static_cast<DWORD>(c - u'0');
+        std::memcpy(lpLCData, &value, sizeof value);
+        return units;
+    }
+
+    const int needed = static_cast<int>(text.size()) + 1;
+    if (cchData == 0) return needed;
+    if (cchData < needed) return Fail(ERROR_INSUFFICIENT_BUFFER);
+    std::memcpy(lpLCData, text.c_str(), sizeof(WCHAR) * static_cast<size_t>(needed));
+    return needed;
+}

@@ -1,0 +1,145 @@
+// Built-in en-US data and the parsing of number and currency styles from locale text.
+#include "locale/LocaleData.h"
+
+namespace plat::locale {
+
+bool IsNumericSlot(int slot) {
+    switch (slot) {
+    case kDigits: case kLeadingZero: case kNegNumber: case kCurrDigits: case kIntlCurrDigits:
+    case kCurrencyOrder: case kNegCurrencyOrder: case kFirstDayOfWeek:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+UINT ParseUInt(const std::u16string& s) {
+    UINT v = 0;
+    for (char16_t c : s) {
+        if (c < u'0' || c > u'9') break;
+        v = v * 10 + (c - u'0');
+        if (v > 1000000) break;
+    }
+    return v;
+}
+
+}  // namespace
+
+// A string form lists the sizes separated by ';'; a final 0 means "repeat the previous size".
+Grouping Grouping::FromText(const WCHAR* text) {
+    Grouping g;
+    int sizes[10];
+    int n = 0;
+    int cur = -1;
+    for (const WCHAR* p = text;; ++p) {
+        if (*p >= u'0' && *p <= u'9') {
+            cur = (cur < 0 ? 0 : cur * 10) + (*p - u'0');
+            if (cur > 9) cur = 9;
+        } else if (*p == u';' || *p == 0) {
+            if (cur >= 0 && n < 10) sizes[n++] = cur;
+            cur = -1;
+            if (*p == 0) break;
+        }
+    }
+    if (n > 0 && sizes[n - 1] == 0) {
+        g.repeat = true;
+        --n;
+    }
+    for (int i = 0; i < n && sizes[i] != 0; ++i) g.size[g.count++] = static_cast<BYTE>(sizes[i]);
+    if (g.count == 0) g.repeat = false;
+    return g;
+}
+
+// A numeric form lists the sizes as decimal digits; the last size repeats unless the last digit is 0.
+Grouping Grouping::FromValue(UINT value) {
+    Grouping g;
+    BYTE digits[10];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<BYTE>(value % 10);
+        value /= 10;
+    } while (value != 0 && n < 10);
+    bool stop = digits[0] == 0;
+    for (int i = n - 1; i >= (stop ? 1 : 0); --i) {
+        if (digits[i] == 0) break;
+        g.size[g.count++] = digits[i];
+    }
+    g.repeat = !stop && g.count > 0;
+    return g;
+}
+
+void LocaleData::Finish() {
+    number.digits = ParseUInt(text[kDigits]);
+    number.leadingZero = ParseUInt(text[kLeadingZero]);
+    number.grouping = Grouping::FromText(text[kGrouping].c_str());
+    number.decimalSep = text[kDecimal].c_str();
+    number.thousandSep = text[kThousand].c_str();
+    number.negativeOrder = ParseUInt(text[kNegNumber]);
+    number.symbol = text[kCurrency].c_str();
+    number.space = currencySpace.c_str();
+
+    currency = number;
+    currency.digits = ParseUInt(text[kCurrDigits]);
+    currency.grouping = Grouping::FromText(text[kMonGrouping].c_str());
+    currency.decimalSep = text[kMonDecimal].c_str();
+    currency.thousandSep = text[kMonThousand].c_str();
+    currency.negativeOrder = ParseUInt(text[kNegCurrencyOrder]);
+    currency.positiveOrder = ParseUInt(text[kCurrencyOrder]);
+}
+
+std::unique_ptr<LocaleData> MakeBuiltinEnUS() {
+    static const char16_t* const kDays[7] = {u"Monday", u"Tuesday", u"Wednesday", u"Thursday",
+                                             u"Friday", u"Saturday", u"Sunday"};
+    static const char16_t* const kMonths[12] = {u"January", u"February", u"March", u"April",
+                                                u"May", u"June", u"July", u"August",
+                                                u"September", u"October", u"November", u"December"};
+    auto d = std::make_unique<LocaleData>();
+    d->name = "en-US";
+    std::u16string* t = d->text;
+    t[kName] = u"en-US";
+    t[kEngLanguage] = u"English";
+    t[kEngCountry] = u"United States";
+    t[kIso639] = u"en";
+    t[kIso3166] = u"US";
+    t[kDecimal] = u".";
+    t[kThousand] = u",";
+    t[kGrouping] = u"3;0";
+    t[kDigits] = u"2";
+    t[kLeadingZero] = u"1";
+    t[kNegNumber] = u"1";
+    t[kNativeDigits] = u"0123456789";
+    t[kPositiveSign] = u"";
+    t[kNegativeSign] = u"-";
+    t[kCurrency] = u"$";
+    t[kIntlSymbol] = u"USD";
+    t[kMonDecimal] = u".";
+    t[kMonThousand] = u",";
+    t[kMonGrouping] = u"3;0";
+    t[kCurrDigits] = u"2";
+    t[kIntlCurrDigits] = u"2";
+    t[kCurrencyOrder] = u"0";
+    t[kNegCurrencyOrder] = u"0";
+    t[kDateSep] = u"/";
+    t[kTimeSep] = u":";
+    t[kShortDate] = u"M/d/yyyy";
+    t[kLongDate] = u"dddd, MMMM dd, yyyy";
+    t[kTimeFormat] = u"h:mm:ss tt";
+    t[kYearMonth] = u"MMMM, yyyy";
+    t[kAM] = u"AM";
+    t[kPM] = u"PM";
+    t[kFirstDayOfWeek] = u"6";
+    for (int i = 0; i < 7; ++i) {
+        t[kDayName1 + i] = kDays[i];
+        t[kAbbrevDayName1 + i] = std::u16string(kDays[i], 3);
+    }
+    for (int i = 0; i < 12; ++i) {
+        t[kMonthName1 + i] = kMonths[i];
+        t[kAbbrevMonthName1 + i] = std::u16string(kMonths[i], 3);
+    }
+    d->Finish();
+    return d;
+}
+
+}  // namespace plat::locale

@@ -1,0 +1,68 @@
+// The data of one locale: every item as text, plus the parsed number and currency styles.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "win/wintypes.h"
+
+namespace plat::locale {
+
+// Item slots of a locale; GetLocaleInfoW maps each LCTYPE to one of them.
+enum Slot : int {
+    kName, kEngLanguage, kEngCountry, kIso639, kIso3166,
+    kDecimal, kThousand, kGrouping, kDigits, kLeadingZero, kNegNumber, kNativeDigits,
+    kPositiveSign, kNegativeSign,
+    kCurrency, kIntlSymbol, kMonDecimal, kMonThousand, kMonGrouping, kCurrDigits, kIntlCurrDigits,
+    kCurrencyOrder, kNegCurrencyOrder,
+    kDateSep, kTimeSep, kShortDate, kLongDate, kTimeFormat, kYearMonth, kAM, kPM, kFirstDayOfWeek,
+    kDayName1,                   // 7 entries, Monday first
+    kAbbrevDayName1 = kDayName1 + 7,
+    kMonthName1 = kAbbrevDayName1 + 7,  // 13 entries
+    kAbbrevMonthName1 = kMonthName1 + 13,
+    kSlotCount = kAbbrevMonthName1 + 13
+};
+
+// Whether a slot holds a number (these answer LOCALE_RETURN_NUMBER).
+bool IsNumericSlot(int slot);
+
+// Digit grouping: sizes from the decimal separator leftwards; the last size repeats when
+// `repeat` is set, otherwise digits left of the last group stay together.
+struct Grouping {
+    BYTE size[10] = {};
+    int count = 0;
+    bool repeat = false;
+
+    static Grouping FromText(const WCHAR* text);  // "3;0", "3;2;0", "3", "0;0"
+    static Grouping FromValue(UINT value);        // 3, 32, 30, 0
+};
+
+// How numbers (and, with the currency fields, amounts) are written.
+struct NumberStyle {
+    UINT digits = 2;
+    UINT leadingZero = 1;
+    Grouping grouping;
+    const WCHAR* decimalSep = u".";
+    const WCHAR* thousandSep = u",";
+    UINT negativeOrder = 1;
+    // Currency only.
+    UINT positiveOrder = 0;
+    const WCHAR* symbol = u"$";
+    const WCHAR* space = u" ";  // the space of the orders that separate symbol and number
+};
+
+struct LocaleData {
+    std::string name;             // tag form, "de-DE"
+    std::u16string text[kSlotCount];
+    std::u16string currencySpace = u" ";
+    NumberStyle number;
+    NumberStyle currency;
+
+    // Parses the number and currency styles from the text items; call once the text is complete.
+    void Finish();
+};
+
+// The built-in en-US data: the values a handheld of the era shipped with.
+std::unique_ptr<LocaleData> MakeBuiltinEnUS();
+
+}  // namespace plat::locale

@@ -1,0 +1,242 @@
+// GetNumberFormatW and GetCurrencyFormatW: rounding, grouping and the negative and currency orders.
+#include <cstring>
+
+#include "locale/LocaleRegistry.h"
+#include "locale/NumberOrders.h"
+#include "locale/winnls.h"
+
+namespace plat::locale {
+namespace {
+
+// A plain decimal number text split into its parts; leading zeros of the integer part dropped.
+struct DecimalText {
+    bool negative = false;
+    const WCHAR* intDigits = nullptr;
+    int intLen = 0;
+    const WCHAR* fracDigits = nullptr;
+    int fracLen = 0;
+};
+
+bool IsDigit(WCHAR c) { return c >= u'0' && c <= u'9'; }
+
+// Accepts an optional '-', digits, and optionally '.' with digits; at least one digit in all.
+bool ParseDecimal(LPCWSTR s, DecimalText* d) {
+    const WCHAR* p = s;
+    if (*p == u'-') {
+        d->negative = true;
+        ++p;
+    }
+    while (*p == u'0' && IsDigit(p[1])) ++p;
+    d->intDigits = p;
+    while (IsDigit(*p)) ++p;
+    d->intLen = static_cast<int>(p - d->intDigits);
+    if (d->intLen == 1 && *d->intDigits == u'0') d->intLen = 0;
+    bool anyDigit = p != d->intDigits;
+    if (*p == u'.') {
+        d->fracDigits = ++p;
+        while (IsDigit(*p)) ++p;
+        d->fracLen = static_cast<int>(p - d->fracDigits);
+        anyDigit = anyDigit || d->fracLen > 0;
+    }
+    return *p == 0 && anyDigit;
+}
+
+// The digits of a number rounded half away from zero to `fd` decimals, read one at a time.
+// Position 0 is the first integer digit; there are intLen() integer digits, then fd decimals.
+class RoundedDigits {
+public:
+    RoundedDigits(const DecimalText& d, int fd) : m_d(d), m_fd(fd) {
+        const int len = d.intLen + fd;
+        m_bump = len;  // no rounding up
+        if (d.fracLen > fd && d.fracDigits[fd] >= u'5') {
+            m_bump = -1;  // every digit is 9: a new leading 1
+            for (int i = len - 1; i >= 0; --i) {
+                if (Source(i) != u'9') {
+                    m_bump = i;
+                    break;
+                }
+            }
+        }
+        m_carry = m_bump < 0 ? 1 : 0;
+    }
+
+    int IntLen() const { return m_d.intLen + m_carry; }
+
+    WCHAR Digit(int pos) const {
+        if (m_carry) return pos == 0 ? u'1' : u'0';
+        if (pos < m_bump) return Source(pos);
+        if (pos == m_bump) return static_cast<WCHAR>(Source(pos) + 1);
+        return u'0';
+    }
+
+    // Rounding up always leaves a non-zero digit; integer digits start with a non-zero one.
+    bool IsZero() const {
+        if (m_bump != m_d.intLen + m_fd || m_d.intLen != 0) return false;
+        for (int i = 0; i < m_fd; ++i)
+            if (Source(i) != u'0') return false;
+        return true;
+    }
+
+private:
+    // The digit of the unrounded text at a position of the integer digits plus fd decimals.
+    WCHAR Source(int pos) const {
+        if (pos < m_d.intLen) return m_d.intDigits[pos];
+        int f = pos - m_d.intLen;
+        return f < m_d.fracLen ? m_d.fracDigits[f] : u'0';
+    }
+
+    const DecimalText& m_d;
+    int m_fd;
+    int m_bump;
+    int m_carry;
+};
+
+// Counts what is written and stores it while there is room.
+struct Writer {
+    WCHAR* buf;
+    int cap;
+    int n = 0;
+    void Put(WCHAR c) {
+        if (buf && n < cap) buf[n] = c;
+        ++n;
+    }
+    void Put(const WCHAR* s) {
+        for (; *s; ++s) Put(*s);
+    }
+};
+
+// Whether a group separator follows an integer digit with `right` integer digits to its right.
+bool IsGroupBoundary(const Grouping& g, int right) {
+    if (right <= 0 || g.count == 0) return false;
+    int acc = 0;
+    for (int i = 0; i < g.count; ++i) {
+        acc += g.size[i];
+        if (acc == right) return true;
+        if (acc > right) return false;
+    }
+    return g.repeat && (right - acc) % g.size[g.count - 1] == 0;
+}
+
+void PutBody(Writer& w, const RoundedDigits& r, const NumberStyle& st) {
+    const int intLen = r.IntLen();
+    if (intLen == 0) {
+        if (st.leadingZero || st.digits == 0) w.Put(u'0');
+    }
+    for (int i = 0; i < intLen; ++i) {
+        w.Put(r.Digit(i));
+        if (IsGroupBoundary(st.grouping, intLen - 1 - i)) w.Put(st.thousandSep);
+    }
+    if (st.digits > 0) {
+        w.Put(st.decimalSep);
+        for (int i = 0; i < static_cast<int>(st.digits); ++i) w.Put(r.Digit(intLen + i));
+    }
+}
+
+// Writes the shape with its placeholders: N number, $ symbol, - sign, ' ' the space string.
+void PutShape(Writer& w, const char16_t* shape, const RoundedDigits& r, const NumberStyle& st,
+              const WCHAR* sign, const WCHAR* space) {
+    for (const char16_t* p = shape; *p; ++p) {
+        switch (*p) {
+        case u'N': PutBody(w, r, st); break;
+        case u'$': w.Put(st.symbol); break;
+        case u'-': w.Put(sign); break;
+        case u' ': w.Put(space); break;
+        default: w.Put(*p); break;
+        }
+    }
+}
+
+int Fail(DWORD error) {
+    SetLastError(error);
+    return 0;
+}
+
+// The common part of both calls: checks, then measures and writes the text.
+int FormatValue(const LocaleData* data, LPCWSTR value, const NumberStyle& st, bool currency,
+                LPWSTR out, int cch) {
+    if (value == nullptr || cch < 0 || (cch > 0 && out == nullptr)) return Fail(ERROR_INVALID_PARAMETER);
+    if (st.digits > 9 || st.decimalSep == nullptr || st.thousandSep == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+    if (currency && (st.symbol == nullptr || st.positiveOrder >= kPositiveCurrencyOrders ||
+                     st.negativeOrder >= kNegativeCurrencyOrders))
+        return Fail(ERROR_INVALID_PARAMETER);
+    if (!currency && st.negativeOrder >= kNegativeNumberOrders) return Fail(ERROR_INVALID_PARAMETER);
+    DecimalText d;
+    if (!ParseDecimal(value, &d)) return Fail(ERROR_INVALID_PARAMETER);
+
+    RoundedDigits r(d, static_cast<int>(st.digits));
+    const bool negative = d.negative && !r.IsZero();
+    const char16_t* shape = currency ? (negative ? kNegativeCurrencyShapes[st.negativeOrder]
+                                                 : kPositiveCurrencyShapes[st.positiveOrder])
+                                     : (negative ? kNegativeNumberShapes[st.negativeOrder] : u"N");
+    const WCHAR* sign = data->text[kNegativeSign].c_str();
+    const WCHAR* space = currency ? st.space : u" ";
+
+    // Texts of ordinary length are built once on the stack; longer ones are measured, then written.
+    WCHAR local[256];
+    Writer measure{local, 256};
+    PutShape(measure, shape, r, st, sign, space);
+    const int needed = measure.n + 1;
+    if (cch == 0) return needed;
+    if (cch < needed) return Fail(ERROR_INSUFFICIENT_BUFFER);
+    if (measure.n <= 256) {
+        std::memcpy(out, local, sizeof(WCHAR) * static_cast<size_t>(measure.n));
+        out[measure.n] = 0;
+    } else {
+        Writer w{out, cch};
+        PutShape(w, shape, r, st, sign, space);
+        w.Put(u'\0');
+    }
+    return needed;
+}
+
+// The style of an explicit format; the explicit format's own space is a plain space.
+NumberStyle StyleOf(UINT digits, UINT leadingZero, UINT grouping, LPCWSTR dec, LPCWSTR thou, UINT neg) {
+    NumberStyle st;
+    st.digits = digits;
+    st.leadingZero = leadingZero;
+    st.grouping = Grouping::FromValue(grouping);
+    st.decimalSep = dec;
+    st.thousandSep = thou;
+    st.negativeOrder = neg;
+    st.space = u" ";
+    return st;
+}
+
+}  // namespace
+}  // namespace plat::locale
+
+using namespace plat::locale;
+
+namespace {
+
+// Flags: only LOCALE_NOUSEROVERRIDE, and only with the locale's own format.
+bool FlagsValid(DWORD flags, const void* format) {
+    if (format != nullptr) return flags == 0;
+    return (flags & ~static_cast<DWORD>(LOCALE_NOUSEROVERRIDE)) == 0;
+}
+
+}  // namespace
+
+int WINAPI GetNumberFormatW(LCID Locale, DWORD dwFlags, LPCWSTR lpValue, const NUMBERFMTW* lpFormat,
+                            LPWSTR lpNumberStr, int cchNumber) {
+    const LocaleData* data = ResolveLocale(Locale);
+    if (data == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+    if (!FlagsValid(dwFlags, lpFormat)) return Fail(ERROR_INVALID_FLAGS);
+    if (lpFormat == nullptr) return FormatValue(data, lpValue, data->number, false, lpNumberStr, cchNumber);
+    NumberStyle st = StyleOf(lpFormat->NumDigits, lpFormat->LeadingZero, lpFormat->Grouping,
+                             lpFormat->lpDecimalSep, lpFormat->lpThousandSep, lpFormat->NegativeOrder);
+    return FormatValue(data, lpValue, st, false, lpNumberStr, cchNumber);
+}
+
+int WINAPI GetCurrencyFormatW(LCID Locale, DWORD dwFlags, LPCWSTR lpValue, const CURRENCYFMTW* lpFormat,
+                              LPWSTR lpCurrencyStr, int cchCurrency) {
+    const LocaleData* data = ResolveLocale(Locale);
+    if (data == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+    if (!FlagsValid(dwFlags, lpFormat)) return Fail(ERROR_INVALID_FLAGS);
+    if (lpFormat == nullptr) return FormatValue(data, lpValue, data->currency, true, lpCurrencyStr, cchCurrency);
+    NumberStyle st = StyleOf(lpFormat->NumDigits, lpFormat->LeadingZero, lpFormat->Grouping,
+                             lpFormat->lpDecimalSep, lpFormat->lpThousandSep, lpFormat->NegativeOrder);
+    st.positiveOrder = lpFormat->PositiveOrder;
+    st.symbol = lpFormat->lpCurrencySymbol;
+    return FormatValue(data, lpValue, st, true, lpCurrencyStr, cchCurrency);
+}

@@ -1,0 +1,35 @@
+#include "shell/ShellMetrics.h"
+
+#include "gdi/surface.h"
+
+namespace plat::shell {
+
+int ScaleX(int v) { return (v * plat::gdi::DisplayDpiX() + 48) / 96; }
+int ScaleY(int v) { return (v * plat::gdi::DisplayDpiY() + 48) / 96; }
+
+int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+
+int TitleBarHeight() { return ScaleY(26); }
+int MenuBarHeight() { return ScaleY(26); }
+int InputPanelHeight() { return ScaleY(80); }
+
+RECT TitleBarRect() { return RECT{0, 0, ScreenWidth(), TitleBarHeight()}; }
+
+RECT MenuBarRect() {
+    int h = ScreenHeight();
+    return RECT{0, h - MenuBarHeight(), ScreenWidth(), h};
+}
+
+RECT InputPanelRect() {
+    RECT bar = MenuBarRect();
+    return RECT{0, bar.top - InputPanelHeight(), bar.right, bar.top};
+}
+
+RECT WorkAreaFor(bool sipUp) {
+    RECT rc{0, TitleBarHeight(), ScreenWidth(), MenuBarRect().top};
+    if (sipUp) rc.bottom = InputPanelRect().top;
+    return rc;
+}
+
+}  // namespace plat::shell

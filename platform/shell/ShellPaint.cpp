@@ -1,0 +1,68 @@
+#include "shell/ShellPaint.h"
+
+#include "shell/ShellMetrics.h"
+
+namespace plat::shell {
+
+HFONT CreateShellFont(int points, bool bold) {
+    int dpi = ScaleY(96);
+    int height = -((points * dpi + 36) / 72);
+    return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
+                       u"Tahoma");
+}
+
+void FillSolid(HDC dc, const RECT& rc, COLORREF color) {
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &rc, brush);
+    DeleteObject(brush);
+}
+
+void FillVerticalGradient(HDC dc, const RECT& rc, COLORREF top, COLORREF bottom) {
+    int h = rc.bottom - rc.top;
+    for (int y = 0; y < h; ++y) {
+        auto mix = [&](int a, int b) { return h > 1 ? a + (b - a) * y / (h - 1) : a; };
+        COLORREF c = RGB(mix(GetRValue(top), GetRValue(bottom)), mix(GetGValue(top), GetGValue(bottom)),
+                         mix(GetBValue(top), GetBValue(bottom)));
+        RECT row{rc.left, rc.top + y, rc.right, rc.top + y + 1};
+        FillSolid(dc, row, c);
+    }
+}
+
+namespace {
+// Selects a pen and brush for one shape and puts the previous ones back afterwards.
+template <typename Draw>
+void WithPenAndBrush(HDC dc, COLORREF face, COLORREF line, int width, Draw draw) {
+    HPEN pen = CreatePen(PS_SOLID, width, line);
+    HBRUSH brush = CreateSolidBrush(face);
+    HGDIOBJ oldPen = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    draw();
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}
+}  // namespace
+
+void OutlinedRect(HDC dc, const RECT& rc, COLORREF face, COLORREF line) {
+    WithPenAndBrush(dc, face, line, 1, [&] { Rectangle(dc, rc.left, rc.top, rc.right, rc.bottom); });
+}
+
+void OutlinedEllipse(HDC dc, const RECT& rc, COLORREF face, COLORREF line, int width) {
+    WithPenAndBrush(dc, face, line, width, [&] { Ellipse(dc, rc.left, rc.top, rc.right, rc.bottom); });
+}
+
+void BandText(HDC dc, const RECT& rc, const std::u16string& text, HFONT font, COLORREF color, UINT align) {
+    HGDIOBJ oldFont = SelectObject(dc, font);
+    COLORREF oldColor = SetTextColor(dc, color);
+    int oldMode = SetBkMode(dc, TRANSPARENT);
+    RECT r = rc;
+    DrawTextW(dc, text.c_str(), (int)text.size(), &r,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | align);
+    SetBkMode(dc, oldMode);
+    SetTextColor(dc, oldColor);
+    SelectObject(dc, oldFont);
+}
+
+}  // namespace plat::shell

@@ -1,0 +1,135 @@
+#include "shell/TitleBar.h"
+
+#include "shell/Shell.h"
+#include "shell/ShellMetrics.h"
+#include "shell/ShellPaint.h"
+#include "shell/shellhost.h"
+
+namespace plat::shell {
+
+TitleBar* TitleBar::Create() {
+    if (!EnsureClass(kClassName)) return nullptr;
+    auto* bar = new TitleBar();
+    if (!bar->CreateShellWindow(kClassName, TitleBarRect(), nullptr)) {
+        delete bar;
+        return nullptr;
+    }
+    bar->Show(true);
+    return bar;
+}
+
+void TitleBar::SetContent(HWND target, const std::u16string& title, bool okButton) {
+    if (target == m_target && title == m_title && okButton == m_ok) return;
+    if (target != m_target && m_tracking) {
+        // A press on the OK button does not carry over to another window.
+        m_tracking = m_pressed = false;
+        if (GetCapture() == m_hwnd) ReleaseCapture();
+    }
+    m_target = target;
+    m_title = title;
+    m_ok = okButton;
+    InvalidateRect(m_hwnd, nullptr, FALSE);
+}
+
+RECT TitleBar::OkButtonRect() const {
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    int d = ScaleY(20);
+    int top = (client.bottom - d) / 2;
+    int right = client.right - ScaleX(4);
+    return RECT{right - ScaleX(20), top, right, top + d};
+}
+
+RECT TitleBar::OkButtonScreenRect() const {
+    if (!m_ok) return RECT{0, 0, 0, 0};
+    RECT rc = OkButtonRect();
+    MapWindowPoints(m_hwnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+void TitleBar::Paint(HDC dc, const RECT& client) {
+    FillVerticalGradient(dc, client, kTitleTop, kTitleBottom);
+    HFONT bold = CreateShellFont(9, true);
+    RECT text = client;
+    text.left += ScaleX(6);
+    if (m_ok) text.right = OkButtonRect().left - ScaleX(4);
+    BandText(dc, text, m_title, bold, kTitleText, DT_LEFT | DT_END_ELLIPSIS);
+    if (m_ok) {
+        RECT ok = OkButtonRect();
+        OutlinedEllipse(dc, ok, m_pressed ? kTitleText : kTitleTop, kTitleText, ScaleX(1));
+        HFONT small = CreateShellFont(8, true);
+        BandText(dc, ok, u"ok", small, m_pressed ? kTitleBottom : kTitleText);
+        DeleteObject(small);
+    }
+    DeleteObject(bold);
+}
+
+// OK button tracking:
+//   state        event                      next        action
+//   idle         down on the button         tracking    capture, draw pressed
+//   tracking     move off / back on         tracking    draw released / pressed
+//   tracking     up on the button           idle        release, post WM_COMMAND IDOK to the dialog
+//   tracking     up elsewhere, lost capture idle        release, nothing sent
+LRESULT TitleBar::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
+    POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        RECT ok = OkButtonRect();
+        if (m_ok && PtInRect(&ok, pt)) {
+            m_tracking = m_pressed = true;
+            SetCapture(m_hwnd);
+            InvalidateRect(m_hwnd, &ok, FALSE);
+        }
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (m_tracking) {
+            RECT ok = OkButtonRect();
+            bool on = PtInRect(&ok, pt) != FALSE;
+            if (on != m_pressed) {
+                m_pressed = on;
+                InvalidateRect(m_hwnd, &ok, FALSE);
+            }
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (m_tracking) {
+            RECT ok = OkButtonRect();
+            bool fire = m_ok && PtInRect(&ok, pt) && IsWindow(m_target);
+            m_tracking = m_pressed = false;
+            if (GetCapture() == m_hwnd) ReleaseCapture();
+            InvalidateRect(m_hwnd, &ok, FALSE);
+            if (fire) PostMessageW(m_target, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        }
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (m_tracking && (HWND)lParam != m_hwnd) {
+            m_tracking = m_pressed = false;
+            InvalidateRect(m_hwnd, nullptr, FALSE);
+        }
+        return 0;
+    case WM_TIMER:
+        if (wParam == Shell::kTimerInstance) {
+            // The single-instance socket is served from here when no host polls it.
+            ServeInstanceRequests();
+        }
+        return 0;
+    default:
+        if (msg == Shell::kMsgRefresh) {
+            if (Shell* s = Shell::Current()) s->Refresh();
+            return 0;
+        }
+        if (msg == Shell::kMsgSipDown) {
+            if (Shell* s = Shell::Current()) s->ApplyPendingSipDown();
+            return 0;
+        }
+        return ShellWindow::WndProc(msg, wParam, lParam);
+    }
+}
+
+void TitleBar::OnDestroyed() {
+    if (Shell* s = Shell::Current()) s->TitleBarGone();
+}
+
+}  // namespace plat::shell

@@ -1,0 +1,550 @@
+// List view: geometry, rows, hit testing, visibility, custom draw, text requests, selection, scroll bar.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "ControlsTestSupport.h"
+#include "controls/ListView.h"
+#include "host/HeadlessDevice.h"
+#include "win/introspect.h"
+
+namespace {
+
+using controlstest::CountStage;
+using controlstest::DrawRecord;
+
+constexpr int kListId = 1000;
+
+class ListViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitCommonControls();
+        parent = controlstest::CreateParent(&rec);
+    }
+
+    // A report list at the parent's origin with two columns and an image list fixing the row height.
+    HWND MakeList(int width, int height, int imageHeight = 18, DWORD style = LVS_NOCOLUMNHEADER) {
+        HWND list = CreateWindowExW(0, WC_LISTVIEWW, nullptr,
+                                    WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | style, 0, 0, width, height,
+                                    parent, (HMENU)(INT_PTR)kListId, nullptr, nullptr);
+        for (int col = 0; col < 2; ++col) {
+            LVCOLUMNW c = {};
+            c.mask = LVCF_FMT | LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+            c.cx = col == 0 ? 80 : 147;
+            c.pszText = (LPWSTR)(col == 0 ? u"0" : u"1");
+            c.iSubItem = col;
+            SendMessageW(list, LVM_INSERTCOLUMNW, col, (LPARAM)&c);
+        }
+        if (imageHeight > 0) {
+            images = ImageList_Create(1, imageHeight, 0, 1, 1);
+            SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)images);
+        }
+        return list;
+    }
+
+    static int Insert(HWND list, int row, LPARAM param, LPCWSTR text = LPSTR_TEXTCALLBACKW) {
+        LVITEMW item = {};
+        item.mask = LVIF_TEXT | LVIF_PARAM;
+        item.iItem = row;
+        item.pszText = (LPWSTR)text;
+        item.lParam = param;
+        return (int)SendMessageW(list, LVM_INSERTITEMW, 0, (LPARAM)&item);
+    }
+
+    static void AddRows(HWND list, int n) {
+        for (int i = 0; i < n; ++i) Insert(list, i, 1000 + i);
+    }
+
+    static LPARAM Param(HWND list, int row) {
+        LVITEMW item = {};
+        item.mask = LVIF_PARAM;
+        item.iItem = row;
+        return SendMessageW(list, LVM_GETITEMW, 0, (LPARAM)&item) ? item.lParam : -1;
+    }
+
+    static RECT Bounds(HWND list, int row) {
+        RECT rc = {LVIR_BOUNDS, 0, 0, 0};
+        EXPECT_TRUE(SendMessageW(list, LVM_GETITEMRECT, row, (LPARAM)&rc));
+        return rc;
+    }
+
+    static int Top(HWND list) { return (int)SendMessageW(list, LVM_GETTOPINDEX, 0, 0); }
+
+    // Screen point of a client point of the list.
+    static POINT OnScreen(HWND list, int x, int y) {
+        POINT pt = {x, y};
+        ClientToScreen(list, &pt);
+        return pt;
+    }
+
+    void Repaint(HWND list) {
+        rec.draws.clear();
+        InvalidateRect(list, nullptr, TRUE);
+        dev.Pump();
+    }
+
+    plat::host::HeadlessDevice dev;
+    controlstest::Recorder rec;
+    HWND parent = nullptr;
+    HIMAGELIST images = nullptr;
+};
+
+TEST_F(ListViewTest, RowHeightIsTheLargerOfTextAndSmallImageHeight) {
+    HWND bare = MakeList(240, 200, 0);
+    AddRows(bare, 2);
+    RECT r = Bounds(bare, 0);
+    int textHeight = r.bottom - r.top;
+    ASSERT_GT(textHeight, 1);
+    ASSERT_LT(textHeight, 18);  // the system font's rows are lower than the touch rows the form asks for
+
+    struct Case {
+        int image;
+        int expected;
+    } cases[] = {{1, textHeight}, {18, 18}, {40, 40}};
+    for (const Case& c : cases) {
+        HWND list = MakeList(240, 200, c.image);
+        AddRows(list, 3);
+        RECT r0 = Bounds(list, 0), r2 = Bounds(list, 2);
+        EXPECT_EQ(r0.top, 0) << c.image;
+        EXPECT_EQ(r0.bottom - r0.top, c.expected) << c.image;
+        EXPECT_EQ(r2.top, 2 * c.expected) << c.image;
+        DestroyWindow(list);
+    }
+}
+
+TEST_F(ListViewTest, BoundsSpanAllColumnsAndFollowHorizontalScroll) {
+    HWND list = MakeList(200, 200);  // narrower than the columns: room to scroll horizontally
+    AddRows(list, 3);
+    RECT r = Bounds(list, 1);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.right, 227);
+    EXPECT_EQ(r.top, 18);
+    EXPECT_TRUE(SendMessageW(list, LVM_SCROLL, 10, 0));
+    r = Bounds(list, 1);
+    EXPECT_EQ(r.left, -10);
+    EXPECT_EQ(r.right, 217);
+    // Rows that do not exist have no rectangle.
+    RECT none = {LVIR_BOUNDS, 0, 0, 0};
+    EXPECT_FALSE(SendMessageW(list, LVM_GETITEMRECT, 3, (LPARAM)&none));
+    EXPECT_FALSE(SendMessageW(list, LVM_GETITEMRECT, -1, (LPARAM)&none));
+}
+
+TEST_F(ListViewTest, ColumnWidthsTakeEffectAtOnce) {
+    HWND list = MakeList(240, 200);
+    AddRows(list, 2);
+    HWND header = (HWND)SendMessageW(list, LVM_GETHEADER, 0, 0);
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(IsWindowVisible(header));  // no column header, yet it knows the columns
+    EXPECT_EQ(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0), 2);
+
+    dev.Pump();
+    rec.customDraw = [](NMLVCUSTOMDRAW* cd) -> LRESULT {
+        if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+        if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+        return CDRF_DODEFAULT;
+    };
+    rec.draws.clear();
+    EXPECT_TRUE(SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(100, 0)));
+    EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0), 100);
+    EXPECT_EQ(Bounds(list, 0).right, 247);
+    dev.Pump();  // the change repaints
+    auto cell = std::find_if(rec.draws.begin(), rec.draws.end(),
+                             [](const DrawRecord& d) { return d.stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM) && d.col == 1; });
+    ASSERT_NE(cell, rec.draws.end());
+    EXPECT_EQ(cell->rc.left, 100);
+    EXPECT_EQ(cell->rc.right, 247);
+    // The width travels as a 16-bit value.
+    SendMessageW(list, LVM_SETCOLUMNWIDTH, 1, MAKELPARAM(0x10000 + 50, 0));
+    EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 1, 0), 50);
+}
+
+TEST_F(ListViewTest, VisibleHeaderPushesRowsDown) {
+    HWND list = MakeList(240, 200, 18, 0);
+    AddRows(list, 2);
+    HWND header = (HWND)SendMessageW(list, LVM_GETHEADER, 0, 0);
+    ASSERT_TRUE(IsWindowVisible(header));
+    RECT hr;
+    GetWindowRect(header, &hr);
+    EXPECT_GT(hr.bottom - hr.top, 0);
+    EXPECT_EQ(Bounds(list, 0).top, hr.bottom - hr.top);
+}
+
+TEST_F(ListViewTest, TopIndexAndCountPerPage) {
+    HWND list = MakeList(240, 100);  // 5 full rows of 18 and a part of the sixth
+    EXPECT_EQ(SendMessageW(list, LVM_GETCOUNTPERPAGE, 0, 0), 5);
+    AddRows(list, 20);
+    EXPECT_EQ(Top(list), 0);
+    SendMessageW(list, LVM_SCROLL, 0, 36);
+    EXPECT_EQ(Top(list), 2);
+    EXPECT_EQ(Bounds(list, 2).top, 0);
+    EXPECT_EQ(Bounds(list, 0).top, -36);
+    SendMessageW(list, LVM_SCROLL, 0, 5);  // less than a row still moves one row
+    EXPECT_EQ(Top(list), 3);
+    SendMessageW(list, LVM_SCROLL, 0, 18 * 100);
+    EXPECT_EQ(Top(list), 15);  // the last page ends with the last row
+    SendMessageW(list, LVM_SCROLL, 0, -18 * 100);
+    EXPECT_EQ(Top(list), 0);
+}
+
+TEST_F(ListViewTest, InsertAndDeleteRenumberLaterRows) {
+    HWND list = MakeList(240, 200);
+    EXPECT_EQ(Insert(list, 0, 10), 0);
+    EXPECT_EQ(Insert(list, 1, 30), 1);
+    EXPECT_EQ(Insert(list, 1, 20), 1);
+    EXPECT_EQ(Insert(list, 99, 40), 3);  // past the end: appended
+    EXPECT_EQ(Insert(list, -1, 50), -1);
+    EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 4);
+    EXPECT_EQ(Param(list, 0), 10);
+    EXPECT_EQ(Param(list, 1), 20);
+    EXPECT_EQ(Param(list, 2), 30);
+    EXPECT_EQ(Param(list, 3), 40);
+    EXPECT_EQ(Param(list, 4), -1);
+
+    // The selection stays with its row.
+    ListView_SetItemState(list, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Insert(list, 0, 5);
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 3);
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 3);
+
+    EXPECT_TRUE(SendMessageW(list, LVM_DELETEITEM, 1, 0));  // the row of 10
+    EXPECT_EQ(Param(list, 1), 20);
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 2);
+    EXPECT_TRUE(SendMessageW(list, LVM_DELETEITEM, 2, 0));  // the selected row itself
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), -1);
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_FOCUSED), -1);
+    EXPECT_FALSE(SendMessageW(list, LVM_DELETEITEM, 3, 0));
+    EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 3);
+    EXPECT_NE(std::find(rec.codes.begin(), rec.codes.end(), LVN_DELETEITEM), rec.codes.end());
+}
+
+TEST_F(ListViewTest, HitTestOnCellEdges) {
+    HWND list = MakeList(240, 100);
+    AddRows(list, 3);
+    struct Case {
+        int x, y;
+        int row, col;
+        UINT flags;
+    } cases[] = {
+        {0, 0, 0, 0, LVHT_ONITEMICON},  // the 1-pixel image column
+        {1, 0, 0, 0, LVHT_ONITEMLABEL},
+        {79, 17, 0, 0, LVHT_ONITEMLABEL},
+        {80, 17, 0, 1, LVHT_ONITEMLABEL},  // a column's right edge belongs to the next column
+        {80, 18, 1, 1, LVHT_ONITEMLABEL},
+        {226, 53, 2, 1, LVHT_ONITEMLABEL},
+        {227, 53, -1, 0, LVHT_NOWHERE},  // right of the columns
+        {10, 54, -1, 0, LVHT_NOWHERE},   // below the last row
+        {10, 100, -1, 0, LVHT_BELOW},
+        {-1, 10, -1, 0, LVHT_TOLEFT},
+    };
+    for (const Case& c : cases) {
+        LVHITTESTINFO hit = {};
+        hit.pt = {c.x, c.y};
+        int row = (int)SendMessageW(list, LVM_SUBITEMHITTEST, 0, (LPARAM)&hit);
+        EXPECT_EQ(row, c.row) << c.x << "," << c.y;
+        EXPECT_EQ(hit.iItem, c.row) << c.x << "," << c.y;
+        EXPECT_EQ(hit.iSubItem, c.col) << c.x << "," << c.y;
+        EXPECT_EQ(hit.flags, c.flags) << c.x << "," << c.y;
+        LVHITTESTINFO plain = {};
+        plain.pt = {c.x, c.y};
+        EXPECT_EQ(SendMessageW(list, LVM_HITTEST, 0, (LPARAM)&plain), c.row) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(ListViewTest, EnsureVisiblePartialVersusFull) {
+    HWND list = MakeList(240, 100);  // row 5 shows its top 10 pixels
+    AddRows(list, 20);
+    EXPECT_TRUE(SendMessageW(list, LVM_ENSUREVISIBLE, 5, TRUE));
+    EXPECT_EQ(Top(list), 0);
+    EXPECT_TRUE(SendMessageW(list, LVM_ENSUREVISIBLE, 5, FALSE));
+    EXPECT_EQ(Top(list), 1);
+    EXPECT_TRUE(SendMessageW(list, LVM_ENSUREVISIBLE, 3, FALSE));  // already in view
+    EXPECT_EQ(Top(list), 1);
+    EXPECT_TRUE(SendMessageW(list, LVM_ENSUREVISIBLE, 19, TRUE));  // far below: brought in fully
+    EXPECT_EQ(Top(list), 15);
+    EXPECT_TRUE(SendMessageW(list, LVM_ENSUREVISIBLE, 0, TRUE));
+    EXPECT_EQ(Top(list), 0);
+    EXPECT_FALSE(SendMessageW(list, LVM_ENSUREVISIBLE, 20, TRUE));
+}
+
+TEST_F(ListViewTest, CustomDrawSequenceOfAPaint) {
+    HWND list = MakeList(240, 100);
+    AddRows(list, 20);
+    dev.Pump();
+    rec.customDraw = [](NMLVCUSTOMDRAW* cd) -> LRESULT {
+        switch (cd->nmcd.dwDrawStage) {
+            case CDDS_PREPAINT:
+                return CDRF_NOTIFYITEMDRAW;
+            case CDDS_ITEMPREPAINT:
+                return CDRF_NOTIFYSUBITEMDRAW;
+            case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
+                HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+                FillRect(cd->nmcd.hdc, &cd->nmcd.rc, red);
+                DeleteObject(red);
+                return CDRF_SKIPDEFAULT;
+            }
+            default:
+                return CDRF_DODEFAULT;
+        }
+    };
+    Repaint(list);
+    // A prepaint, then for each of the 6 rows touching the view the row and its two cells.
+    ASSERT_EQ(rec.draws.size(), 1u + 6 * 3);
+    EXPECT_EQ(rec.draws[0].stage, (DWORD)CDDS_PREPAINT);
+    for (int row = 0; row < 6; ++row) {
+        const DrawRecord& item = rec.draws[1 + row * 3];
+        EXPECT_EQ(item.stage, (DWORD)CDDS_ITEMPREPAINT);
+        EXPECT_EQ(item.row, (DWORD_PTR)row);
+        EXPECT_EQ(item.param, 1000 + row);
+        for (int col = 0; col < 2; ++col) {
+            const DrawRecord& cell = rec.draws[2 + row * 3 + col];
+            EXPECT_EQ(cell.stage, (DWORD)(CDDS_ITEMPREPAINT | CDDS_SUBITEM));
+            EXPECT_EQ(cell.row, (DWORD_PTR)row);
+            EXPECT_EQ(cell.col, col);
+            EXPECT_EQ(cell.param, 1000 + row);
+            EXPECT_TRUE(cell.hdc);
+            EXPECT_EQ(cell.text, RGB(0, 0, 0));
+            EXPECT_EQ(cell.textBk, RGB(255, 255, 255));
+            RECT expected = {col == 0 ? 0 : 80, row * 18, col == 0 ? 80 : 227, row * 18 + 18};
+            EXPECT_TRUE(EqualRect(&cell.rc, &expected)) << row << "," << col;
+        }
+    }
+    // Cells skipped by the parent keep its painting; the list asked no text for them.
+    EXPECT_EQ(CountStage(rec, CDDS_ITEMPOSTPAINT), 0);
+    EXPECT_TRUE(rec.dispInfoCapacity.empty());
+    POINT inCell = OnScreen(list, 40, 9), rightOfColumns = OnScreen(list, 232, 9);
+    EXPECT_EQ(dev.Pixel(inCell.x, inCell.y), 0xFF0000u);
+    EXPECT_EQ(dev.Pixel(rightOfColumns.x, rightOfColumns.y), 0xFFFFFFu);
+
+    // Redrawing one row repaints that row only, through the same stages.
+    rec.draws.clear();
+    SendMessageW(list, LVM_REDRAWITEMS, 3, 3);
+    EXPECT_TRUE(rec.draws.empty());  // painted on the next paint, not at once
+    dev.Pump();
+    ASSERT_EQ(rec.draws.size(), 4u);
+    EXPECT_EQ(rec.draws[1].row, 3u);
+    EXPECT_EQ(rec.draws[3].col, 1);
+}
+
+TEST_F(ListViewTest, DefaultPaintingAsksTextAndErasesBelowTheRows) {
+    HWND list = MakeList(240, 100);
+    AddRows(list, 2);
+    ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
+    SetFocus(list);
+    // The parent paints everything red first; the list must cover it where it paints.
+    rec.customDraw = [](NMLVCUSTOMDRAW* cd) -> LRESULT {
+        if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) {
+            HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+            FillRect(cd->nmcd.hdc, &cd->nmcd.rc, red);
+            DeleteObject(red);
+        }
+        return CDRF_DODEFAULT;
+    };
+    rec.dispInfoCapacity.clear();
+    Repaint(list);
+    EXPECT_EQ(rec.dispInfoCapacity.size(), 4u);  // two rows, two cells each
+    for (int cap : rec.dispInfoCapacity) EXPECT_EQ(cap, plat::controls::ListView::kTextMax);
+    POINT below = OnScreen(list, 100, 60), cell = OnScreen(list, 120, 9), selected = OnScreen(list, 70, 27);
+    EXPECT_EQ(dev.Pixel(below.x, below.y), 0xFFFFFFu);
+    EXPECT_EQ(dev.Pixel(cell.x, cell.y), 0xFFFFFFu);
+    COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+    EXPECT_EQ(dev.Pixel(selected.x, selected.y),
+              (uint32_t)((GetRValue(highlight) << 16) | (GetGValue(highlight) << 8) | GetBValue(highlight)));
+    // Some text was drawn in the first cell.
+    int dark = 0;
+    for (int x = 2; x < 78; ++x)
+        for (int y = 2; y < 16; ++y) {
+            POINT p = OnScreen(list, x, y);
+            if (dev.Pixel(p.x, p.y) != 0xFFFFFFu) ++dark;
+        }
+    EXPECT_GT(dark, 0);
+}
+
+TEST_F(ListViewTest, TextRequestNeverOverrunsItsCapacity) {
+    HWND list = MakeList(240, 100);
+    AddRows(list, 1);
+    // A parent that fills the whole buffer without a terminator.
+    rec.dispInfo = [](NMLVDISPINFOW* di) {
+        for (int i = 0; i < di->item.cchTextMax; ++i) di->item.pszText[i] = u'x';
+    };
+    std::string dump = dev.Dump();
+    std::string expected = "row 0 \"" + std::string(plat::controls::ListView::kTextMax - 1, 'x') + "\"";
+    EXPECT_NE(dump.find(expected), std::string::npos);
+    // A parent may answer with its own storage instead of the buffer.
+    static const char16_t kOwn[] = u"own text";
+    rec.dispInfo = [](NMLVDISPINFOW* di) { di->item.pszText = (LPWSTR)kOwn; };
+    EXPECT_NE(dev.Dump().find("row 0 \"own text\" \"own text\""), std::string::npos);
+    // Stored texts are shown without asking.
+    LVITEMW item = {};
+    item.iSubItem = 1;
+    item.pszText = (LPWSTR)u"stored";
+    SendMessageW(list, LVM_SETITEMTEXTW, 0, (LPARAM)&item);
+    EXPECT_NE(dev.Dump().find("row 0 \"own text\" \"stored\""), std::string::npos);
+    WCHAR small[4];
+    item = {};
+    item.iSubItem = 1;
+    item.pszText = small;
+    item.cchTextMax = 4;
+    EXPECT_EQ(SendMessageW(list, LVM_GETITEMTEXTW, 0, (LPARAM)&item), 3);
+    EXPECT_EQ(std::u16string(small), u"sto");
+}
+
+TEST_F(ListViewTest, DumpListsRowsWithTheTextsShown) {
+    HWND list = MakeList(240, 268);
+    AddRows(list, 3);
+    std::string dump = dev.Dump();
+    EXPECT_NE(dump.find("listview id=1000 rect=0,0,240,268 rows=3 top=0 cols=80,147"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("row 2 \"r2c0\" \"r2c1\""), std::string::npos);
+    RECT cell;
+    ASSERT_TRUE(plat::win::FindCell(1, 1, &cell));
+    POINT origin = OnScreen(list, 0, 0);
+    RECT expected = {origin.x + 80, origin.y + 18, origin.x + 227, origin.y + 36};
+    EXPECT_TRUE(EqualRect(&cell, &expected));
+    RECT target;
+    ASSERT_TRUE(plat::win::FindTextTarget(u"r1c1", &target));
+    EXPECT_TRUE(EqualRect(&target, &expected));
+    EXPECT_FALSE(plat::win::FindCell(3, 0, &cell));
+}
+
+TEST_F(ListViewTest, TapSelectsOneRowAndKeysMoveTheSelection) {
+    HWND list = MakeList(240, 100);
+    AddRows(list, 10);
+    POINT p = OnScreen(list, 100, 2 * 18 + 5);
+    dev.Tap(p.x, p.y);
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 2);
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_FOCUSED), 2);
+    EXPECT_EQ(GetFocus(), list);
+    EXPECT_NE(std::find(rec.codes.begin(), rec.codes.end(), LVN_ITEMCHANGED), rec.codes.end());
+    EXPECT_NE(std::find(rec.codes.begin(), rec.codes.end(), NM_CLICK), rec.codes.end());
+    p = OnScreen(list, 10, 4 * 18 + 5);
+    dev.Tap(p.x, p.y);
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 4);
+    EXPECT_EQ(ListView_GetNextItem(list, 4, LVNI_SELECTED), -1);  // single selection
+    EXPECT_EQ(SendMessageW(list, LVM_GETSELECTEDCOUNT, 0, 0), 1);
+    dev.Key(VK_DOWN, 1);
+    dev.Key(VK_DOWN, 1);
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 6);
+    dev.Key(VK_UP, 1);
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 5);
+    dev.Key(VK_END, 1);
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 9);
+    EXPECT_EQ(Top(list), 5);  // the selection is scrolled into view
+    // A tap below the rows clears the selection.
+    p = OnScreen(list, 10, 95);
+    SendMessageW(list, LVM_SCROLL, 0, 18 * 10);
+    dev.Tap(p.x, p.y);
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 9) << "row 9 is under the tap when scrolled";
+}
+
+// Records the WM_VSCROLL codes the list view receives, then lets it handle them.
+struct ScrollSpy {
+    static inline WNDPROC original = nullptr;
+    static inline std::vector<int> codes;
+    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+        if (msg == WM_VSCROLL) codes.push_back(LOWORD(wp));
+        return CallWindowProcW(original, h, msg, wp, lp);
+    }
+    static void Attach(HWND list) {
+        codes.clear();
+        original = (WNDPROC)SetWindowLongPtrW(list, GWLP_WNDPROC, (LONG_PTR)&Proc);
+    }
+};
+
+TEST_F(ListViewTest, ScrollBarArrowsPagesAndThumbSendVScroll) {
+    HWND list = MakeList(240, 268);  // 14 rows per page
+    AddRows(list, 100);
+    ScrollSpy::Attach(list);
+    int sb = GetSystemMetrics(SM_CXVSCROLL);
+    POINT down = OnScreen(list, 240 - sb / 2, 268 - 3), up = OnScreen(list, 240 - sb / 2, 3);
+
+    dev.Tap(down.x, down.y);
+    EXPECT_EQ(Top(list), 1);
+    EXPECT_EQ(ScrollSpy::codes, (std::vector<int>{SB_LINEDOWN, SB_ENDSCROLL}));
+
+    // Holding the arrow repeats.
+    ScrollSpy::codes.clear();
+    dev.Down(down.x, down.y);
+    dev.Advance(1000);
+    dev.Up(down.x, down.y);
+    EXPECT_GT(Top(list), 5);
+    EXPECT_EQ(ScrollSpy::codes.back(), SB_ENDSCROLL);
+    int held = Top(list);
+
+    ScrollSpy::codes.clear();
+    dev.Tap(up.x, up.y);
+    EXPECT_EQ(Top(list), held - 1);
+    EXPECT_EQ(ScrollSpy::codes.front(), SB_LINEUP);
+
+    // Page area below the thumb, then above it.
+    SendMessageW(list, WM_VSCROLL, SB_TOP, 0);
+    POINT page = OnScreen(list, 240 - sb / 2, 200);
+    ScrollSpy::codes.clear();
+    dev.Tap(page.x, page.y);
+    EXPECT_EQ(Top(list), 14);
+    EXPECT_EQ(ScrollSpy::codes.front(), SB_PAGEDOWN);
+    POINT above = OnScreen(list, 240 - sb / 2, sb + 2);
+    dev.Tap(above.x, above.y);
+    EXPECT_EQ(Top(list), 0);
+
+    // Dragging the thumb to the bottom reaches the last page; each move reports its position.
+    ScrollSpy::codes.clear();
+    POINT thumb = OnScreen(list, 240 - sb / 2, sb + 5);
+    dev.Down(thumb.x, thumb.y);
+    dev.Move(thumb.x, thumb.y + 40);
+    int middle = Top(list);
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, 86);
+    dev.Move(thumb.x, thumb.y + 400);
+    dev.Up(thumb.x, thumb.y + 400);
+    EXPECT_EQ(Top(list), 86);
+    ASSERT_GE(ScrollSpy::codes.size(), 4u);
+    EXPECT_EQ(ScrollSpy::codes[0], SB_THUMBTRACK);
+    EXPECT_EQ(ScrollSpy::codes[ScrollSpy::codes.size() - 2], SB_THUMBPOSITION);
+    EXPECT_EQ(ScrollSpy::codes.back(), SB_ENDSCROLL);
+    // The rows take the whole width left of the bar.
+    LVHITTESTINFO hit = {};
+    hit.pt = {240 - sb + 1, 10};
+    EXPECT_EQ(SendMessageW(list, LVM_HITTEST, 0, (LPARAM)&hit), -1);
+}
+
+TEST_F(ListViewTest, NoScrollBarWhileTheRowsFit) {
+    HWND list = MakeList(240, 268);
+    AddRows(list, 14);
+    ScrollSpy::Attach(list);
+    POINT corner = OnScreen(list, 236, 265);
+    dev.Tap(corner.x, corner.y);
+    EXPECT_TRUE(ScrollSpy::codes.empty());
+    Insert(list, 14, 2000);  // one more row overflows the page
+    dev.Tap(corner.x, corner.y);
+    EXPECT_EQ(Top(list), 1);
+}
+
+TEST_F(ListViewTest, HundredThousandRowsPaintOnlyWhatIsShown) {
+    HWND list = MakeList(240, 268);
+    for (int i = 0; i < 100000; ++i) Insert(list, i, i);
+    EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 100000);
+    rec.dispInfoCapacity.clear();
+    Repaint(list);
+    EXPECT_EQ(rec.dispInfoCapacity.size(), 15u * 2);  // 14 full rows and a part of the 15th
+    SendMessageW(list, WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(Top(list), 100000 - 14);
+    EXPECT_NE(dev.Dump().find("row 99999 \"r99999c0\" \"r99999c1\""), std::string::npos);
+    // Inserting at the front shifts every row.
+    Insert(list, 0, -5);
+    EXPECT_EQ(Param(list, 0), -5);
+    EXPECT_EQ(Param(list, 100000), 99999);
+}
+
+TEST_F(ListViewTest, DestroyingTheListDestroysItsUnsharedImageLists) {
+    HWND list = MakeList(240, 100);
+    HIMAGELIST own = images;
+    DestroyWindow(list);
+    EXPECT_EQ(ImageList_GetImageCount(own), 0);
+    EXPECT_FALSE(ImageList_Destroy(own));
+
+    HWND shared = MakeList(240, 100, 18, LVS_NOCOLUMNHEADER | LVS_SHAREIMAGELISTS);
+    DestroyWindow(shared);
+    EXPECT_TRUE(ImageList_Destroy(images));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Renders the graphics test page (lines, wide pens, round rectangles, polygons, text, CJK) to a PNG:
+//   gdi_test_page OUT.png [dpi]
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Canvas.h"
+#include "PngWriter.h"
+
+namespace {
+
+int S(int v, int dpi) { return (v * dpi + 48) / 96; }
+
+HFONT font(const char16_t* face, int pt, int dpi, int weight = FW_NORMAL, bool italic = false, bool underline = false) {
+    LOGFONTW lf{};
+    lf.lfHeight = -((pt * dpi + 36) / 72);
+    lf.lfWeight = weight;
+    lf.lfItalic = italic;
+    lf.lfUnderline = underline;
+    for (int i = 0; face[i]; ++i) lf.lfFaceName[i] = face[i];
+    return CreateFontIndirectW(&lf);
+}
+
+void text(HDC dc, int x, int y, const char16_t* s, HFONT f, COLORREF c = RGB(0, 0, 0)) {
+    HGDIOBJ o = SelectObject(dc, f);
+    SetTextColor(dc, c);
+    TextOutW(dc, x, y, s, int(std::char_traits<char16_t>::length(s)));
+    SelectObject(dc, o);
+    DeleteObject(f);
+}
+
+void pen(HDC dc, int style, int w, COLORREF c, auto&& draw) {
+    HPEN p = CreatePen(style, w, c);
+    HGDIOBJ o = SelectObject(dc, p);
+    draw();
+    SelectObject(dc, o);
+    DeleteObject(p);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gdi_test_page OUT.png [dpi]\n");
+        return 2;
+    }
+    int dpi = argc > 2 ? std::atoi(argv[2]) : 96;
+    plat::gdi::SetDisplayResolution(dpi, dpi);
+    auto s = [dpi](int v) { return S(v, dpi); };
+    gditest::Canvas c(s(240), s(320));
+    HDC dc = c.dc();
+
+    // Lines: 1-pixel solid, dash and dot; wide pens.
+    text(dc, s(4), s(2), u"Lines and pens", font(u"Tahoma", 8, dpi, FW_BOLD), RGB(0, 0, 156));
+    int styles[] = {PS_SOLID, PS_DASH, PS_DOT};
+    for (int i = 0; i < 3; ++i)
+        pen(dc, styles[i], 1, RGB(0, 0, 0), [&] {
+            MoveToEx(dc, s(4), s(20 + 5 * i), nullptr);
+            LineTo(dc, s(116), s(20 + 5 * i));
+        });
+    for (int w = 1; w <= 6; ++w)
+        pen(dc, PS_SOLID, w, RGB(0, 0, 192), [&] {
+            POINT pts[] = {{s(4 + 19 * (w - 1)), s(48)}, {s(12 + 19 * (w - 1)), s(38)}, {s(18 + 19 * (w - 1)), s(48)}};
+            Polyline(dc, pts, 3);
+        });
+    // A check box with its mark drawn as the check item draws it (three rows thick).
+    pen(dc, PS_SOLID, s(1), RGB(0, 0, 0), [&] {
+        Rectangle(dc, s(128), s(16), s(143), s(31));
+        for (int k = 0; k < 3; ++k) {
+            POINT m[] = {{s(128 + 3), s(16 + 6) + k}, {s(128 + 6), s(16 + 9) + k}, {s(128 + 12), s(16 + 3) + k}};
+            Polyline(dc, m, 3);
+        }
+    });
+    // An expand glyph: a gray box with a plus.
+    pen(dc, PS_SOLID, s(1), RGB(192, 192, 192), [&] { Rectangle(dc, s(150), s(19), s(159), s(28)); });
+    pen(dc, PS_SOLID, s(1), RGB(0, 0, 0), [&] {
+        POINT h[] = {{s(152), s(23)}, {s(157), s(23)}};
+        POINT v[] = {{s(154), s(21)}, {s(154), s(26)}};
+        Polyline(dc, h, 2);
+        Polyline(dc, v, 2);
+    });
+    // Focus frame.
+    pen(dc, PS_DASH, 1, RGB(0, 0, 192), [&] {
+        HGDIOBJ ob = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        Rectangle(dc, s(166), s(16), s(236), s(32));
+        SelectObject(dc, ob);
+    });
+
+    // Shapes: round rectangles, ellipse, polygons.
+    text(dc, s(4), s(54), u"Shapes", font(u"Tahoma", 8, dpi, FW_BOLD), RGB(0, 0, 156));
+    HBRUSH blue = CreateSolidBrush(RGB(200, 200, 255)), grey = CreateSolidBrush(RGB(192, 192, 192)),
+           yellow = CreateSolidBrush(RGB(255, 255, 127));
+    HGDIOBJ ob = SelectObject(dc, blue);
+    pen(dc, PS_SOLID, 1, RGB(200, 200, 255), [&] { RoundRect(dc, s(4), s(70), s(70), s(88), s(8), s(8)); });
+    SelectObject(dc, grey);
+    pen(dc, PS_SOLID, 1, RGB(0, 0, 0), [&] { RoundRect(dc, s(76), s(70), s(126), s(98), s(8), s(8)); });
+    SelectObject(dc, yellow);
+    pen(dc, PS_SOLID, 3, RGB(128, 0, 0), [&] { Ellipse(dc, s(132), s(68), s(180), s(100)); });
+    pen(dc, PS_SOLID, 1, RGB(0, 128, 0), [&] {
+        POINT star[5];
+        for (int i = 0; i < 5; ++i) {
+            double a = -3.14159265 / 2 + i * 4 * 3.14159265 / 5;
+            star[i] = {LONG(s(208) + s(16) * std::cos(a)), LONG(s(85) + s(16) * std::sin(a))};
+        }
+        Polygon(dc, star, 5);
+    });
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    pen(dc, PS_SOLID, 1, RGB(0, 0, 0), [&] {
+        POINT tri[] = {{s(4 + 2), s(92 + 7)}, {s(4 + 8), s(92 + 7)}, {s(4 + 5), s(92 + 10)}};
+        Polygon(dc, tri, 3);
+    });
+    SelectObject(dc, ob);
+    DeleteObject(blue);
+    DeleteObject(grey);
+    DeleteObject(yellow);
+
+    // Text in several sizes and weights.
+    text(dc, s(4), s(106), u"Text", font(u"Tahoma", 8, dpi, FW_BOLD), RGB(0, 0, 156));
+    int y = s(120);
+    for (int pt : {7, 8, 9, 10, 12}) {
+        text(dc, s(4), y, u"Regular Ag 12.50", font(u"Tahoma", pt, dpi));
+        text(dc, s(140), y, u"Bold Ag", font(u"Tahoma", pt, dpi, FW_BOLD));
+        y += -((pt * dpi + 36) / 72) * -1 + s(4);
+    }
+    text(dc, s(4), y, u"Italic, underlined", font(u"Tahoma", 9, dpi, FW_NORMAL, true, true), RGB(255, 0, 0));
+    y += s(16);
+    // Opaque background and DrawText alignment.
+    SetBkColor(dc, RGB(255, 255, 127));
+    RECT r{s(4), y, s(236), y + s(18)};
+    HGDIOBJ of = SelectObject(dc, font(u"Tahoma", 9, dpi));
+    SetTextColor(dc, RGB(0, 0, 0));
+    DrawTextW(dc, u"&Left", -1, &r, DT_SINGLELINE | DT_VCENTER);
+    DrawTextW(dc, u"Centre", -1, &r, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    DrawTextW(dc, u"Right", -1, &r, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+    y += s(20);
+    RECT fit{s(4), y, s(120), y + s(16)};
+    FrameRect(dc, &fit, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+    SetBkColor(dc, RGB(255, 255, 255));
+    DrawTextW(dc, u"A long value that does not fit", -1, &fit, DT_SINGLELINE | DT_END_ELLIPSIS);
+    // CJK through fallback.
+    y += s(20);
+    r = {s(4), y, s(236), y + s(20)};
+    DrawTextW(dc, u"Date: 2005年3月5日 (日本語, 中文)", -1, &r, DT_SINGLELINE);
+    DeleteObject(SelectObject(dc, of));
+    y += s(18);
+    text(dc, s(4), y, u"Greek αβγ, Cyrillic ДЖЯ, € ½ …", font(u"Tahoma", 9, dpi));
+
+    // The test face.
+    y += s(18);
+    text(dc, s(4), y, u"QvTestFixed\u2026", font(QV_TEST_FIXED_FACE, 9, dpi));
+
+    bool ok = gditest::WritePng(c.surface(), argv[1]);
+    if (!ok) std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return ok ? 0 : 1;
+}
