@@ -9,7 +9,7 @@ BEGIN_MESSAGE_MAP(CFormDlg, CDialog)
 END_MESSAGE_MAP()
 
 CFormDlg::CFormDlg(CWnd* pParent)
-    : CDialog(IDD_FORMDLG, pParent),
+    : CDialog(IDD_FORM, pParent),
       m_pList(nullptr)
 {
 }

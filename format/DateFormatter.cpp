@@ -1,8 +1,6 @@
 // CDateFormatter: the calendar fields of an automation date and the picture scanner that prints them.
 #include "format/DateFormatter.h"
 
-#include <cmath>
-
 #include "locale/winnls.h"
 
 namespace {
@@ -33,20 +31,19 @@ bool IsHighSurrogate(WCHAR c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 // The run counter of a field letter, or -1.
 int RunIndex(WCHAR c) {
-    switch (c) {
-    case u'd': return CDateFormatter::RUN_d;
-    case u'M': return CDateFormatter::RUN_M;
-    case u'y': return CDateFormatter::RUN_y;
-    case u'w': return CDateFormatter::RUN_w;
-    case u'q': return CDateFormatter::RUN_q;
-    case u'g': return CDateFormatter::RUN_g;
-    case u'h': return CDateFormatter::RUN_h;
-    case u'H': return CDateFormatter::RUN_H;
-    case u'm': return CDateFormatter::RUN_m;
-    case u's': return CDateFormatter::RUN_s;
-    case u't': return CDateFormatter::RUN_t;
-    default: return -1;
-    }
+    static const signed char kRun[128] = {
+        // 'H' 0x48, 'M' 0x4D; 'd' 0x64, 'g' 0x67, 'h' 0x68, 'm' 0x6D, 'q' 0x71, 's' 0x73, 't' 0x74,
+        // 'w' 0x77, 'y' 0x79; every other character is text.
+        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+        -1, -1, -1, -1, -1, -1, -1, -1, CDateFormatter::RUN_H, -1, -1, -1, -1, CDateFormatter::RUN_M, -1, -1,
+        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+        -1, -1, -1, -1, CDateFormatter::RUN_d, -1, -1, CDateFormatter::RUN_g, CDateFormatter::RUN_h, -1, -1, -1, -1, CDateFormatter::RUN_m, -1, -1,
+        -1, CDateFormatter::RUN_q, -1, CDateFormatter::RUN_s, CDateFormatter::RUN_t, -1, -1, CDateFormatter::RUN_w, -1, CDateFormatter::RUN_y, -1, -1, -1, -1, -1, -1,
+    };
+    return c < 128 ? kRun[c] : -1;
 }
 
 const WCHAR kUnknown[] = u"???";
@@ -114,9 +111,11 @@ bool CDateFormatter::SetDate(DATE date) {
     // Written as a range test that NaN fails too.
     if (!(date <= 2958465.0 && date >= -657434.0)) return false;
     const double r = date > 0.0 ? date + 1.0 / 172800.0 : date - 1.0 / 172800.0;
-    int n = static_cast<int>(std::trunc(r)) + 693959;
-    const double a = std::fabs(r);
-    const int s = static_cast<int>(std::trunc((a - std::floor(a)) * 86400.0));
+    // In this range a conversion to int is trunc, and for the non-negative a also floor.
+    const int whole = static_cast<int>(r);
+    int n = whole + 693959;
+    const double a = r < 0.0 ? -r : r;
+    const int s = static_cast<int>((a - (whole < 0 ? -whole : whole)) * 86400.0);
 
     const int q400 = n / 146097;
     n %= 146097;
@@ -235,9 +234,7 @@ void CDateFormatter::EmitField() {
         if (r[RUN_t] <= 2) Append(m_nHour < 12 ? g_szAM : g_szPM);
         else Append(kUnknown);
     }
-    // Only the emitted counter is non-zero; clearing just that one keeps the next count fast.
-    for (int& run : m_nRun)
-        if (run) run = 0;
+    for (int& run : m_nRun) run = 0;
 }
 
 // The picture scanner. State: a literal buffer, a pending field (its run counter is non-zero),
@@ -254,6 +251,9 @@ void CDateFormatter::Format(LPCWSTR pattern) {
     bool pending = false;
     bool quoted = false;
     WCHAR prev = 0;
+    // The run being counted is kept in registers and stored into its counter when emitted.
+    int runLetter = 0;
+    int runLength = 0;
     m_nLength = 0;
     m_szOutput[0] = 0;
     for (int& run : m_nRun) run = 0;
@@ -272,8 +272,10 @@ void CDateFormatter::Format(LPCWSTR pattern) {
         const WCHAR c = *p;
         if (pending && c != prev) {
             if (litLen) flushLiteral();
+            m_nRun[runLetter] = runLength;
             EmitField();
             pending = false;
+            runLength = 0;
         }
         prev = c;
         if (quoted) {
@@ -291,12 +293,16 @@ void CDateFormatter::Format(LPCWSTR pattern) {
         }
         const int run = RunIndex(c);
         if (run >= 0) {
-            ++m_nRun[run];
+            runLetter = run;
+            ++runLength;
             pending = true;
         } else {
             addLiteral(c);
         }
     }
     if (litLen) flushLiteral();
-    if (pending) EmitField();
+    if (pending) {
+        m_nRun[runLetter] = runLength;
+        EmitField();
+    }
 }

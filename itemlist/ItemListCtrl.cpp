@@ -408,15 +408,10 @@ void CItemListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
     if (m_bDragging) {
         CRect rcClient;
         GetClientRect(&rcClient);
-        // A release outside the list (the capture brings it here) is held to the client area, so
-        // that neither column comes out negative.
+        // A release outside the list (the capture brings it here) may lie beyond the client area:
+        // the label column then ends at the scroll bar's room and no width comes out negative.
         const int nMaxX = rcClient.Width() - GetSystemMetrics(SM_CXVSCROLL);
-        int x = point.x;
-        if (x > nMaxX)
-            x = nMaxX;
-        if (x < 0)
-            x = 0;
-        SetColumnWidth16(0, x);
+        SetColumnWidth16(0, point.x < nMaxX ? point.x : nMaxX);
         FitValueColumn();
         Invalidate(TRUE);
     }
@@ -455,10 +450,10 @@ void CItemListCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             m_nEditRow = m_nFocusRow;
             EnsureVisible(m_nEditRow, TRUE);
             CListItem* pItem = GetItem(m_nEditRow);
-            if (pItem != NULL && pItem->Edit(this, TRUE, m_nEditRow, 1))
-                RedrawItems(m_nEditRow, m_nEditRow);
-            else
+            if (pItem == NULL || !pItem->Edit(this, TRUE, m_nEditRow, 1))
                 m_nEditRow = -1;
+            else if (m_nEditRow != -1)  // a caption has cleared it already
+                RedrawItems(m_nEditRow, m_nEditRow);
         }
         return;
     case VK_LEFT:

@@ -4,6 +4,7 @@
 
 #include "afx/afxwin.h"
 #include "controls/commctrl.h"
+#include "res/resource.h"  // IDC_ITEMEDITOR: the control id of every in-place editor
 
 class CItemListCtrl;
 
@@ -17,9 +18,6 @@ class CItemListCtrl;
 #define ITEMF_MENUOPEN 0x40   // the item menu is open for this row (marker drawn inverted)
 #define ITEMF_FOCUSED 0x80    // keyboard focus: dashed frame
 #define ITEMF_DEFAULT (ITEMF_SEPARATOR | ITEMF_SHOWN | ITEMF_ENABLED)
-
-// Control id of every in-place editor, a child window of the list.
-#define IDC_ITEMEDITOR 1201
 
 class CListItem {
 public:

@@ -1,6 +1,8 @@
 // CWinApp: the application object, start-up (AfxWinMain) and the main message loop.
 #include "afx/WinApp.h"
 
+#include "controls/commctrl.h"
+
 #include <unistd.h>
 
 #include <climits>
@@ -57,7 +59,7 @@ WCHAR* CopyString(const std::u16string& s) {
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
     : m_pszAppName(lpszAppName), m_pszExeName(nullptr), m_hInstance(nullptr), m_lpCmdLine(nullptr),
-      m_nCmdShow(SW_SHOW), m_pMainWnd(nullptr), m_nExitCode(0), m_pszOwnedName(nullptr), m_pszOwnedExe(nullptr) {
+      m_nCmdShow(SW_SHOW), m_pMainWnd(nullptr), m_nExitCode(0), m_bMainWndClosed(FALSE), m_pszOwnedName(nullptr), m_pszOwnedExe(nullptr) {
     g_pApp = this;
 }
 
@@ -139,7 +141,11 @@ int CWinApp::Run() {
     for (;;) {
         MSG peek;
         while (!::PeekMessageW(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
-            if (!OnIdle(lIdleCount++)) break;
+            if (m_bMainWndClosed) return ExitInstance();  // its WM_QUIT was taken elsewhere
+            if (!OnIdle(lIdleCount++)) {
+                ::WaitMessage();
+                lIdleCount = 0;
+            }
         }
         if (!PumpMessage()) return ExitInstance();
         lIdleCount = 0;
@@ -171,6 +177,9 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
 
     // One instance per executable: a second start activates the first and ends.
     if (::SHActivatePreviousInstance(ExecutablePath().c_str())) return 0;
+
+    // The library's dialogs and control wrappers use the common controls (list view, date picker).
+    ::InitCommonControls();
 
     if (!pApp->InitInstance()) {
         if (pApp->m_pMainWnd && pApp->m_pMainWnd->m_hWnd) pApp->m_pMainWnd->DestroyWindow();

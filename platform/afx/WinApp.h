@@ -33,6 +33,9 @@ public:
     int m_nCmdShow;
     CWnd* m_pMainWnd;
     int m_nExitCode;
+    // Set when the main window was destroyed (the loop then ends even if its WM_QUIT was taken
+    // by another loop).
+    BOOL m_bMainWndClosed;
 
 private:
     WCHAR* m_pszOwnedName;  // storage of a name taken from the resources

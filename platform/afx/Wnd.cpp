@@ -96,6 +96,7 @@ LRESULT AfxWndInternals::CallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM
         CWinApp* pApp = AfxGetApp();
         if (pApp && pApp->m_pMainWnd == pWnd) {
             pApp->m_pMainWnd = nullptr;
+            pApp->m_bMainWndClosed = TRUE;
             ::PostQuitMessage(0);
         }
         pWnd->Detach();
@@ -262,10 +263,12 @@ BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
 BOOL CWnd::DestroyWindow() {
     if (!m_hWnd) return FALSE;
     HWND h = m_hWnd;
-    BOOL bAdopted = FromHandlePermanent(h) == this;
+    // An object whose window runs through AfxWndProc is detached by WM_NCDESTROY and may be
+    // deleted by PostNcDestroy: `this` must not be touched after the call then. An object that
+    // was only attached sees no WM_NCDESTROY and is detached here.
+    bool bThroughOurProc = m_pfnSuper != nullptr && FromHandlePermanent(h) == this;
     BOOL ok = ::DestroyWindow(h);
-    // An attached (not subclassed) object sees no WM_NCDESTROY: detach it here.
-    if (bAdopted && m_hWnd == h) Detach();
+    if (!bThroughOurProc && m_hWnd == h) Detach();
     return ok;
 }
 

@@ -33,6 +33,13 @@ int CompareNoCase(const std::u16string& a, const std::u16string& b) {
 
 LRESULT ComboBox::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
+    case WM_NCCREATE: {
+        // WS_VSCROLL asks for a scroll bar in the dropped list, not beside the field.
+        LONG style = GetWindowLongW(m_hwnd, GWL_STYLE);
+        m_listScrollBar = (style & WS_VSCROLL) != 0;
+        SetWindowLongW(m_hwnd, GWL_STYLE, style & ~(LONG)WS_VSCROLL);
+        return DefWindowProcW(m_hwnd, msg, wp, lp);
+    }
     case WM_CREATE: {
         auto* cs = reinterpret_cast<CREATESTRUCTW*>(lp);
         m_droppedHeight = cs ? cs->cy : 0;

@@ -48,6 +48,8 @@ public:
     int ItemHeight() const { return m_itemHeight; }
     int FieldHeight() const { return m_fieldHeight; }
     int DroppedHeight() const { return m_droppedHeight; }
+    // Whether the dropped list shows a scroll bar when not every item fits (WS_VSCROLL).
+    bool ListScrollBar() const { return m_listScrollBar; }
     // Rows the dropped list shows at most.
     int MaxVisibleItems() const;
 
@@ -77,6 +79,7 @@ private:
     int m_topIndex = 0;
     bool m_extendedUI = false;
     bool m_focused = false;
+    bool m_listScrollBar = false;
     bool m_keepHeight = false;  // resizing the field itself: do not take it as the dropped height
     HWND m_list = nullptr;
     POINT m_dropOrigin{0, 0};  // screen position of the field when the list dropped

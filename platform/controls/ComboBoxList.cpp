@@ -32,7 +32,8 @@ int ComboBoxList::Count() const {
 }
 
 bool ComboBoxList::HasScrollBar() const {
-    return Count() > m_rows;
+    ComboBox* c = Combo();
+    return c && c->ListScrollBar() && Count() > m_rows;
 }
 
 void ComboBoxList::SetTopIndex(int top) {

@@ -1,9 +1,11 @@
 // InitCommonControls(Ex): registers the common control window classes and their dump descriptions.
+#include "controls/DialogManager.h"
 #include "controls/EditorWindow.h"
 #include "controls/ListView.h"
 #include "controls/commctrl.h"
 
 void WINAPI InitCommonControls() {
+    plat::controls::RegisterDialogControls();
     plat::controls::ListView::RegisterWindowClass();
     plat::controls::RegisterEditorClasses();
 }

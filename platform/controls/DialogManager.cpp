@@ -330,9 +330,15 @@ INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW hDia
         ::ShowWindow(hDlg, SW_SHOW);
         ::UpdateWindow(hDlg);
     }
+    // Messages are taken without blocking, and the end is checked before every wait: whatever
+    // runs while the loop waits (a nested loop, a test driving the host) may end the dialog.
     while (!st->ended && ::IsWindow(hDlg)) {
         MSG msg;
-        if (!::GetMessageW(&msg, nullptr, 0, 0)) {
+        if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::WaitMessage();
+            continue;
+        }
+        if (msg.message == WM_QUIT) {
             // The application is quitting: end this loop and let the outer one see WM_QUIT too.
             ::PostQuitMessage((int)msg.wParam);
             if (!st->ended) st->result = IDCANCEL;
@@ -372,7 +378,6 @@ BOOL WINAPI EndDialog(HWND hDlg, INT_PTR nResult) {
             st->disabledOwner = nullptr;
         }
         ::ShowWindow(hDlg, SW_HIDE);
-        ::PostMessageW(hDlg, WM_NULL, 0, 0);  // wakes the modal loop
     }
     return TRUE;
 }

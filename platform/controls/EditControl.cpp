@@ -645,7 +645,8 @@ void EditControl::OnPaint() {
     }
     run(se, last, textColor);
 
-    if (m_focused && m_caretOn) {
+    // The caret shows where typing goes; a selection shows that by itself.
+    if (m_focused && m_caretOn && m_anchor == m_caret) {
         int x = xOf(m_caret);
         if (x >= rc.right) x = rc.right - 1;
         RECT caret{x, top, x + ScaleToDpi(1), top + m_lineHeight};

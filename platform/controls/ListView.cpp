@@ -44,7 +44,7 @@ COLORREF ListView::BkColor() const { return Resolve(m_bk, COLOR_WINDOW); }
 RECT ListView::ViewRect() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
-    if (m_headerWnd && IsWindowVisible(m_headerWnd)) {
+    if (m_headerWnd && (GetWindowLongW(m_headerWnd, GWL_STYLE) & WS_VISIBLE)) {
         RECT hr;
         GetWindowRect(m_headerWnd, &hr);
         client.top += hr.bottom - hr.top;
@@ -99,12 +99,13 @@ void ListView::Layout() {
         int height = show ? m_header->PreferredHeight() : 0;
         RECT now;
         GetWindowRect(m_headerWnd, &now);
-        bool visible = IsWindowVisible(m_headerWnd) != FALSE;
+        bool visible = (GetWindowLongW(m_headerWnd, GWL_STYLE) & WS_VISIBLE) != 0;
         if (visible != show || now.bottom - now.top != height || now.right - now.left != client.right)
             SetWindowPos(m_headerWnd, nullptr, 0, 0, client.right, height,
                          SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
     }
     // The bar appears when the rows overflow the page; the page height does not depend on it.
+    RECT oldBar = m_vbar.Rect();
     m_vbar.SetRect(RECT{0, 0, 0, 0});
     RECT view = ViewRect();
     int perPage = CountPerPage();
@@ -116,6 +117,8 @@ void ListView::Layout() {
     m_hscroll = std::clamp(m_hscroll, 0, MaxHScroll());
     m_vbar.SetRange(RowCount(), perPage, m_top);
     m_header->SetOffset(m_hscroll);
+    // The bar coming or going changes the width of the rows.
+    if (!EqualRect(&oldBar, &m_vbar.Rect())) InvalidateView();
 }
 
 void ListView::UpdateRowHeight() {
@@ -125,7 +128,9 @@ void ListView::UpdateRowHeight() {
     m_rowHeight = std::max(1, height);
 }
 
-void ListView::InvalidateView() { InvalidateRect(m_hwnd, nullptr, FALSE); }
+// Invalidated rows are erased to the background before they are painted again: a parent that paints
+// its cells itself may leave parts of a cell untouched and relies on them being blank.
+void ListView::InvalidateView() { InvalidateRect(m_hwnd, nullptr, TRUE); }
 
 void ListView::InvalidateRows(int first, int last) {
     first = std::max(first, m_top);
@@ -135,7 +140,7 @@ void ListView::InvalidateRows(int first, int last) {
     RowBounds(first, &top);
     RowBounds(last, &bottom);
     rc = {view.left, top.top, view.right, bottom.bottom};
-    if (IntersectRect(&rc, &rc, &view)) InvalidateRect(m_hwnd, &rc, FALSE);
+    if (IntersectRect(&rc, &rc, &view)) InvalidateRect(m_hwnd, &rc, TRUE);
 }
 
 void ListView::ScrollToTop(int top) {
@@ -320,7 +325,7 @@ int ListView::InsertItem(const LVITEMW* item) {
     UINT state = row.state;
     row.state &= ~(UINT)(LVIS_FOCUSED | LVIS_SELECTED);
     m_rows.insert(m_rows.begin() + index, std::move(row));
-    for (int* mark : {&m_focus, &m_selectionMark, &m_clickRow})
+    for (int* mark : {&m_focus, &m_selectionMark})
         if (*mark >= index) ++*mark;
     Layout();
     InvalidateRows(index, VisibleEnd());
@@ -341,7 +346,7 @@ bool ListView::DeleteItem(int row) {
     Notify(&nm.hdr, LVN_DELETEITEM);
     if (Destroyed() || row >= RowCount()) return false;
     m_rows.erase(m_rows.begin() + row);
-    for (int* mark : {&m_focus, &m_selectionMark, &m_clickRow}) {
+    for (int* mark : {&m_focus, &m_selectionMark}) {
         if (*mark == row)
             *mark = -1;
         else if (*mark > row)
@@ -366,7 +371,7 @@ bool ListView::DeleteAllItems() {
     }
     if (Destroyed()) return false;
     m_rows.clear();
-    m_focus = m_selectionMark = m_clickRow = -1;
+    m_focus = m_selectionMark = -1;
     m_top = 0;
     Layout();
     InvalidateView();
@@ -725,7 +730,7 @@ void ListView::OnLButtonDown(POINT pt) {
     LVHITTESTINFO hit = {};
     hit.pt = pt;
     int row = HitTest(&hit, false);
-    m_clickRow = row;
+    m_clickPending = true;
     if (row >= 0)
         FocusAndSelect(row);
     else
@@ -754,7 +759,8 @@ void ListView::OnLButtonUp(POINT pt) {
         EndScrollTracking();
         return;
     }
-    if (m_clickRow < 0 && RowCount() == 0) return;
+    if (!m_clickPending) return;
+    m_clickPending = false;
     LVHITTESTINFO hit = {};
     hit.pt = pt;
     NMITEMACTIVATE nm = {};
@@ -762,7 +768,6 @@ void ListView::OnLButtonUp(POINT pt) {
     nm.iSubItem = hit.iSubItem;
     nm.ptAction = pt;
     if (nm.iItem >= 0) nm.lParam = m_rows[(size_t)nm.iItem].param;
-    m_clickRow = -1;
     Notify(&nm.hdr, NM_CLICK);
 }
 
@@ -821,8 +826,9 @@ void ListView::OnPaint() {
 
 void ListView::OnEraseBackground(HDC dc) {
     RECT clip;
-    GetClipBox(dc, &clip);
-    ListViewPainter(*this, dc, clip).PaintBackground();
+    // The DC is clipped to the update region: the whole invalid area becomes background.
+    if (GetClipBox(dc, &clip) != NULLREGION)
+        FillSolid(dc, clip, BkColor());
 }
 
 LRESULT ListView::OnCreate(const CREATESTRUCTW* cs) {
@@ -908,6 +914,14 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
             OnKeyDown((UINT)wParam);
             return 0;
+        case WM_GETDLGCODE: {
+            // The action key belongs to the list (it activates the focused row) rather than to the
+            // dialog's default button.
+            LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+            const MSG* m = reinterpret_cast<const MSG*>(lParam);
+            if (m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
+            return code;
+        }
         case WM_VSCROLL: {
             int code = LOWORD(wParam);
             if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) {

@@ -144,7 +144,7 @@ private:
     int m_hscroll = 0;
     int m_focus = -1;
     int m_selectionMark = -1;
-    int m_clickRow = -1;  // row under the last stylus-down, for NM_CLICK on release
+    bool m_clickPending = false;  // a stylus-down on the rows waits for its release (NM_CLICK)
 
     // Scroll bar tracking (see ListViewScrollBar.h for the part table)
     ListViewScrollBar m_vbar;

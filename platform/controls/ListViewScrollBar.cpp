@@ -83,8 +83,12 @@ ListViewScrollBar::Part ListViewScrollBar::HitTest(POINT pt) const {
 }
 
 void ListViewScrollBar::Paint(HDC dc) const {
+    // The track is lighter than the buttons so that the thumb stands out.
+    COLORREF face = GetSysColor(COLOR_SCROLLBAR), window = GetSysColor(COLOR_WINDOW);
+    COLORREF light = RGB((GetRValue(face) + GetRValue(window)) / 2, (GetGValue(face) + GetGValue(window)) / 2,
+                         (GetBValue(face) + GetBValue(window)) / 2);
     RECT track = {m_rect.left, TrackTop(), m_rect.right, TrackBottom()};
-    FillSolid(dc, track, GetSysColor(COLOR_SCROLLBAR));
+    FillSolid(dc, track, light);
     if (m_pressed == PageUp || m_pressed == PageDown) {
         RECT page = PartRect(m_pressed);
         FillSolid(dc, page, GetSysColor(COLOR_BTNSHADOW));

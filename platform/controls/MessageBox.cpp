@@ -156,10 +156,20 @@ INT_PTR CALLBACK MessageBoxProc(HWND hDlg, UINT msg, WPARAM wp, LPARAM lp) {
         return TRUE;
     }
     case WM_PAINT: {
-        if (!info || !(info->type & MB_ICONMASK)) return FALSE;
+        if (!info) return FALSE;
+        // The caption lives in the title bar, so the box draws its own frame to stand out from
+        // the window below it.
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hDlg, &ps);
-        DrawBoxIcon(dc, info->type & MB_ICONMASK, IconRect());
+        RECT rc;
+        GetClientRect(hDlg, &rc);
+        HBRUSH frame = CreateSolidBrush(RGB(64, 64, 64));
+        for (int i = 0; i < ScaleToDpi(2); ++i) {
+            FrameRect(dc, &rc, frame);
+            InflateRect(&rc, -1, -1);
+        }
+        DeleteObject(frame);
+        if (info->type & MB_ICONMASK) DrawBoxIcon(dc, info->type & MB_ICONMASK, IconRect());
         EndPaint(hDlg, &ps);
         return TRUE;
     }

@@ -147,6 +147,7 @@ FontCache::~FontCache() {
     realized_.clear();
     faces_.clear();
     if (lib_) FT_Done_FreeType(lib_);
+    FcFini();
 }
 
 RealizedFont* FontCache::forObject(FontObject* f, int dpiY) {

@@ -1,6 +1,7 @@
 // Module state: stock objects and the display resolution.
 #include "gdi/GdiState.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "gdi/FontCache.h"
@@ -37,8 +38,19 @@ void setFace(LOGFONTW& lf, const char16_t* face) {
 }  // namespace
 
 GdiState& GdiState::get() {
-    static GdiState state;
-    return state;
+    static GdiState* state = [] {
+        auto* s = new GdiState();
+        std::atexit([] { GdiState::get().releaseFonts(); });
+        return s;
+    }();
+    return *state;
+}
+
+void GdiState::releaseFonts() {
+    handles.forEach([](GdiObject& o) {
+        if (o.type == OBJ_FONT) static_cast<FontObject&>(o).realized = nullptr;
+    });
+    fonts_.reset();
 }
 
 GdiState::GdiState() {

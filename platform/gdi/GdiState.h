@@ -12,6 +12,8 @@ class FontCache;
 
 class GdiState {
 public:
+    // The state lives for the whole process (DCs may be released by other modules' static destructors);
+    // only the font machinery is shut down at exit.
     static GdiState& get();
     ~GdiState();
 
@@ -34,6 +36,8 @@ public:
 
     // Recomputes the stock fonts' heights for the display resolution.
     void updateStockFonts();
+    // Drops every realized font and closes FreeType and fontconfig.
+    void releaseFonts();
 
 private:
     GdiState();

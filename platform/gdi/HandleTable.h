@@ -24,6 +24,11 @@ public:
     bool remove(const void* handle);
     // Live, non-stock objects of the given type.
     int count(UINT type) const;
+    template <class Fn>
+    void forEach(Fn&& fn) {
+        for (Slot& s : slots_)
+            if (s.obj) fn(*s.obj);
+    }
 
 private:
     struct Slot {

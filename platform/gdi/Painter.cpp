@@ -81,7 +81,7 @@ void Painter::spans(const SpanSet& set, uint32_t px, int rop2) {
 void Painter::mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, uint32_t px) {
     const RECT& box = clip_.box();
     if (x >= box.right || x + w <= box.left || y >= box.bottom || y + h <= box.top) return;
-    uint32_t sr = (px >> 16) & 0xFF, sg = (px >> 8) & 0xFF, sb = px & 0xFF;
+    const uint32_t srb = px & 0x00FF00FF, sg = px & 0x0000FF00;
     for (int j = 0; j < h; ++j) {
         int yy = y + j;
         if (yy < box.top || yy >= box.bottom) continue;
@@ -95,13 +95,13 @@ void Painter::mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, u
                     d[xx] = px;
                     continue;
                 }
-                uint32_t v = d[xx];
-                uint32_t dr = (v >> 16) & 0xFF, dg = (v >> 8) & 0xFF, db = v & 0xFF;
-                // d + (s - d) * c / 255, rounded
-                dr = (dr * (255 - c) + sr * c + 127) / 255;
-                dg = (dg * (255 - c) + sg * c + 127) / 255;
-                db = (db * (255 - c) + sb * c + 127) / 255;
-                d[xx] = (dr << 16) | (dg << 8) | db;
+                // d + (s - d) * c / 255 rounded, red and blue side by side in one word.
+                uint32_t v = d[xx], k = 255 - c;
+                uint32_t rb = (v & 0x00FF00FF) * k + srb * c + 0x00800080;
+                uint32_t g = ((v & 0x0000FF00) >> 8) * k + (sg >> 8) * c + 0x80;
+                rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+                g = ((g + (g >> 8)) >> 8) & 0xFF;
+                d[xx] = rb | (g << 8);
             }
         });
     }

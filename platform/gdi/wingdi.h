@@ -172,7 +172,8 @@ typedef TEXTMETRICW TEXTMETRIC;
 //   advance      = lfWidth when it is > 0, otherwise 10 pixels, for every character including U+2026 and
 //                  U+0020 (a surrogate pair is one character of that width);
 //   glyph        = a solid box from x+1 to x+advance-1 (exclusive) and from top+1 to the baseline (exclusive),
-//                  nothing for the space; bold, italic and underline change nothing but the underline line.
+//                  nothing for the space; bold and italic change nothing; the underline (lfUnderline, or a
+//                  DrawTextW '&' mnemonic) is the one row just below the baseline (top + ascent).
 #define QV_TEST_FIXED_FACE u"QvTestFixed"
 
 // ---------------------------------------------------------------------------------------------

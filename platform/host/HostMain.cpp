@@ -16,6 +16,7 @@
 #include "host/Script.h"
 #include "host/ScriptRunner.h"
 #include "host/SdlHost.h"
+#include "shell/shellhost.h"
 #include "win/host.h"
 #ifdef QV_HAVE_LOCALE
 #include "locale/LocaleSelect.h"
@@ -201,6 +202,14 @@ int RunMain(int argc, char** argv, int (*appEntry)()) {
                          why.c_str());
             return 2;
         }
+        // One instance per user and executable on the desktop: a later start raises this window.
+        static SdlHost* s_desktop = nullptr;
+        s_desktop = sdl.get();
+        plat::shell::SetSingleInstanceEnabled(true);
+        plat::shell::SetRaiseHandler([] {
+            if (s_desktop)
+                s_desktop->Raise();
+        });
         host = std::move(sdl);
     }
 

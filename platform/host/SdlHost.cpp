@@ -195,3 +195,13 @@ bool SdlHost::ReadClipboardText(std::u16string& text) {
 void SdlHost::WriteClipboardText(const std::u16string& text) { SDL_SetClipboardText(plat::win::Utf8(text).c_str()); }
 
 }  // namespace plat::host
+
+namespace plat::host {
+
+void SdlHost::Raise()
+{
+    if (window_)
+        SDL_RaiseWindow(window_);
+}
+
+}  // namespace plat::host

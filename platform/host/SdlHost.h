@@ -31,6 +31,9 @@ public:
     bool ReadClipboardText(std::u16string& text) override;
     void WriteClipboardText(const std::u16string& text) override;
 
+    // Brings the desktop window to the front (a later start of the program asked for it).
+    void Raise();
+
     // Set when the user asked the window to close; the program is then closed round by round.
     bool Closing() const { return closing_; }
 

@@ -1,6 +1,4 @@
 // GetNumberFormatW and GetCurrencyFormatW: rounding, grouping and the negative and currency orders.
-#include <cstring>
-
 #include "locale/LocaleRegistry.h"
 #include "locale/NumberOrders.h"
 #include "locale/winnls.h"
@@ -117,14 +115,34 @@ bool IsGroupBoundary(const Grouping& g, int right) {
     return g.repeat && (right - acc) % g.size[g.count - 1] == 0;
 }
 
+// The group boundaries below `limit` digits, ascending; returns their count (at most 63).
+int GroupBounds(const Grouping& g, int limit, int* bounds) {
+    int n = 0, acc = 0;
+    for (int i = 0; i < g.count; ++i) {
+        acc += g.size[i];
+        if (acc >= limit) return n;
+        bounds[n++] = acc;
+    }
+    if (g.repeat && g.count > 0)
+        for (acc += g.size[g.count - 1]; acc < limit; acc += g.size[g.count - 1]) bounds[n++] = acc;
+    return n;
+}
+
 void PutBody(Writer& w, const RoundedDigits& r, const NumberStyle& st) {
     const int intLen = r.IntLen();
     if (intLen == 0) {
         if (st.leadingZero || st.digits == 0) w.Put(u'0');
     }
+    // Up to 64 integer digits the boundaries are listed once; longer numbers test each digit.
+    int bounds[64];
+    int next = intLen <= 64 ? GroupBounds(st.grouping, intLen, bounds) - 1 : -1;
     for (int i = 0; i < intLen; ++i) {
         w.Put(r.Digit(i));
-        if (IsGroupBoundary(st.grouping, intLen - 1 - i)) w.Put(st.thousandSep);
+        const int right = intLen - 1 - i;
+        if (intLen <= 64 ? (next >= 0 && bounds[next] == right) : IsGroupBoundary(st.grouping, right)) {
+            w.Put(st.thousandSep);
+            --next;
+        }
     }
     if (st.digits > 0) {
         w.Put(st.decimalSep);
@@ -151,6 +169,31 @@ int Fail(DWORD error) {
     return 0;
 }
 
+int Length(const WCHAR* s) {
+    int n = 0;
+    while (s[n]) ++n;
+    return n;
+}
+
+// A bound on the length of the text: a carry digit, a separator after every integer digit,
+// and every placeholder of the shape at its longest.
+int UpperBound(const DecimalText& d, const NumberStyle& st, const char16_t* shape, const WCHAR* sign,
+               const WCHAR* space) {
+    const int intDigits = d.intLen + 1;
+    int body = intDigits * (1 + Length(st.thousandSep)) + Length(st.decimalSep) + static_cast<int>(st.digits);
+    int n = 0;
+    for (const char16_t* p = shape; *p; ++p) {
+        switch (*p) {
+        case u'N': n += body; break;
+        case u'$': n += Length(st.symbol); break;
+        case u'-': n += Length(sign); break;
+        case u' ': n += Length(space); break;
+        default: ++n; break;
+        }
+    }
+    return n;
+}
+
 // The common part of both calls: checks, then measures and writes the text.
 int FormatValue(const LocaleData* data, LPCWSTR value, const NumberStyle& st, bool currency,
                 LPWSTR out, int cch) {
@@ -171,21 +214,22 @@ int FormatValue(const LocaleData* data, LPCWSTR value, const NumberStyle& st, bo
     const WCHAR* sign = data->text[kNegativeSign].c_str();
     const WCHAR* space = currency ? st.space : u" ";
 
-    // Texts of ordinary length are built once on the stack; longer ones are measured, then written.
-    WCHAR local[256];
-    Writer measure{local, 256};
+    // When the buffer holds the longest text this number could give, write it there at once;
+    // otherwise measure first, so that a short buffer is left untouched.
+    if (cch > 0 && cch > UpperBound(d, st, shape, sign, space)) {
+        Writer w{out, cch};
+        PutShape(w, shape, r, st, sign, space);
+        out[w.n] = 0;
+        return w.n + 1;
+    }
+    Writer measure{nullptr, 0};
     PutShape(measure, shape, r, st, sign, space);
     const int needed = measure.n + 1;
     if (cch == 0) return needed;
     if (cch < needed) return Fail(ERROR_INSUFFICIENT_BUFFER);
-    if (measure.n <= 256) {
-        std::memcpy(out, local, sizeof(WCHAR) * static_cast<size_t>(measure.n));
-        out[measure.n] = 0;
-    } else {
-        Writer w{out, cch};
-        PutShape(w, shape, r, st, sign, space);
-        w.Put(u'\0');
-    }
+    Writer w{out, cch};
+    PutShape(w, shape, r, st, sign, space);
+    w.Put(u'\0');
     return needed;
 }
 

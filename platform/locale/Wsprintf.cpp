@@ -9,6 +9,12 @@ namespace {
 
 constexpr int kMaxPrecision = 100;
 
+// "00" to "99", for writing digits two at a time.
+const char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 bool IsHighSurrogate(WCHAR c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 // Collects output up to the limit; a surrogate pair is never cut in half.
@@ -56,7 +62,8 @@ struct Spec {
 // The body is UTF-16 or ASCII.
 template <typename C>
 void PutPadded(Output& out, const Spec& sp, const char* prefix, const C* body, int bodyLen, bool zeroPad) {
-    const int prefixLen = static_cast<int>(std::strlen(prefix));
+    int prefixLen = 0;
+    while (prefix[prefixLen]) ++prefixLen;
     const int pad = sp.width - prefixLen - bodyLen;
     if (!sp.left && !zeroPad) out.Repeat(u' ', pad);
     for (const char* p = prefix; *p; ++p) out.Put(static_cast<WCHAR>(*p));
@@ -99,16 +106,16 @@ int FastFixed(double mag, int precision, char* out) {
             }
         }
     }
-    auto r = std::to_chars(out, out + 24, ipart);
-    int len = static_cast<int>(r.ptr - out);
+    // Digits two at a time from the right, the integer part's length counted first.
+    int len = 1;
+    for (uint64_t p = ipart; p >= 10; p /= 10) ++len;
+    int at = len;
+    for (; ipart >= 100; ipart /= 100) std::memcpy(out + (at -= 2), kPairs + 2 * (ipart % 100), 2);
+    if (ipart >= 10) std::memcpy(out + (at -= 2), kPairs + 2 * ipart, 2);
+    else out[--at] = static_cast<char>('0' + ipart);
     if (precision > 0) {
-        // The decimals, two at a time from the right (frac < 10^9 fits 32 bits).
-        static const char kPairs[] =
-            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-            "8081828384858687888990919293949596979899";
         out[len++] = '.';
-        uint32_t f = static_cast<uint32_t>(frac);
+        uint32_t f = static_cast<uint32_t>(frac);  // below 10^9
         int i = precision;
         for (; i >= 2; i -= 2, f /= 100) std::memcpy(out + len + i - 2, kPairs + 2 * (f % 100), 2);
         if (i == 1) out[len] = static_cast<char>('0' + f % 10);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "gdi/wingdi.h"
 #include "shell/Shell.h"
@@ -18,7 +19,8 @@ int DotSize() { return ScaleX(4); }
 
 POINT DotCentre(POINT c, int k) {
     // Clockwise from the top.
-    double a = -M_PI / 2 + 2 * M_PI * k / GestureTracker::kDots;
+    constexpr double pi = std::numbers::pi;
+    double a = -pi / 2 + 2 * pi * k / GestureTracker::kDots;
     return POINT{c.x + (LONG)std::lround(RingRadius() * std::cos(a)), c.y + (LONG)std::lround(RingRadius() * std::sin(a))};
 }
 

@@ -215,7 +215,8 @@ BOOL WINAPI SHHandleWMSettingChange(HWND hwnd, WPARAM wParam, LPARAM lParam, PSH
     }
     Shell* shell = Shell::Current();
     if (!shell || !IsWindow(hwnd) || (wParam != SPI_SETSIPINFO && wParam != SPI_SETWORKAREA)) return FALSE;
-    if (psai) psai->fSipUp = shell->SipUp();
+    // While the window is inactive its record holds the state to restore on activation.
+    if (psai && !psai->fSipOnDeactivation) psai->fSipUp = shell->SipUp();
     DWORD flags = Shell::FullScreenFlags(hwnd);
     if (!flags) return FALSE;
     PlaceFullScreen(shell, hwnd, flags);
@@ -228,7 +229,8 @@ DWORD WINAPI SHRecognizeGesture(PSHRGINFO shrg) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    if (!Shell::Start()) return 0;
+    // Only a stylus that is still down can be held.
+    if (!(GetKeyState(VK_LBUTTON) & 0x8000) || !Shell::Start()) return 0;
     POINT pt = shrg->ptDown;
     ClientToScreen(shrg->hwndClient, &pt);
     DWORD hold = (shrg->dwFlags & SHRG_LONGDELAY) ? plat::shell::kLongHoldMs : plat::shell::kHoldMs;

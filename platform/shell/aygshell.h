@@ -53,7 +53,7 @@ BOOL WINAPI SHFullScreen(HWND hwndRequester, DWORD dwState);
 // ---------------------------------------------------------------------------------------------
 
 #define SHCMBF_EMPTYBAR 0x0001      // no soft keys (the input-panel button stays)
-#define SHCMBF_HIDDEN 0x0002        // created hidden
+#define SHCMBF_HIDDEN 0x0002        // not brought up at once (it shows when its window is in front)
 #define SHCMBF_HIDESIPBUTTON 0x0004 // no input-panel button
 #define SHCMBF_COLORBK 0x0008       // clrBk is the background colour
 #define SHCMBF_HMENU 0x0010         // nToolBarId is a menu resource id: one soft key per popup
@@ -198,9 +198,9 @@ struct NMRGINFO {
 };
 typedef NMRGINFO* PNMRGINFO;
 
-// Runs a stylus-tracking loop while the stylus is down. Returns GN_CONTEXTMENU when the stylus
-// stays still long enough, 0 when it moves or lifts first (the move or button-up message stays
-// in the queue for the caller's ordinary handling).
+// Runs a stylus-tracking loop while the stylus is down (called from WM_LBUTTONDOWN). Returns
+// GN_CONTEXTMENU when the stylus stays still long enough, 0 when it moves or lifts first (the move
+// or button-up message stays in the queue for the caller's ordinary handling) or is not down.
 DWORD WINAPI SHRecognizeGesture(PSHRGINFO shrg);
 
 // ---------------------------------------------------------------------------------------------

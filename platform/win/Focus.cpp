@@ -9,8 +9,20 @@
 // Hide/destroy:   a child holding the focus hands it to its parent; an active top-level window hands
 //                 activation to its owner, else to the front-most visible enabled top-level window.
 #include "win/WinState.h"
+#include "win/shellnotify.h"
 
 namespace plat::win {
+namespace {
+
+bool AtFrontOfGroup(const Window* w) {
+    for (const Window* s : w->parent->children) {
+        if (s == w) return true;
+        if (!(s->exStyle & WS_EX_TOPMOST) || (w->exStyle & WS_EX_TOPMOST)) return false;
+    }
+    return false;
+}
+
+}  // namespace
 
 void ActivateTopLevel(Window* w, int how) {
     WinState& s = S();
@@ -19,7 +31,8 @@ void ActivateTopLevel(Window* w, int how) {
     if (s.active == h) return;
     HWND old = s.active;
     s.active = h;
-    SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    NotifyShell();
+    if (!AtFrontOfGroup(w)) SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (Window* o = FromHandleQuiet(old)) {
         CallProc(o, WM_NCACTIVATE, FALSE, 0);
         if (FromHandleQuiet(old))
@@ -51,6 +64,7 @@ void ActivateNextAfter(Window* w) {
         return;
     }
     s.active = nullptr;
+    NotifyShell();
     CallProc(w, WM_NCACTIVATE, FALSE, 0);
     if (FromHandleQuiet(w->handle)) CallProc(w, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
     Window* f = FromHandleQuiet(s.focus);

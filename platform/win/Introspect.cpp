@@ -222,7 +222,11 @@ void RegisterScreenAttribute(const std::string& name, std::function<std::string(
 }
 
 void SetShellWindow(HWND hwnd, bool shell) {
-    if (Window* w = FromHandleQuiet(hwnd)) w->shell = shell;
+    Window* w = FromHandleQuiet(hwnd);
+    if (!w) return;
+    w->shell = shell;
+    // A shell window never keeps the activation it may have taken when it was shown.
+    if (shell && !w->isChild() && S().active == hwnd) ActivateNextAfter(w);
 }
 
 bool IsShellWindow(HWND hwnd) {

@@ -5,6 +5,7 @@
 
 #include "win/WinState.h"
 #include "win/WindowClass.h"
+#include "win/shellnotify.h"
 
 using namespace plat::win;
 
@@ -151,8 +152,12 @@ BOOL WINAPI EnumChildWindows(HWND hParent, WNDENUMPROC proc, LPARAM lp) {
 // --- Text ---
 
 BOOL WINAPI SetWindowTextW(HWND h, LPCWSTR text) {
-    if (!FromHandle(h)) return FALSE;
-    return static_cast<BOOL>(SendMessageW(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)));
+    Window* w = FromHandle(h);
+    if (!w) return FALSE;
+    bool topLevel = !w->isChild();
+    BOOL ok = static_cast<BOOL>(SendMessageW(h, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)));
+    if (topLevel) NotifyShell();  // the title bar may show this text
+    return ok;
 }
 
 int WINAPI GetWindowTextW(HWND h, LPWSTR buf, int cch) {

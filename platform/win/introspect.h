@@ -86,7 +86,9 @@ void RegisterTargetProvider(const std::string& name, std::function<void(std::vec
 // Extra words for the screen line after the locales, e.g. "sip down" from the shell.
 void RegisterScreenAttribute(const std::string& name, std::function<std::string()> words);
 
-// Shell windows are not listed as windows and are not closed at shutdown.
+// Shell windows are not listed as windows, are not closed at shutdown and are not activated by taps or
+// by focusing a control inside them. Marking a window that was activated when it was shown hands the
+// activation back (create shell windows hidden or with WS_EX_NOACTIVATE to avoid the round trip).
 void SetShellWindow(HWND hwnd, bool shell);
 bool IsShellWindow(HWND hwnd);
 

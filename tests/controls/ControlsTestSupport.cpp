@@ -28,10 +28,8 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 if (rec->dispInfo) {
                     rec->dispInfo(di);
                 } else if (di->item.mask & LVIF_TEXT) {
-                    std::u16string t = u"r" + std::u16string(std::to_string(di->item.iItem).begin(),
-                                                             std::to_string(di->item.iItem).end());
-                    std::string sub = std::to_string(di->item.iSubItem);
-                    t += u"c" + std::u16string(sub.begin(), sub.end());
+                    std::string a = "r" + std::to_string(di->item.iItem) + "c" + std::to_string(di->item.iSubItem);
+                    std::u16string t(a.begin(), a.end());
                     int n = std::min((int)t.size(), di->item.cchTextMax - 1);
                     std::copy_n(t.data(), n, di->item.pszText);
                     di->item.pszText[n] = 0;

@@ -80,12 +80,13 @@ protected:
 
     void Repaint(HWND list) {
         rec.draws.clear();
+        rec.dispInfoCapacity.clear();
         InvalidateRect(list, nullptr, TRUE);
         dev.Pump();
     }
 
+    controlstest::Recorder rec;  // outlives the device, whose shutdown still notifies the parent
     plat::host::HeadlessDevice dev;
-    controlstest::Recorder rec;
     HWND parent = nullptr;
     HIMAGELIST images = nullptr;
 };
@@ -312,9 +313,9 @@ TEST_F(ListViewTest, CustomDrawSequenceOfAPaint) {
     // Cells skipped by the parent keep its painting; the list asked no text for them.
     EXPECT_EQ(CountStage(rec, CDDS_ITEMPOSTPAINT), 0);
     EXPECT_TRUE(rec.dispInfoCapacity.empty());
-    POINT inCell = OnScreen(list, 40, 9), rightOfColumns = OnScreen(list, 232, 9);
+    POINT inCell = OnScreen(list, 40, 9), lastRow = OnScreen(list, 200, 99);
     EXPECT_EQ(dev.Pixel(inCell.x, inCell.y), 0xFF0000u);
-    EXPECT_EQ(dev.Pixel(rightOfColumns.x, rightOfColumns.y), 0xFFFFFFu);
+    EXPECT_EQ(dev.Pixel(lastRow.x, lastRow.y), 0xFF0000u);
 
     // Redrawing one row repaints that row only, through the same stages.
     rec.draws.clear();
@@ -340,7 +341,6 @@ TEST_F(ListViewTest, DefaultPaintingAsksTextAndErasesBelowTheRows) {
         }
         return CDRF_DODEFAULT;
     };
-    rec.dispInfoCapacity.clear();
     Repaint(list);
     EXPECT_EQ(rec.dispInfoCapacity.size(), 4u);  // two rows, two cells each
     for (int cap : rec.dispInfoCapacity) EXPECT_EQ(cap, plat::controls::ListView::kTextMax);
@@ -430,10 +430,11 @@ TEST_F(ListViewTest, TapSelectsOneRowAndKeysMoveTheSelection) {
     EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 9);
     EXPECT_EQ(Top(list), 5);  // the selection is scrolled into view
     // A tap below the rows clears the selection.
+    for (int row = 9; row >= 3; --row) SendMessageW(list, LVM_DELETEITEM, row, 0);
+    ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
     p = OnScreen(list, 10, 95);
-    SendMessageW(list, LVM_SCROLL, 0, 18 * 10);
     dev.Tap(p.x, p.y);
-    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 9) << "row 9 is under the tap when scrolled";
+    EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), -1);
 }
 
 // Records the WM_VSCROLL codes the list view receives, then lets it handle them.
@@ -523,7 +524,6 @@ TEST_F(ListViewTest, HundredThousandRowsPaintOnlyWhatIsShown) {
     HWND list = MakeList(240, 268);
     for (int i = 0; i < 100000; ++i) Insert(list, i, i);
     EXPECT_EQ(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0), 100000);
-    rec.dispInfoCapacity.clear();
     Repaint(list);
     EXPECT_EQ(rec.dispInfoCapacity.size(), 15u * 2);  // 14 full rows and a part of the 15th
     SendMessageW(list, WM_VSCROLL, SB_BOTTOM, 0);

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "controls/DateTimeFields.h"
 #include "controls/EditorWindow.h"
 #include "win/host.h"
 #include "win/introspect.h"
@@ -115,6 +116,18 @@ std::u16string WindowText(HWND h) {
     int got = (int)SendMessageW(h, WM_GETTEXT, (WPARAM)(n + 1), reinterpret_cast<LPARAM>(s.data()));
     s.resize((size_t)got);
     return s;
+}
+
+SYSTEMTIME Date(int y, int m, int d, int h, int mi, int s) {
+    SYSTEMTIME st{};
+    st.wYear = (WORD)y;
+    st.wMonth = (WORD)m;
+    st.wDay = (WORD)d;
+    st.wHour = (WORD)h;
+    st.wMinute = (WORD)mi;
+    st.wSecond = (WORD)s;
+    if (plat::controls::IsValidSystemTime(st)) plat::controls::NormalizeSystemTime(&st);
+    return st;
 }
 
 }  // namespace editorstest

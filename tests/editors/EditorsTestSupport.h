@@ -10,6 +10,7 @@
 
 #include "controls/commctrl.h"
 #include "host/HeadlessDevice.h"
+#include "win/introspect.h"
 
 namespace editorstest {
 
@@ -53,5 +54,8 @@ protected:
 
 // Text of a window (WM_GETTEXT).
 std::u16string WindowText(HWND h);
+
+// A calendar time with its day of the week filled in.
+SYSTEMTIME Date(int y, int m, int d, int h = 0, int mi = 0, int s = 0);
 
 }  // namespace editorstest

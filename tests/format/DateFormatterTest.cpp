@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -11,6 +12,13 @@
 namespace {
 
 using namespace std::chrono;
+
+// Concatenation that avoids a false restrict warning of g++ 12 on literal + string at -O3.
+std::u16string Cat(std::initializer_list<std::u16string> parts) {
+    std::u16string r;
+    for (const std::u16string& p : parts) r += p;
+    return r;
+}
 
 std::u16string Text(double date, const char16_t* pattern) {
     CDateFormatter f;
@@ -119,8 +127,8 @@ TEST(DateFormatter, LongTextsStopAt127Units) {
         std::u16string expectedStart;
     } cases[] = {
         {"literal run", std::u16string(300, u'-'), std::u16string(127, u'-')},
-        {"quoted literal", u"'" + std::u16string(200, u'x') + u"'", std::u16string(127, u'x')},
-        {"literal then field", std::u16string(130, u'-') + u"yyyy", std::u16string(127, u'-')},
+        {"quoted literal", Cat({u"'", std::u16string(200, u'x'), u"'"}), std::u16string(127, u'x')},
+        {"literal then field", Cat({std::u16string(130, u'-'), u"yyyy"}), std::u16string(127, u'-')},
         {"fields", u"", u"Saturday Saturday "},
     };
     for (int i = 0; i < 20; ++i) cases[3].pattern += u"dddd ";
@@ -137,13 +145,13 @@ TEST(DateFormatter, LongTextsStopAt127Units) {
     // A literal that fills the literal buffer exactly still comes out whole and in order.
     CDateFormatter f;
     ASSERT_TRUE(f.SetDate(38416.0));
-    std::u16string pattern = u"d" + std::u16string(127, u'.') + u"M";
+    std::u16string pattern = Cat({u"d", std::u16string(127, u'.'), u"M"});
     f.Format(pattern.c_str());
-    EXPECT_EQ(std::u16string(f.m_pszText), u"5" + std::u16string(126, u'.'));
-    f.Format((std::u16string(100, u'.') + u"d" + std::u16string(20, u'.') + u"M").c_str());
-    EXPECT_EQ(std::u16string(f.m_pszText), std::u16string(100, u'.') + u"5" + std::u16string(20, u'.') + u"3");
+    EXPECT_EQ(std::u16string(f.m_pszText), Cat({u"5", std::u16string(126, u'.')}));
+    f.Format(Cat({std::u16string(100, u'.'), u"d", std::u16string(20, u'.'), u"M"}).c_str());
+    EXPECT_EQ(std::u16string(f.m_pszText), Cat({std::u16string(100, u'.'), u"5", std::u16string(20, u'.'), u"3"}));
     // A surrogate pair is never split by the cut.
-    f.Format((std::u16string(126, u'a') + u"'\U0001F600'").c_str());
+    f.Format(Cat({std::u16string(126, u'a'), u"'\U0001F600'"}).c_str());
     EXPECT_EQ(std::u16string(f.m_pszText), std::u16string(126, u'a'));
 }
 

@@ -96,7 +96,6 @@ TEST(Objects, SelectReturnsPreviousAndDeleteRefusesSelected) {
     EXPECT_NE(again, pen);
     EXPECT_EQ(GetObjectType(pen), 0u);
     DeleteObject(again);
-    // Every DC pointer that held a selection released it: counts back to baseline once the canvas goes.
 }
 
 TEST(Objects, CountsReturnToBaselineAfterDrawing) {

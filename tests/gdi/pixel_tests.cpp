@@ -275,7 +275,8 @@ TEST_P(Pixels, DashedRectangleFrame) {
     EXPECT_EQ(c.at(20, 2), kWhite);
     EXPECT_EQ(c.at(26, 2), kBlue);
     EXPECT_EQ(c.at(52, 5), kWhite) << "right edge exclusive";
-    EXPECT_EQ(c.count(kBlue, nullptr) > 0, true);
+    // 116 steps round the frame, 18 on and 6 off: four whole periods and 18 of the last 20 steps.
+    EXPECT_EQ(c.count(kBlue), 4 * 18 + 18);
     RECT inner{3, 3, 51, 11};
     EXPECT_EQ(c.count(kWhite, &inner), 48 * 8);
 }

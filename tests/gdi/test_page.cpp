@@ -1,9 +1,11 @@
 // Renders the graphics test page (lines, wide pens, round rectangles, polygons, text, CJK) to a PNG:
-//   gdi_test_page OUT.png [dpi]
+//   gdi_test_page OUT.png [dpi [zoom]]   (zoom enlarges the image by whole pixels for inspection)
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Canvas.h"
 #include "PngWriter.h"
@@ -119,8 +121,8 @@ int main(int argc, char** argv) {
     text(dc, s(4), s(106), u"Text", font(u"Tahoma", 8, dpi, FW_BOLD), RGB(0, 0, 156));
     int y = s(120);
     for (int pt : {7, 8, 9, 10, 12}) {
-        text(dc, s(4), y, u"Regular Ag 12.50", font(u"Tahoma", pt, dpi));
-        text(dc, s(140), y, u"Bold Ag", font(u"Tahoma", pt, dpi, FW_BOLD));
+        text(dc, s(4), y, u"Regular Ag 1.50", font(u"Tahoma", pt, dpi));
+        text(dc, s(150), y, u"Bold Ag", font(u"Tahoma", pt, dpi, FW_BOLD));
         y += -((pt * dpi + 36) / 72) * -1 + s(4);
     }
     text(dc, s(4), y, u"Italic, underlined", font(u"Tahoma", 9, dpi, FW_NORMAL, true, true), RGB(255, 0, 0));
@@ -150,7 +152,12 @@ int main(int argc, char** argv) {
     y += s(18);
     text(dc, s(4), y, u"QvTestFixed\u2026", font(QV_TEST_FIXED_FACE, 9, dpi));
 
-    bool ok = gditest::WritePng(c.surface(), argv[1]);
+    int zoom = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
+    std::vector<uint32_t> big(c.pixels().size() * size_t(zoom * zoom));
+    plat::gdi::Surface out{big.data(), c.width() * zoom, c.height() * zoom, c.width() * zoom};
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) big[size_t(y * out.width + x)] = c.pixels()[size_t((y / zoom) * c.width() + x / zoom)];
+    bool ok = gditest::WritePng(out, argv[1]);
     if (!ok) std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return ok ? 0 : 1;
 }

@@ -426,7 +426,7 @@ TEST(RealFace, CjkFallbackDrawsRealGlyphs) {
     EXPECT_NE(b, d);
     c.clear(kWhite);
     TextOutW(dc, 0, 0, u"年", 1);
-    EXPECT_GT(c.count(kBlack) + 0, 0) << "solid strokes";
+    EXPECT_GT(c.count(kBlack), 0) << "solid strokes";
     // A character outside the BMP measures as one glyph of two units.
     const std::u16string smile = u"\U0001D400";  // mathematical bold capital A
     int fit = 0;

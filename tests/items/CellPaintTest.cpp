@@ -194,7 +194,7 @@ TEST_F(CellPaint, MenuMarkerNormalAndPressed)
     const POINT corner = {1, row.top + 1};
     EXPECT_EQ(ListPixel(corner.x, corner.y), kWhite);
     EXPECT_EQ(ListPixel(inside.x, inside.y), kBlack);
-    EXPECT_EQ(ListPixel(w - 1, row.top + 1), kWhite);
+    EXPECT_EQ(ListPixel(DpiScaleX(10) - 1, row.bottom - 2), kWhite);
     // The row without the flag has no marker.
     EXPECT_EQ(ListPixel(inside.x, inside.y - (row.top - Cell(0, 0).top)), kWhite);
 
@@ -205,7 +205,7 @@ TEST_F(CellPaint, MenuMarkerNormalAndPressed)
         m_list->UpdateWindow();
         pressedCorner = ListPixel(corner.x, corner.y);
         pressedInside = ListPixel(inside.x, inside.y);
-        pressedEdge = ListPixel(w - 1, row.top + 1);
+        pressedEdge = ListPixel(DpiScaleX(10) - 1, row.bottom - 2);
     };
     TapCell(1, 0);
     ASSERT_EQ(m_list->m_menus.size(), 1u);
@@ -213,7 +213,7 @@ TEST_F(CellPaint, MenuMarkerNormalAndPressed)
     EXPECT_TRUE(menuOpen);
     EXPECT_EQ(pressedCorner, kBlack);
     EXPECT_EQ(pressedInside, kWhite);
-    EXPECT_EQ(pressedEdge, kBlack);
+    EXPECT_EQ(pressedEdge, kBlack);  // the edited-row bar starts DpiScaleX(10) in, over the box's end
     // Afterwards the marker is back to normal and no edit is open.
     m_dev->Pump();
     EXPECT_EQ(ListPixel(corner.x, corner.y), kWhite);
@@ -226,13 +226,10 @@ TEST_F(CellPaint, MenuMarkerNormalAndPressed)
 
 TEST_F(CellPaint, CheckBoxAndMark)
 {
-    CCheckItem* clear = Root<CCheckItem>();
-    clear->m_strLabel = u"Clear:";
-    CCheckItem* checked = Root<CCheckItem>();
-    checked->m_strLabel = u"Checked:";
+    RootLabelled<CCheckItem>(u"Clear:");
+    CCheckItem* checked = RootLabelled<CCheckItem>(u"Checked:");
     checked->m_bChecked = TRUE;
-    CCheckItem* disabled = Root<CCheckItem>();
-    disabled->m_strLabel = u"Disabled:";
+    CCheckItem* disabled = RootLabelled<CCheckItem>(u"Disabled:");
     disabled->m_bChecked = TRUE;
     disabled->m_nFlags &= ~ITEMF_ENABLED;
     Open();
@@ -258,10 +255,8 @@ TEST_F(CellPaint, CheckBoxAndMark)
 
 TEST_F(CellPaint, CaptionGlyphLabelAndUnderline)
 {
-    CCaptionItem* open = Root<CCaptionItem>();
-    open->m_strLabel = u"MMMM";
-    CCaptionItem* closed = Root<CCaptionItem>();
-    closed->m_strLabel = u"MMMM";
+    RootLabelled<CCaptionItem>(u"MMMM");
+    CCaptionItem* closed = RootLabelled<CCaptionItem>(u"MMMM");
     closed->m_bExpanded = FALSE;
     OpenWithTestFace();
     Repaint();
@@ -292,8 +287,7 @@ TEST_F(CellPaint, CaptionGlyphLabelAndUnderline)
 
 TEST_F(CellPaint, CaptionFocusFrameSpansTheRow)
 {
-    CCaptionItem* cap = Root<CCaptionItem>();
-    cap->m_strLabel = u"Group";
+    RootLabelled<CCaptionItem>(u"Group");
     Open();
     m_list->SendMessage(ILM_FOCUSNEXT);
     m_dev->Pump();
@@ -379,5 +373,38 @@ TEST_F(CellPaint, RowWithoutItemIsLeftToTheListView)
     m_dev->Pump();
     EXPECT_EQ(m_list->GetItem(1), nullptr);
     EXPECT_EQ(std::u16string(m_list->GetItemText(1, 0)), u"");
+    EXPECT_TRUE(GdiAtBaseline());
+}
+
+TEST_F(CellPaint, FocusAndDividerLeaveNoTraceOnRowsThatDoNotErase)
+{
+    // Check and caption cells are not erased by their items: the list view's own background must
+    // clear them when a row is redrawn, or old focus frames and divider lines would stay.
+    RootLabelled<CCaptionItem>(u"Group");
+    RootLabelled<CCheckItem>(u"Check:");
+    Root<CProbeItem>(u"Last:");
+    Open();
+    m_list->SendMessage(ILM_FOCUSNEXT);
+    m_dev->Pump();
+    EXPECT_GT(CountPixels(RowRect(0), kFocus), 0);
+    m_list->SendMessage(ILM_FOCUSNEXT);
+    m_dev->Pump();
+    EXPECT_EQ(CountPixels(RowRect(0), kFocus), 0) << "caption frame left behind";
+    EXPECT_GT(CountPixels(Cell(1, 1), kFocus), 0);
+    m_list->SendMessage(ILM_FOCUSNEXT);
+    m_dev->Pump();
+    EXPECT_EQ(CountPixels(Cell(1, 1), kFocus), 0) << "check frame left behind";
+
+    const int y = Mid(Cell(1, 0));
+    const POINT a = ToScreen(Cell(1, 0).right, y), b = ToScreen(DpiScaleX(110), y);
+    m_dev->Down(a.x, a.y);
+    m_dev->Move(b.x, b.y);
+    m_dev->Up(b.x, b.y);
+    // The caption's own gray underline runs along its bottom pixel row; the divider is looked for above it
+    // and in the check row.
+    for (int row = 0; row < 2; ++row) {
+        const RECT line = {DpiScaleX(110), RowRect(row).top, DpiScaleX(110) + DpiScaleX(2), RowRect(row).bottom - 1};
+        EXPECT_EQ(CountPixels(line, kGray), 0) << "divider line left behind in row " << row;
+    }
     EXPECT_TRUE(GdiAtBaseline());
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "res/Resources.h"
 #include "res/resource.h"
 
 namespace qvtest {
@@ -193,6 +194,8 @@ void DeviceTest::TearDown()
 void FormTest::SetUp()
 {
     m_dev = MakeDevice();
+    InitCommonControls();
+    RegisterAppResources();
     m_list = std::make_unique<CTestList>();
 }
 
@@ -209,7 +212,7 @@ void FormTest::Open()
 {
     m_dlg = std::make_unique<CFormDlg>(nullptr);
     m_dlg->m_pList = m_list.get();
-    ASSERT_TRUE(m_dlg->Create(IDD_FORMDLG, nullptr));
+    ASSERT_TRUE(m_dlg->Create(IDD_FORM, nullptr));
     m_dlg->ShowWindow(SW_SHOW);
     m_dev->Pump();
     ASSERT_NE(m_list->GetSafeHwnd(), (HWND)NULL);

@@ -78,7 +78,7 @@ public:
     std::function<void(CListItem*)> m_onMenu;  // runs inside OnItemMenu
 
     // Command handled by the list's own map (for routing tests).
-    static const UINT kOwnCommand = 40001;
+    static constexpr UINT kOwnCommand = 40001;
     int m_nOwnCommands = 0;
 
 protected:
@@ -126,6 +126,15 @@ protected:
     {
         T* p = Make<T>(std::forward<Args>(args)...);
         m_list->m_roots.push_back(p);
+        return p;
+    }
+
+    // A root row of a kind without label constructor (check, caption) with its label set.
+    template <class T>
+    T* RootLabelled(LPCTSTR label)
+    {
+        T* p = Root<T>();
+        p->m_strLabel = label;
         return p;
     }
 

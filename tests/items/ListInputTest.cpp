@@ -46,7 +46,9 @@ protected:
 
 TEST_F(ListInput, GrabZoneAroundTheColumnBoundary)
 {
-    Probes(3);
+    // Rows that open no editor, so that no editor window lies over the cells tapped next.
+    for (CProbeItem* p : Probes(3))
+        p->m_bOpensEditor = false;
     Open();
     const int w0 = Col0();
     const int zone = DpiScaleX(4);  // |x - w0| < zone grabs
@@ -100,8 +102,9 @@ TEST_F(ListInput, DragMovesTheDividerToTheRelease)
     // The drag never reached the items and the inverted line is gone after the repaint.
     EXPECT_EQ(p[0]->Count("begin"), 0);
     EXPECT_TRUE(GdiAtBaseline());
-    const RECT row = RowRect(1);
-    EXPECT_EQ(ListPixel(DpiScaleX(90), row.top + 1), Rgb(255, 255, 255));
+    const int below = RowRect(1).bottom + DpiScaleY(10);
+    EXPECT_EQ(ListPixel(DpiScaleX(90), below), Rgb(255, 255, 255));
+    EXPECT_EQ(ListPixel(DpiScaleX(100), below), Rgb(255, 255, 255));
 }
 
 TEST_F(ListInput, DragReleaseIsHeldInsideTheClientArea)

@@ -142,6 +142,22 @@ TEST_F(ListRows, CellRectangleOfTheValueColumn)
     EXPECT_EQ(rc.right, ClientWidth());
 }
 
+TEST_F(ListRows, CellRectangleScrollsAValueColumnBeyondTheClientIntoView)
+{
+    Root<CProbeItem>(u"A:");
+    Open();
+    // A label column wider than the client area puts the value cell's left edge outside it.
+    m_list->SetColumnWidth(0, ClientWidth() + DpiScaleX(20));
+    RECT rc;
+    ASSERT_TRUE(m_list->GetCellRect(0, 1, &rc));
+    // The list scrolled horizontally; the rectangle is where the cell now is, inside the client.
+    EXPECT_LT(RowRect(0).left, 0);
+    EXPECT_EQ(rc.left, RowRect(0).left + m_list->GetColumnWidth(0));
+    EXPECT_GE(rc.left, 0);
+    EXPECT_LE(rc.left, ClientWidth());
+    EXPECT_LE(rc.right, ClientWidth());
+}
+
 TEST_F(ListRows, CellRectangleFailuresLeaveTheRectangleAlone)
 {
     Root<CProbeItem>(u"A:");
@@ -211,10 +227,8 @@ TEST_F(ListRows, TheListViewShowsTheItemsTexts)
 {
     CProbeItem* a = Root<CProbeItem>(u"Name:");
     a->m_strValue = u"Smith";
-    CCheckItem* check = Root<CCheckItem>();
-    check->m_strLabel = u"Check:";
-    CCaptionItem* cap = Root<CCaptionItem>();
-    cap->m_strLabel = u"Group";
+    RootLabelled<CCheckItem>(u"Check:");
+    RootLabelled<CCaptionItem>(u"Group");
     Open();
     EXPECT_EQ(std::u16string(m_list->GetItemText(0, 0)), u"Name:");
     EXPECT_EQ(std::u16string(m_list->GetItemText(0, 1)), u"Smith");

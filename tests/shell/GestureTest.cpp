@@ -95,6 +95,48 @@ TEST_F(GestureTest, StrokesGiveTheirAnswerAndTheRestReachesTheWindow) {
     }
 }
 
+TEST_F(GestureTest, HoldOpensAContextMenuThatStaysOpenAfterTheRelease) {
+    // The usual caller: on the context-menu answer, a popup at the point; a plain tap goes on.
+    HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING, 57634, u"Copy");
+    AppendMenuW(menu, MF_STRING, 57637, u"Paste");
+    UINT chosen = 0;
+    int plainTaps = 0;
+    probe->hook = [&](UINT msg, WPARAM, LPARAM lParam) {
+        if (msg != WM_LBUTTONDOWN) return false;
+        SHRGINFO rg{SHRGINFO_DEVICE_SIZE, probe->hwnd(), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)},
+                    SHRG_RETURNCMD};
+        if (SHRecognizeGesture(&rg) != GN_CONTEXTMENU) {
+            ++plainTaps;
+            return false;
+        }
+        POINT pt = rg.ptDown;
+        ClientToScreen(probe->hwnd(), &pt);
+        chosen = (UINT)TrackPopupMenu(menu, TPM_RETURNCMD, pt.x, pt.y, 0, probe->hwnd(), nullptr);
+        return true;
+    };
+    std::string dumpAfterRelease;
+    dev.OnIdle([&] { dev.Advance(1000); });            // the script's hold: down, 1000 ms, up
+    dev.OnIdle([&] { plat::win::InjectStylusUp(80, 120); });
+    dev.OnIdle([&] {
+        dumpAfterRelease = dev.Dump();
+        POINT p = shelltest::Centre(shelltest::TargetRect(u"Paste"));
+        plat::win::InjectStylusDown(p.x, p.y);
+        plat::win::InjectStylusUp(p.x, p.y);
+    });
+    dev.Down(80, 120);
+    EXPECT_NE(dumpAfterRelease.find("menu \"Copy\" \"Paste\""), std::string::npos) << dumpAfterRelease;
+    EXPECT_EQ(chosen, 57637u);
+    EXPECT_EQ(plainTaps, 0);
+
+    plat::win::InjectStylusDown(80, 120);
+    plat::win::InjectStylusUp(80, 120);
+    dev.Pump();
+    EXPECT_EQ(plainTaps, 1);
+    EXPECT_EQ(chosen, 57637u);
+    DestroyMenu(menu);
+}
+
 TEST_F(GestureTest, TapWhoseReleaseIsAlreadyQueuedIsNoGesture) {
     // Down and up arrive together: the tracking sees the release at once, no time passes.
     plat::win::InjectStylusDown(50, 100);
@@ -158,22 +200,28 @@ TEST_F(GestureTest, BothStructureSizesAreAcceptedAndOthersRefused) {
 }
 
 TEST_F(GestureTest, NotifyParentSendsTheContextMenuNotification) {
-    ProbeWindow parent(RECT{0, 26, 240, 294}, u"Parent");
-    HWND child = CreateWindowExW(0, u"ShellTestProbe", u"", WS_CHILD | WS_VISIBLE, 10, 10, 100, 50, parent.hwnd(),
-                                 (HMENU)(UINT_PTR)77, nullptr, nullptr);
-    ASSERT_TRUE(child);
-    SHRGINFO rg{};
-    rg.cbSize = sizeof rg;
-    rg.hwndClient = child;
-    rg.ptDown = POINT{5, 5};
-    rg.dwFlags = SHRG_NOTIFYPARENT | SHRG_RETURNCMD;
+    ProbeWindow child(RECT{10, 10, 110, 60}, u"", 0, probe->hwnd(), WS_CHILD, 77);
+    DWORD answer = 0;
+    child.hook = [&](UINT msg, WPARAM, LPARAM lParam) {
+        if (msg != WM_LBUTTONDOWN) return false;
+        SHRGINFO rg{sizeof(SHRGINFO), child.hwnd(), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)},
+                    SHRG_NOTIFYPARENT | SHRG_RETURNCMD};
+        answer = SHRecognizeGesture(&rg);
+        return true;
+    };
     dev.OnIdle([&] { dev.Advance(600); });
-    DWORD answer = SHRecognizeGesture(&rg);
+    dev.Down(30, 50);  // on the child: the parent's client area starts at 0,26
     EXPECT_EQ(answer, (DWORD)GN_CONTEXTMENU);
-    auto notes = parent.Of(WM_NOTIFY);
+    auto notes = probe->Of(WM_NOTIFY);
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].wParam, 77u);
-    DestroyWindow(child);
+    EXPECT_TRUE(answers.empty());  // the parent's own handling never saw the stylus
+    dev.Up(30, 50);
+}
+
+TEST_F(GestureTest, StylusAlreadyUpIsNoGesture) {
+    SHRGINFO rg{SHRGINFO_DEVICE_SIZE, probe->hwnd(), POINT{10, 10}, SHRG_RETURNCMD};
+    EXPECT_EQ(SHRecognizeGesture(&rg), 0u);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 constexpr LPCWSTR kProbeClass = u"ShellTestProbe";
 }
 
-ProbeWindow::ProbeWindow(const RECT& rc, LPCWSTR title, DWORD exStyle, HWND owner) {
+ProbeWindow::ProbeWindow(const RECT& rc, LPCWSTR title, DWORD exStyle, HWND owner, DWORD style, UINT_PTR id) {
     WNDCLASSW wc{};
     if (!GetClassInfoW(nullptr, kProbeClass, &wc)) {
         wc.lpfnWndProc = &ProbeWindow::Proc;
@@ -22,8 +22,8 @@ ProbeWindow::ProbeWindow(const RECT& rc, LPCWSTR title, DWORD exStyle, HWND owne
         RegisterClassW(&wc);
     }
     sai.cbSize = sizeof sai;
-    m_hwnd = CreateWindowExW(exStyle, kProbeClass, title, WS_POPUP | WS_VISIBLE, rc.left, rc.top, rc.right - rc.left,
-                             rc.bottom - rc.top, owner, nullptr, nullptr, this);
+    m_hwnd = CreateWindowExW(exStyle, kProbeClass, title, style | WS_VISIBLE, rc.left, rc.top, rc.right - rc.left,
+                             rc.bottom - rc.top, owner, (HMENU)id, nullptr, this);
 }
 
 ProbeWindow::~ProbeWindow() {
@@ -117,6 +117,10 @@ void RegisterAppResources() {
     RegisterMenuBar(128, MenuBarWords(128, {{(WORD)I_IMAGENONE, 57600, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, 301, 0, NOMENU},
                                             {(WORD)I_IMAGENONE, 402, TBSTATE_ENABLED,
                                              TBSTYLE_DROPDOWN | TBSTYLE_AUTOSIZE, 302, 0, 0}}));
+}
+
+bool HasLine(const std::string& dump, const std::string& line) {
+    return ("\n" + dump).find("\n" + line + "\n") != std::string::npos;
 }
 
 POINT Centre(const RECT& rc) { return POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}; }

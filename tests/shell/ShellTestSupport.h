@@ -20,8 +20,10 @@ public:
         LPARAM lParam;
     };
 
-    // A visible popup at rc (screen); active unless noActivate.
-    ProbeWindow(const RECT& rc, LPCWSTR title = u"Probe", DWORD exStyle = 0, HWND owner = nullptr);
+    // A visible window at rc: a popup (owned by owner, placed on the screen, active) or, with
+    // WS_CHILD in style, a child of owner with control id `id` (placed in its client area).
+    ProbeWindow(const RECT& rc, LPCWSTR title = u"Probe", DWORD exStyle = 0, HWND owner = nullptr,
+                DWORD style = WS_POPUP, UINT_PTR id = 0);
     ~ProbeWindow();
 
     HWND hwnd() const { return m_hwnd; }
@@ -55,6 +57,8 @@ void RegisterMenuBar(UINT id, const std::vector<WORD>& words);
 // 301 "New" / 302 "Menu", soft-key bar 128 (New 57600, Menu popup 0).
 void RegisterAppResources();
 
+// True when the dump has exactly this line.
+bool HasLine(const std::string& dump, const std::string& line);
 // Centre of a rectangle.
 POINT Centre(const RECT& rc);
 // The screen rectangle of the topmost target showing text; fails the test when there is none.

@@ -1,0 +1,314 @@
+// CNumPadDlg: template, key layout, fonts, input panel and activation handling, and the calculator.
+#include "numpad/NumPadDlg.h"
+
+#include <cmath>
+#include <new>
+
+#include "common/DpiScale.h"
+#include "format/NumberText.h"
+#include "locale/winnls.h"
+#include "numpad/ButtonKey.h"
+#include "numpad/DisplayKey.h"
+#include "shell/aygshell.h"
+
+namespace {
+
+const UINT kButtonStyle = KS_REDRAWONPRESS | KS_ROUNDED;               // 0x1001
+const UINT kDisplayStyle = KS_ALIGNRIGHT | KS_ROUNDED | KS_REDRAWONPRESS;  // 0x04001001
+
+const double kIntegerEntryLimit = 1e14;
+const double kDigitShift = 10.0;
+const double kDecimalWeightFactor = 0.1;
+const double kFirstDecimalWeight = 0.1;
+
+// The key field at 96 DPI, in creation order (also painting and hit-test order).
+enum KeyKind { LAYOUT_DISPLAY, LAYOUT_BUTTON, LAYOUT_DECIMAL };  // the decimal key shows the locale's separator
+struct KeyLayout {
+    KeyKind kind;
+    LPCWSTR pszText;
+    UINT nID;
+    short x, y, cx, cy;
+};
+
+const KeyLayout kLayout[] = {
+    {LAYOUT_DISPLAY, u"", IDC_KEY_DISPLAY, 4, 4, 130, 20},
+    {LAYOUT_BUTTON, u"OK", IDOK, 4, 128, 60, 20},
+    {LAYOUT_BUTTON, u"Cancel", IDCANCEL, 74, 128, 60, 20},
+    {LAYOUT_BUTTON, u"7", 1007, 4, 32, 24, 20},
+    {LAYOUT_BUTTON, u"8", 1008, 30, 32, 24, 20},
+    {LAYOUT_BUTTON, u"9", 1009, 56, 32, 24, 20},
+    {LAYOUT_BUTTON, u"4", 1004, 4, 56, 24, 20},
+    {LAYOUT_BUTTON, u"5", 1005, 30, 56, 24, 20},
+    {LAYOUT_BUTTON, u"6", 1006, 56, 56, 24, 20},
+    {LAYOUT_BUTTON, u"1", 1001, 4, 80, 24, 20},
+    {LAYOUT_BUTTON, u"2", 1002, 30, 80, 24, 20},
+    {LAYOUT_BUTTON, u"3", 1003, 56, 80, 24, 20},
+    {LAYOUT_BUTTON, u"0", 1000, 4, 104, 24, 20},
+    {LAYOUT_BUTTON, u"+/-", IDC_KEY_NEGATE, 56, 104, 24, 20},
+    {LAYOUT_DECIMAL, nullptr, IDC_KEY_DECIMAL, 30, 104, 24, 20},
+    {LAYOUT_BUTTON, u"C", IDC_KEY_CLEAR, 84, 32, 24, 20},
+    {LAYOUT_BUTTON, u"AC", IDC_KEY_CLEARALL, 110, 32, 24, 20},
+    {LAYOUT_BUTTON, u"*", IDC_KEY_MULTIPLY, 84, 56, 24, 20},
+    {LAYOUT_BUTTON, u"/", IDC_KEY_DIVIDE, 110, 56, 24, 20},
+    {LAYOUT_BUTTON, u"+", IDC_KEY_ADD, 84, 80, 24, 20},
+    {LAYOUT_BUTTON, u"-", IDC_KEY_SUBTRACT, 110, 80, 24, 20},
+    {LAYOUT_BUTTON, u"=", IDC_KEY_EQUALS, 84, 104, 50, 20},
+};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CNumPadDlg, CDialog)
+    ON_COMMAND(IDC_KEY_CLEARALL, &CNumPadDlg::OnClearAll)
+    ON_COMMAND(IDC_KEY_NEGATE, &CNumPadDlg::OnNegate)
+    ON_COMMAND(IDC_KEY_ADD, &CNumPadDlg::OnKeyAdd)
+    ON_COMMAND(IDC_KEY_SUBTRACT, &CNumPadDlg::OnKeySubtract)
+    ON_COMMAND(IDC_KEY_MULTIPLY, &CNumPadDlg::OnKeyMultiply)
+    ON_COMMAND(IDC_KEY_DIVIDE, &CNumPadDlg::OnKeyDivide)
+    ON_COMMAND(IDC_KEY_EQUALS, &CNumPadDlg::OnEquals)
+    ON_COMMAND(IDC_KEY_DECIMAL, &CNumPadDlg::OnDecimalPoint)
+    ON_COMMAND(IDC_KEY_CLEAR, &CNumPadDlg::OnClear)
+    ON_WM_ACTIVATE()
+    ON_WM_SETTINGCHANGE()
+    ON_COMMAND_RANGE(IDC_KEY_0, IDC_KEY_9, &CNumPadDlg::OnKeyDigit)
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+CNumPadDlg::CNumPadDlg(int nMode)
+    : m_nMode(nMode), m_dValue(0.0), m_dAccumulator(0.0), m_dDecimalWeight(0.0), m_nPendingOp(NUMPAD_OP_NONE),
+      m_bError(false), m_bDecimalEntry(false), m_bNewEntry(true), m_szDecimalSep{}, m_pDisplayKey(NULL)
+{
+    // Keep the template size: no shell full-screen initialisation.
+    m_bFullScreen = FALSE;
+
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, m_szDecimalSep, 7) == 0) {
+        m_szDecimalSep[0] = u'.';
+        m_szDecimalSep[1] = 0;
+    }
+
+    m_template.WriteHeader(u"NumPad", WS_POPUP | WS_CAPTION, 0, 0, 92, 94, u"Tahoma", 8);
+    CreateKeys();
+    InitModalIndirect(reinterpret_cast<LPCDLGTEMPLATE>(m_template.GetData()), NULL, NULL);
+}
+
+CNumPadDlg::~CNumPadDlg() = default;
+
+void CNumPadDlg::CreateKeys()
+{
+    for (const KeyLayout& k : kLayout) {
+        if (k.kind == LAYOUT_DECIMAL && m_nMode == 0)
+            continue;  // integer mode leaves a gap
+        const int x = DpiScaleX(k.x), y = DpiScaleY(k.y), cx = DpiScaleX(k.cx), cy = DpiScaleY(k.cy);
+        if (k.kind == LAYOUT_DISPLAY) {
+            m_pDisplayKey = new (std::nothrow) CDisplayKey(kDisplayStyle, k.pszText, x, y, cx, cy, k.nID);
+            m_wndKeys.AddKey(m_pDisplayKey);
+        } else {
+            m_wndKeys.AddKey(new (std::nothrow)
+                                 CButtonKey(kButtonStyle, k.kind == LAYOUT_DECIMAL ? m_szDecimalSep : k.pszText, x, y, cx, cy, k.nID));
+        }
+    }
+}
+
+void CNumPadDlg::CreateKeyFont(CFont& font, int nPoints, LONG nWeight, int nDpiY)
+{
+    LOGFONTW lf = {};
+    lf.lfHeight = -((nPoints * nDpiY + 36) / 72);
+    lf.lfWeight = nWeight;
+    lf.lfPitchAndFamily = FF_SWISS;
+    const WCHAR kFace[] = u"Tahoma";
+    for (int i = 0; kFace[i] != 0; ++i)
+        lf.lfFaceName[i] = kFace[i];
+    font.CreateFontIndirect(&lf);
+}
+
+BOOL CNumPadDlg::OnInitDialog()
+{
+    CDC* pDC = GetDC();
+    CreateKeyFont(m_fontBold, 9, FW_BOLD, pDC != NULL ? pDC->GetDeviceCaps(LOGPIXELSY) : ScreenDpiY());
+    if (m_pDisplayKey != NULL)
+        m_pDisplayKey->m_pFont = &m_fontBold;
+    CreateKeyFont(m_fontNormal, 8, FW_NORMAL, pDC != NULL ? pDC->GetDeviceCaps(LOGPIXELSY) : ScreenDpiY());
+
+    CDialog::OnInitDialog();
+    SetWindowText(m_strTitle);
+    RefreshDisplay();
+
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    if (m_wndKeys.Create(WS_CHILD | WS_VISIBLE, rcClient, this, IDC_KEYS))
+        m_wndKeys.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontNormal.m_hObject), TRUE);
+
+    SHSipPreference(m_hWnd, SIP_DOWN);
+    if (pDC != NULL)
+        ReleaseDC(pDC);
+    return TRUE;
+}
+
+// Activation and setting changes bypass the dialog's hand-off to the shell, so the input panel
+// neither resizes nor moves the keypad.
+void CNumPadDlg::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+{
+    CWnd::OnActivate(nState, pWndOther, bMinimized);
+}
+
+void CNumPadDlg::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CWnd::OnSettingChange(uFlags, lpszSection);
+}
+
+void CNumPadDlg::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar >= u'0' && nChar <= u'9')
+        OnDigit(nChar - u'0');
+    else if (nChar == u'.' || nChar == u',')
+        OnDecimalPoint();
+    else if (nChar == u'+')
+        OnOperator(NUMPAD_OP_ADD);
+    else if (nChar == u'-')
+        OnOperator(NUMPAD_OP_SUBTRACT);
+    else if (nChar == u'*')
+        OnOperator(NUMPAD_OP_MULTIPLY);
+    else if (nChar == u'/')
+        OnOperator(NUMPAD_OP_DIVIDE);
+    else if (nChar == u'=')
+        OnEquals();
+    else if (nChar == u'A' || nChar == u'a')
+        OnClearAll();
+    else if (nChar == u'C' || nChar == u'c')
+        OnClear();
+    else if (nChar == u'_')
+        OnNegate();
+    Default();
+}
+
+void CNumPadDlg::OnKeyDigit(UINT nID)
+{
+    OnDigit(static_cast<int>(nID) - IDC_KEY_0);
+}
+
+void CNumPadDlg::OnKeyAdd()
+{
+    OnOperator(NUMPAD_OP_ADD);
+}
+
+void CNumPadDlg::OnKeySubtract()
+{
+    OnOperator(NUMPAD_OP_SUBTRACT);
+}
+
+void CNumPadDlg::OnKeyMultiply()
+{
+    OnOperator(NUMPAD_OP_MULTIPLY);
+}
+
+void CNumPadDlg::OnKeyDivide()
+{
+    OnOperator(NUMPAD_OP_DIVIDE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Calculator
+// ---------------------------------------------------------------------------------------------
+
+void CNumPadDlg::RefreshDisplay()
+{
+    if (m_pDisplayKey == NULL)
+        return;  // nothing to show the text in
+    // NumberText answers values without a plain decimal text (too large, infinite, not a number)
+    // with its own fallback text, so the display never shows stale or undefined text.
+    WCHAR szText[66] = {};
+    if (m_bError) {
+        m_pDisplayKey->SetText(u"ERROR");
+        return;
+    }
+    NumberText(m_dValue, szText, 64, m_nMode);
+    m_pDisplayKey->SetText(szText);
+}
+
+void CNumPadDlg::OnDigit(int nDigit)
+{
+    if (m_bNewEntry) {
+        m_dValue = 0.0;
+        m_bNewEntry = false;
+        m_bDecimalEntry = false;
+    }
+    if (m_bDecimalEntry) {
+        m_dValue = nDigit * m_dDecimalWeight + m_dValue;
+        m_dDecimalWeight = m_dDecimalWeight * kDecimalWeightFactor;
+    } else if (std::fabs(m_dValue) < kIntegerEntryLimit) {
+        m_dValue = nDigit + m_dValue * kDigitShift;
+    } else {
+        MessageBeep(MB_ICONWARNING);
+    }
+    RefreshDisplay();
+}
+
+void CNumPadDlg::OnDecimalPoint()
+{
+    if (m_bDecimalEntry)
+        return;
+    m_dDecimalWeight = kFirstDecimalWeight;
+    if (m_bNewEntry) {
+        m_dValue = 0.0;
+        m_bNewEntry = false;
+    }
+    m_bDecimalEntry = true;
+    RefreshDisplay();
+}
+
+void CNumPadDlg::OnEquals()
+{
+    m_bError = false;
+    switch (m_nPendingOp) {
+    case NUMPAD_OP_ADD:
+        m_dValue = m_dAccumulator + m_dValue;
+        break;
+    case NUMPAD_OP_SUBTRACT:
+        m_dValue = m_dAccumulator - m_dValue;
+        break;
+    case NUMPAD_OP_MULTIPLY:
+        m_dValue = m_dAccumulator * m_dValue;
+        break;
+    case NUMPAD_OP_DIVIDE:
+        if (m_dValue == 0.0)
+            m_bError = true;
+        else
+            m_dValue = m_dAccumulator / m_dValue;
+        break;
+    default:
+        m_dAccumulator = 0.0;
+        break;
+    }
+    m_bDecimalEntry = false;
+    m_bNewEntry = true;
+    RefreshDisplay();
+    m_nPendingOp = NUMPAD_OP_NONE;
+}
+
+void CNumPadDlg::OnOperator(int nOp)
+{
+    OnEquals();
+    m_dAccumulator = m_dValue;
+    m_nPendingOp = nOp;
+}
+
+void CNumPadDlg::OnNegate()
+{
+    m_dValue = -m_dValue;
+    RefreshDisplay();
+}
+
+void CNumPadDlg::OnClear()
+{
+    m_bNewEntry = true;
+    m_bError = false;
+    m_bDecimalEntry = false;
+    m_dValue = 0.0;
+    RefreshDisplay();
+}
+
+void CNumPadDlg::OnClearAll()
+{
+    m_dAccumulator = 0.0;
+    m_nPendingOp = NUMPAD_OP_NONE;
+    OnClear();
+}

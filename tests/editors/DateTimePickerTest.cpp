@@ -1,0 +1,282 @@
+// The date-time picker and its month calendar: value messages, pictures, field edits, the calendar.
+#include <string>
+
+#include "EditorsTestSupport.h"
+#include "controls/DateTimePicker.h"
+#include "controls/MonthCal.h"
+
+using namespace editorstest;
+using plat::controls::DateTimePicker;
+using plat::controls::MonthCal;
+
+namespace {
+
+std::string Iso(const SYSTEMTIME& st) {
+    return plat::controls::IsoDate(st) + " " + plat::controls::IsoTime(st);
+}
+
+// A picker at (20, 60), 150 x 20.
+class PickerTest : public EditorsTest {
+protected:
+    HWND MakePicker(DWORD style = 0) {
+        HWND p = Create(DATETIMEPICK_CLASSW, style, 20, 60, 150, 20);
+        log.Clear();
+        return p;
+    }
+    static DWORD Get(HWND p, SYSTEMTIME* st) {
+        return (DWORD)SendMessageW(p, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(st));
+    }
+    static BOOL Set(HWND p, DWORD flag, const SYSTEMTIME* st) {
+        return (BOOL)SendMessageW(p, DTM_SETSYSTEMTIME, flag, reinterpret_cast<LPARAM>(st));
+    }
+    void TapOn(const std::u16string& text) {
+        POINT pt;
+        ASSERT_TRUE(TargetCentre(text, &pt)) << plat::win::Utf8(text);
+        dev->Tap(pt.x, pt.y);
+        dev->Advance(1000);
+    }
+    void TapButton(HWND p) {
+        RECT r = ScreenRect(p);
+        dev->Tap(r.right - 5, (r.top + r.bottom) / 2);
+        dev->Advance(1000);
+    }
+};
+
+}  // namespace
+
+TEST_F(PickerTest, SetAndGetTheValue) {
+    HWND p = MakePicker();
+    SYSTEMTIME st{};
+    EXPECT_EQ(Get(p, &st), (DWORD)GDT_VALID);
+    EXPECT_EQ(Iso(st), "2005-03-05 13:45:00");  // starts at the current date and time
+
+    SYSTEMTIME leap = Date(2004, 2, 29, 8, 30, 15);
+    EXPECT_TRUE(Set(p, GDT_VALID, &leap));
+    EXPECT_EQ(Get(p, &st), (DWORD)GDT_VALID);
+    EXPECT_EQ(Iso(st), "2004-02-29 08:30:15");
+    EXPECT_EQ(st.wDayOfWeek, 0);  // a Sunday, filled in by the picker
+
+    SYSTEMTIME bad[] = {Date(2005, 2, 29), Date(2005, 13, 1), Date(2005, 0, 10), Date(2005, 4, 31),
+                        Date(2005, 1, 1, 24), Date(2005, 1, 1, 0, 60), Date(1600, 12, 31)};
+    for (const SYSTEMTIME& b : bad) {
+        EXPECT_FALSE(Set(p, GDT_VALID, &b)) << Iso(b);
+        Get(p, &st);
+        EXPECT_EQ(Iso(st), "2004-02-29 08:30:15");
+    }
+    EXPECT_FALSE(Set(p, GDT_VALID, nullptr));
+    EXPECT_FALSE(Set(p, 7, &leap));
+    EXPECT_EQ((int)Get(p, nullptr), GDT_ERROR);
+    // Without a check box there is no "no date".
+    EXPECT_FALSE(Set(p, GDT_NONE, nullptr));
+    EXPECT_EQ(Get(p, &st), (DWORD)GDT_VALID);
+    EXPECT_TRUE(log.notes.empty());  // messages do not notify
+}
+
+TEST_F(PickerTest, ShowNoneHoldsNoDate) {
+    HWND p = MakePicker(DTS_SHOWNONE);
+    SYSTEMTIME st{};
+    EXPECT_TRUE(Set(p, GDT_NONE, nullptr));
+    EXPECT_EQ(Get(p, &st), (DWORD)GDT_NONE);
+    EXPECT_NE(DumpLine("datetime").find("value=2005-03-05 none=yes dropped=no"), std::string::npos);
+    // The check box brings the date back and notifies.
+    RECT r = ScreenRect(p);
+    dev->Tap(r.left + 6, (r.top + r.bottom) / 2);
+    EXPECT_EQ(Get(p, &st), (DWORD)GDT_VALID);
+    EXPECT_EQ(log.Count(WM_NOTIFY, DTN_DATETIMECHANGE), 1);
+    EXPECT_EQ(log.lastChange.dwFlags, (DWORD)GDT_VALID);
+    dev->Char(u' ');
+    EXPECT_EQ(Get(p, &st), (DWORD)GDT_NONE);
+    EXPECT_EQ(log.lastChange.dwFlags, (DWORD)GDT_NONE);
+    // Any edit of a field checks it again.
+    dev->Key("UP");
+    EXPECT_EQ(Get(p, &st), (DWORD)GDT_VALID);
+}
+
+TEST_F(PickerTest, TextByStyleAndFormat) {
+    SYSTEMTIME st = Date(2005, 3, 5, 13, 45, 0);
+    struct Case {
+        DWORD style;
+        const char16_t* format;
+        const char16_t* text;
+    } cases[] = {
+        {0, nullptr, u"3/5/2005"},
+        {DTS_LONGDATEFORMAT, nullptr, u"Saturday, March 05, 2005"},
+        {DTS_TIMEFORMAT, nullptr, u"1:45:00 PM"},
+        {0, u"yyyy'-'MM'-'dd", u"2005-03-05"},
+    };
+    for (const Case& c : cases) {
+        HWND p = MakePicker(c.style);
+        Set(p, GDT_VALID, &st);
+        if (c.format) SendMessageW(p, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(c.format));
+        EXPECT_EQ(WindowText(p), c.text);
+        DestroyWindow(p);
+    }
+}
+
+TEST_F(PickerTest, FieldEditsAcrossMonthEndsAndLeapDays) {
+    HWND p = MakePicker();  // M/d/yyyy
+    SYSTEMTIME st = Date(2005, 1, 31, 10, 0, 0);
+    Set(p, GDT_VALID, &st);
+    SetFocus(p);  // the first field (the month) is selected
+    struct Step {
+        const char* key;     // or null for typed text
+        const char16_t* text;
+        const char* value;
+    } steps[] = {
+        {"UP", nullptr, "2005-02-28"},    // 31 January, next month: the day is clamped
+        {"RIGHT", nullptr, "2005-02-28"},
+        {"UP", nullptr, "2005-02-01"},    // days wrap within the month
+        {"DOWN", nullptr, "2005-02-28"},
+        {nullptr, u"29", "2005-02-09"},   // 29 does not exist in February 2005: 9, then on to the year
+        {nullptr, u"2004", "2004-02-09"},
+        {"LEFT", nullptr, "2004-02-09"},
+        {nullptr, u"29", "2004-02-29"},   // a leap year has it
+        {"UP", nullptr, "2005-02-28"},    // the year field is selected again: next year has no 29th
+        {"DOWN", nullptr, "2004-02-28"},
+        {"HOME", nullptr, "2004-02-28"},
+        {nullptr, u"1", "2004-01-28"},
+        {nullptr, u"2", "2004-12-28"},    // 12 completes the month
+    };
+    for (const Step& s : steps) {
+        if (s.key) ASSERT_TRUE(dev->Key(s.key)) << s.key;
+        else dev->Type(s.text);
+        Get(p, &st);
+        EXPECT_EQ(plat::controls::IsoDate(st), s.value) << (s.key ? s.key : plat::win::Utf8(s.text));
+        EXPECT_EQ(plat::controls::IsoTime(st), "10:00:00");
+    }
+    // Every change was reported with the new date.
+    EXPECT_GE(log.Count(WM_NOTIFY, DTN_DATETIMECHANGE), 9);
+    EXPECT_EQ(plat::controls::IsoDate(log.lastChange.st), "2004-12-28");
+    EXPECT_EQ(log.lastChange.dwFlags, (DWORD)GDT_VALID);
+}
+
+TEST_F(PickerTest, FieldSelectionByTap) {
+    HWND p = MakePicker();
+    HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, QV_TEST_FIXED_FACE);
+    SendMessageW(p, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(p, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(u"MMM d yyyy"));
+    SYSTEMTIME st = Date(2005, 3, 5);
+    Set(p, GDT_VALID, &st);
+    // "Mar 5 2005" in 10-pixel characters from client x 3: the year covers x 63..103.
+    DateTimePicker* dp = DateTimePicker::From(p);
+    struct Case {
+        int x;
+        plat::controls::DtField field;
+    } cases[] = {{80, plat::controls::DtField::Year}, {10, plat::controls::DtField::Month},
+                 {50, plat::controls::DtField::Day}, {120, plat::controls::DtField::Year}};
+    for (const Case& c : cases) {
+        dev->Tap(20 + c.x, 70);
+        dev->Advance(1000);
+        ASSERT_GE(dp->SelectedField(), 0);
+        EXPECT_EQ(dp->Tokens()[(size_t)dp->SelectedField()].kind, c.field) << c.x;
+    }
+    dev->Key("UP");
+    Get(p, &st);
+    EXPECT_EQ(plat::controls::IsoDate(st), "2006-03-05");
+    DestroyWindow(p);
+    DeleteObject(font);
+}
+
+TEST_F(PickerTest, CalendarNavigationAndPicking) {
+    HWND p = MakePicker();
+    SYSTEMTIME st = Date(2005, 3, 5, 13, 45, 0);
+    Set(p, GDT_VALID, &st);
+    TapButton(p);
+    HWND cal = (HWND)SendMessageW(p, DTM_GETMONTHCAL, 0, 0);
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(log.Codes(WM_NOTIFY), (std::vector<UINT>{DTN_DROPDOWN}));
+    EXPECT_NE(DumpLine("datetime").find("dropped=yes"), std::string::npos);
+    EXPECT_EQ(DumpLine("monthcal").rfind("monthcal month=2005-03 sel=2005-03-05 today=2005-03-05 view=days", 0), 0u);
+    // Below the picker.
+    EXPECT_EQ(ScreenRect(cal).top, ScreenRect(p).bottom);
+
+    TapOn(u">");
+    EXPECT_EQ(MonthCal::From(cal)->ViewMonth(), 4);
+    TapOn(u"<");
+    TapOn(u"<");
+    EXPECT_EQ(MonthCal::From(cal)->ViewMonth(), 2);
+    // The title opens the months of the year; "<" and ">" then change the year.
+    TapOn(u"February 2005");
+    EXPECT_TRUE(MonthCal::From(cal)->MonthsView());
+    TapOn(u">");
+    TapOn(u"Jun");
+    EXPECT_FALSE(MonthCal::From(cal)->MonthsView());
+    EXPECT_NE(DumpLine("monthcal").find("month=2006-06"), std::string::npos);
+    EXPECT_TRUE(SendMessageW(p, DTM_GETMONTHCAL, 0, 0) != 0);  // navigation keeps it open
+    Get(p, &st);
+    EXPECT_EQ(plat::controls::IsoDate(st), "2005-03-05");
+
+    log.Clear();
+    TapOn(u"20");
+    Get(p, &st);
+    EXPECT_EQ(Iso(st), "2006-06-20 13:45:00");  // the time of day stays
+    EXPECT_EQ(log.Codes(WM_NOTIFY), (std::vector<UINT>{DTN_DATETIMECHANGE, DTN_CLOSEUP}));
+    EXPECT_EQ(plat::controls::IsoDate(log.lastChange.st), "2006-06-20");
+    EXPECT_EQ(SendMessageW(p, DTM_GETMONTHCAL, 0, 0), 0);
+    EXPECT_FALSE(IsWindow(cal));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(PickerTest, CalendarGridStartsOnTheFirstDayOfTheWeek) {
+    HWND p = MakePicker();
+    TapButton(p);
+    HWND cal = (HWND)SendMessageW(p, DTM_GETMONTHCAL, 0, 0);
+    ASSERT_NE(cal, nullptr);
+    MonthCal* mc = MonthCal::From(cal);
+    EXPECT_EQ(mc->FirstDayOfWeek(), 0);  // Sunday in en-US
+    std::vector<plat::win::TextTarget> targets;
+    mc->AddTargets(targets);
+    auto rectOf = [&](const std::u16string& t) {
+        for (auto& x : targets)
+            if (x.text == t) return x.rect;
+        ADD_FAILURE() << plat::win::Utf8(t);
+        return RECT{};
+    };
+    // March 2005: the 6th and the 13th are Sundays (first column), the 5th a Saturday (last).
+    EXPECT_EQ(rectOf(u"6").left, rectOf(u"13").left);
+    EXPECT_LT(rectOf(u"6").left, rectOf(u"1").left);
+    EXPECT_EQ(rectOf(u"5").top, rectOf(u"1").top);
+    EXPECT_GT(rectOf(u"5").left, rectOf(u"1").left);
+    EXPECT_EQ(rectOf(u"5").right - rectOf(u"6").left, 7 * (rectOf(u"6").right - rectOf(u"6").left));
+    // Today (the 5th) is framed in red.
+    RECT today = rectOf(u"5");
+    EXPECT_EQ(dev->Pixel(today.left + 1, (today.top + today.bottom) / 2), 0xFF0000u);
+    // The keys go to the open calendar; Enter picks.
+    dev->Key("RIGHT");
+    dev->Key("DOWN");
+    dev->Key("RETURN");
+    SYSTEMTIME st;
+    Get(p, &st);
+    EXPECT_EQ(plat::controls::IsoDate(st), "2005-03-13");
+    EXPECT_EQ(SendMessageW(p, DTM_GETMONTHCAL, 0, 0), 0);
+}
+
+TEST_F(PickerTest, TapOutsideTheCalendarClosesIt) {
+    HWND p = MakePicker();
+    TapButton(p);
+    ASSERT_NE(SendMessageW(p, DTM_GETMONTHCAL, 0, 0), 0);
+    log.Clear();
+    dev->Tap(230, 310);
+    EXPECT_EQ(SendMessageW(p, DTM_GETMONTHCAL, 0, 0), 0);
+    EXPECT_EQ(log.Codes(WM_NOTIFY), (std::vector<UINT>{DTN_CLOSEUP}));
+    ASSERT_EQ(log.taps.size(), 1u);  // the tap went on to the window under it
+    SYSTEMTIME st;
+    Get(p, &st);
+    EXPECT_EQ(plat::controls::IsoDate(st), "2005-03-05");
+    // The button toggles; Escape closes as well.
+    TapButton(p);
+    TapButton(p);
+    EXPECT_EQ(SendMessageW(p, DTM_GETMONTHCAL, 0, 0), 0);
+    dev->Key("F4");
+    EXPECT_NE(SendMessageW(p, DTM_GETMONTHCAL, 0, 0), 0);
+    dev->Key("ESCAPE");
+    EXPECT_EQ(SendMessageW(p, DTM_GETMONTHCAL, 0, 0), 0);
+}
+
+TEST_F(PickerTest, DumpLine) {
+    HWND p = MakePicker();
+    SYSTEMTIME st = Date(2005, 3, 5, 13, 45, 0);
+    Set(p, GDT_VALID, &st);
+    EXPECT_EQ(DumpLine("datetime").rfind("datetime id=1201 rect=20,60,170,80 value=2005-03-05 none=no dropped=no", 0),
+              0u);
+}

@@ -1,0 +1,155 @@
+// Creation and destruction order, classes, window longs, subclassing and dialog-item lookup.
+#include <gtest/gtest.h>
+
+#include "TestWindow.h"
+#include "host/HeadlessDevice.h"
+#include "win/winuser.h"
+
+using qvtest::TestWindows;
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { TestWindows::Reset(); }
+    plat::host::HeadlessDevice dev;
+};
+
+TEST_F(Lifecycle, CreationSendsNcCreateCreateSizeMoveThenShow) {
+    HWND top = TestWindows::Top(u"Top", 0, 26, 240, 268);
+    ASSERT_TRUE(top);
+    std::vector<UINT> want = {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
+                              WM_WINDOWPOSCHANGED, WM_ACTIVATE, WM_SETFOCUS};
+    EXPECT_EQ(TestWindows::Of(top, {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_WINDOWPOSCHANGING,
+                                    WM_WINDOWPOSCHANGED, WM_ACTIVATE, WM_SETFOCUS}),
+              want);
+    EXPECT_EQ(GetFocus(), top);
+    EXPECT_EQ(GetActiveWindow(), top);
+    WCHAR text[16];
+    EXPECT_EQ(GetWindowTextW(top, text, 16), 3);
+    EXPECT_EQ(std::u16string(text), u"Top");
+}
+
+TEST_F(Lifecycle, ChildrenAreDestroyedAfterParentsDestroyAndBeforeItsNcDestroy) {
+    HWND top = TestWindows::Top(u"Top", 0, 0, 100, 100);
+    HWND a = TestWindows::Child(top, 1, 0, 0, 10, 10);
+    HWND a1 = TestWindows::Child(a, 11, 0, 0, 5, 5);
+    HWND b = TestWindows::Child(top, 2, 20, 0, 10, 10);
+    TestWindows::Log().clear();
+    ASSERT_TRUE(DestroyWindow(top));
+    std::vector<std::pair<HWND, UINT>> seq;
+    for (auto& l : TestWindows::Log())
+        if (l.msg == WM_DESTROY || l.msg == WM_NCDESTROY) seq.emplace_back(l.hwnd, l.msg);
+    std::vector<std::pair<HWND, UINT>> want = {{top, WM_DESTROY}, {a, WM_DESTROY},    {a1, WM_DESTROY},
+                                               {a1, WM_NCDESTROY}, {a, WM_NCDESTROY}, {b, WM_DESTROY},
+                                               {b, WM_NCDESTROY}, {top, WM_NCDESTROY}};
+    EXPECT_EQ(seq, want);
+    for (HWND h : {top, a, a1, b}) EXPECT_FALSE(IsWindow(h));
+}
+
+TEST_F(Lifecycle, ParentNotifiedOfChildCreationAndDestruction) {
+    HWND top = TestWindows::Top(u"Top", 0, 0, 100, 100);
+    HWND c = TestWindows::Child(top, 7, 0, 0, 10, 10);
+    DestroyWindow(c);
+    std::vector<WPARAM> notes;
+    for (auto& l : TestWindows::Log())
+        if (l.hwnd == top && l.msg == WM_PARENTNOTIFY) notes.push_back(l.wp);
+    EXPECT_EQ(notes, (std::vector<WPARAM>{MAKEWPARAM(WM_CREATE, 7), MAKEWPARAM(WM_DESTROY, 7)}));
+}
+
+TEST_F(Lifecycle, CreateReturningMinusOneFailsAndDestroysTheWindow) {
+    TestWindows::Register();
+    static HWND seen;
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = [](HWND h, UINT m, WPARAM wp, LPARAM lp) -> LRESULT {
+        if (m == WM_CREATE) {
+            seen = h;
+            return -1;
+        }
+        return DefWindowProcW(h, m, wp, lp);
+    };
+    wc.lpszClassName = u"QvRefuses";
+    if (!GetClassInfoW(nullptr, wc.lpszClassName, nullptr)) {
+        ASSERT_TRUE(RegisterClassW(&wc));
+    }
+    EXPECT_EQ(CreateWindowExW(0, u"QvRefuses", u"", WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+              nullptr);
+    EXPECT_FALSE(IsWindow(seen));
+}
+
+TEST_F(Lifecycle, ClassRegistrationRulesAndQueries) {
+    TestWindows::Register();
+    WNDCLASSW wc{};
+    ASSERT_TRUE(GetClassInfoW(nullptr, u"qvtest", &wc));  // names compare without case
+    EXPECT_EQ(std::u16string(wc.lpszClassName), u"QvTest");
+    EXPECT_EQ(RegisterClassW(&wc), 0);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_ALREADY_EXISTS));
+    EXPECT_EQ(CreateWindowExW(0, u"NoSuchClass", u"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS));
+    HWND top = TestWindows::Top(u"", 0, 0, 10, 10);
+    WCHAR name[32];
+    EXPECT_EQ(GetClassNameW(top, name, 32), 6);
+    EXPECT_EQ(GetClassLongPtrW(top, GCLP_HBRBACKGROUND), static_cast<ULONG_PTR>(0x40000006));
+}
+
+// A subclass procedure sees every message first and passes what it does not handle on.
+WNDPROC g_prev;
+int g_subclassed;
+LRESULT CALLBACK Sub(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_USER + 1) return 42;
+    ++g_subclassed;
+    return CallWindowProcW(g_prev, h, m, wp, lp);
+}
+
+TEST_F(Lifecycle, SubclassedProcedurePassesUnhandledMessagesOn) {
+    HWND top = TestWindows::Top(u"Old", 0, 0, 10, 10);
+    g_prev = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(top, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Sub)));
+    ASSERT_TRUE(g_prev);
+    TestWindows::Log().clear();
+    g_subclassed = 0;
+    EXPECT_EQ(SendMessageW(top, WM_USER + 1, 0, 0), 42);
+    EXPECT_TRUE(TestWindows::Log().empty());  // handled by the subclass alone
+    SetWindowTextW(top, u"New");
+    EXPECT_EQ(g_subclassed, 1);
+    ASSERT_EQ(TestWindows::Log().size(), 1u);
+    EXPECT_EQ(TestWindows::Log()[0].msg, static_cast<UINT>(WM_SETTEXT));
+    WCHAR t[8];
+    GetWindowTextW(top, t, 8);
+    EXPECT_EQ(std::u16string(t), u"New");
+}
+
+TEST_F(Lifecycle, DialogItemsAndWindowLongs) {
+    HWND top = TestWindows::Top(u"", 0, 0, 100, 100);
+    HWND c = TestWindows::Child(top, 1201, 0, 0, 10, 10);
+    EXPECT_EQ(GetDlgItem(top, 1201), c);
+    EXPECT_EQ(GetDlgItem(top, 1202), nullptr);
+    EXPECT_EQ(GetDlgCtrlID(c), 1201);
+    EXPECT_EQ(GetParent(c), top);
+    EXPECT_TRUE(IsChild(top, c));
+    EXPECT_TRUE(SetDlgItemTextW(top, 1201, u"-12"));
+    BOOL ok = FALSE;
+    EXPECT_EQ(static_cast<int>(GetDlgItemInt(top, 1201, &ok, TRUE)), -12);
+    EXPECT_TRUE(ok);
+    SetWindowLongPtrW(c, GWLP_USERDATA, 77);
+    EXPECT_EQ(GetWindowLongPtrW(c, GWLP_USERDATA), 77);
+    EXPECT_TRUE(GetWindowLongW(c, GWL_STYLE) & WS_CHILD);
+    EXPECT_TRUE(SetPropW(c, u"k", reinterpret_cast<HANDLE>(5)));
+    EXPECT_EQ(GetPropW(c, u"k"), reinterpret_cast<HANDLE>(5));
+    EXPECT_EQ(RemovePropW(c, u"k"), reinterpret_cast<HANDLE>(5));
+    EXPECT_EQ(GetPropW(c, u"k"), nullptr);
+}
+
+TEST_F(Lifecycle, ChildrenStackInCreationOrderAndTopLevelWindowsComeToTheFront) {
+    HWND top = TestWindows::Top(u"", 0, 0, 100, 100);
+    HWND a = TestWindows::Child(top, 1, 0, 0, 10, 10);
+    HWND b = TestWindows::Child(top, 2, 0, 0, 10, 10);
+    EXPECT_EQ(GetWindow(top, GW_CHILD), a);
+    EXPECT_EQ(GetWindow(a, GW_HWNDNEXT), b);
+    HWND second = TestWindows::Top(u"", 0, 0, 100, 100);
+    EXPECT_EQ(GetTopWindow(nullptr), second);
+    EXPECT_EQ(GetActiveWindow(), second);
+    BringWindowToTop(top);
+    EXPECT_EQ(GetTopWindow(nullptr), top);
+}
+
+}  // namespace
