@@ -875,8 +875,6 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(m_font);
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_SETFOCUS:
         case WM_KILLFOCUS: {
             if (m_focus >= 0) InvalidateRows(m_focus, m_focus);
