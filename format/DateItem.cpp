@@ -19,7 +19,7 @@ LCTYPE PatternItem(DWORD dwStyle)
         return LOCALE_SSHORTDATE;
     if (dwStyle & DTS_LONGDATEFORMAT)
         return LOCALE_SLONGDATE;
-    if (dwStyle & (DTS_UPDOWN | DTS_APPCANPARSE))
+    if (dwStyle & (0x1 | 0x8))  // the bits of DTS_TIMEFORMAT
         return LOCALE_STIMEFORMAT;
     return 0;
 }
@@ -45,16 +45,14 @@ bool SameFields(const SYSTEMTIME& a, const SYSTEMTIME& b)
 
 } // namespace
 
+// The owner sets m_dwPickerStyle; it starts at 0 (short date) so that it is never read unset.
 CDateItem::CDateItem()
-    : m_value(0.0)
+    : m_value(0.0), m_dwPickerStyle(0)
 {
 }
 
-CDateItem::~CDateItem()
-{
-    if (m_picker.m_hWnd != NULL)
-        m_picker.DestroyWindow();
-}
+// m_picker goes first (destroying an open picker window), then the formatter and the base.
+CDateItem::~CDateItem() = default;
 
 LPCTSTR CDateItem::GetText(const NMLVDISPINFOW* pDispInfo)
 {

@@ -1,6 +1,7 @@
 // DialogTemplate: parser of the standard binary dialog template and the dialog-unit maths.
 #include "controls/DialogTemplate.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "gdi/wingdi.h"
@@ -10,25 +11,26 @@ namespace plat::controls {
 namespace {
 
 // A reader over the template bytes; every field is read unaligned and little-endian as stored.
+// Reading past `size` bytes gives zeros and marks the reader as overrun.
 class Reader {
 public:
-    explicit Reader(const BYTE* base) : m_base(base) {}
+    Reader(const BYTE* base, size_t size) : m_base(base), m_size(size) {}
     WORD Word() {
-        WORD w;
-        std::memcpy(&w, m_base + m_pos, 2);
+        WORD w = 0;
+        if (Have(2)) std::memcpy(&w, m_base + m_pos, 2);
         m_pos += 2;
         return w;
     }
     DWORD Dword() {
-        DWORD d;
-        std::memcpy(&d, m_base + m_pos, 4);
+        DWORD d = 0;
+        if (Have(4)) std::memcpy(&d, m_base + m_pos, 4);
         m_pos += 4;
         return d;
     }
     short Short() { return (short)Word(); }
     std::u16string String() {
         std::u16string s;
-        for (WORD c = Word(); c != 0; c = Word()) s += (char16_t)c;
+        for (WORD c = Word(); c != 0 && !m_overrun; c = Word()) s += (char16_t)c;
         return s;
     }
     NameOrOrdinal NameOrOrd() {
@@ -42,17 +44,29 @@ public:
             return n;
         }
         n.name += (char16_t)first;
-        for (WORD c = Word(); c != 0; c = Word()) n.name += (char16_t)c;
+        n.name += String();
         return n;
     }
     void AlignDword() { m_pos = (m_pos + 3) & ~size_t(3); }
-    void Skip(size_t n) { m_pos += n; }
-    const BYTE* Here() const { return m_base + m_pos; }
+    // The next n bytes, or null (overrun) when the template ends before them.
+    const BYTE* Bytes(size_t n) {
+        const BYTE* p = Have(n) ? m_base + m_pos : nullptr;
+        m_pos += n;
+        return p;
+    }
     size_t Pos() const { return m_pos; }
+    bool Overrun() const { return m_overrun; }
 
 private:
+    bool Have(size_t n) {
+        if (m_overrun || m_pos > m_size || m_size - m_pos < n) m_overrun = true;
+        return !m_overrun;
+    }
+
     const BYTE* m_base;
+    size_t m_size;
     size_t m_pos = 0;
+    bool m_overrun = false;
 };
 
 }  // namespace
@@ -69,9 +83,11 @@ std::u16string ClassNameOfAtom(WORD atom) {
     }
 }
 
-bool DialogTemplate::Parse(const void* data) {
-    if (!data) return false;
-    Reader r(static_cast<const BYTE*>(data));
+bool DialogTemplate::Parse(const void* data) { return Parse(data, SIZE_MAX); }
+
+bool DialogTemplate::Parse(const void* data, size_t size) {
+    if (!data || size < 4) return false;
+    Reader r(static_cast<const BYTE*>(data), size);
     // The extended layout starts with version 1 and signature 0xFFFF.
     WORD w0, w1;
     std::memcpy(&w0, data, 2);
@@ -110,11 +126,13 @@ bool DialogTemplate::Parse(const void* data) {
         // Creation data: a size word (counting itself) and the bytes after it.
         WORD extra = r.Word();
         if (extra > 2) {
-            it.creationData.assign(r.Here(), r.Here() + (extra - 2));
-            r.Skip(extra - 2);
+            const BYTE* bytes = r.Bytes(extra - 2);
+            if (bytes) it.creationData.assign(bytes, bytes + (extra - 2));
         }
+        if (r.Overrun()) return false;
         items.push_back(std::move(it));
     }
+    if (r.Overrun()) return false;
     byteSize = r.Pos();
     return true;
 }

@@ -33,6 +33,8 @@ public:
     // items, each aligned to 4 bytes from the template's start. Returns false for a null pointer
     // or the extended layout.
     bool Parse(const void* data);
+    // The same for a template of `size` bytes: false as well when a field would lie past its end.
+    bool Parse(const void* data, size_t size);
 
     DWORD style = 0;
     DWORD exStyle = 0;

@@ -136,7 +136,7 @@ void ListView::InvalidateRows(int first, int last) {
     first = std::max(first, m_top);
     last = std::min(last, VisibleEnd() - 1);
     if (first > last) return;
-    RECT view = ViewRect(), top, bottom, rc;
+    RECT view = ViewRect(), top = {}, bottom = {}, rc;
     RowBounds(first, &top);
     RowBounds(last, &bottom);
     rc = {view.left, top.top, view.right, bottom.bottom};
@@ -324,7 +324,7 @@ int ListView::InsertItem(const LVITEMW* item) {
     }
     UINT state = row.state;
     row.state &= ~(UINT)(LVIS_FOCUSED | LVIS_SELECTED);
-    m_rows.insert(m_rows.begin() + index, std::move(row));
+    m_rows.insert((size_t)index, std::move(row));
     for (int* mark : {&m_focus, &m_selectionMark})
         if (*mark >= index) ++*mark;
     Layout();
@@ -345,7 +345,7 @@ bool ListView::DeleteItem(int row) {
     nm.lParam = m_rows[(size_t)row].param;
     Notify(&nm.hdr, LVN_DELETEITEM);
     if (Destroyed() || row >= RowCount()) return false;
-    m_rows.erase(m_rows.begin() + row);
+    m_rows.erase((size_t)row);
     for (int* mark : {&m_focus, &m_selectionMark}) {
         if (*mark == row)
             *mark = -1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/EditorWindow.h"
+#include "controls/GapVector.h"
 #include "controls/Header.h"
 #include "controls/ListViewScrollBar.h"
 #include "controls/commctrl.h"
@@ -20,8 +21,9 @@ struct ListCell {
     std::u16string text;
 };
 
-// One row. Rows are kept in a vector of these small records: inserting or deleting moves the
-// records after it, and nothing else in the control depends on the row count.
+// One row. Rows are kept in a gap vector of these small records: inserting or deleting a run of
+// rows at one place costs the same whatever the row count, and nothing else in the control depends
+// on the row count.
 struct ListRow {
     LPARAM param = 0;
     UINT state = 0;  // LVIS_*
@@ -130,7 +132,7 @@ private:
     void SendVScroll(int code, int pos);
     void EndScrollTracking();
 
-    std::vector<ListRow> m_rows;
+    GapVector<ListRow> m_rows;
     std::unique_ptr<Header> m_header;
     std::vector<int> m_subItems;  // per column: the sub-item whose text it shows
     HWND m_headerWnd = nullptr;

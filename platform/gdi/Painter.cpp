@@ -58,7 +58,7 @@ void Painter::span(int y, int x0, int x1, uint32_t px, int rop2) {
 void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
     const RECT& box = clip_.box();
     int top = std::max<int>(rc.top, box.top), bottom = std::min<int>(rc.bottom, box.bottom);
-    if (rc.left >= rc.right) return;
+    if (rc.left >= rc.right || top >= bottom) return;
     for (const RECT& c : clip_.rects()) {
         if (c.bottom <= top) continue;
         if (c.top >= bottom) break;

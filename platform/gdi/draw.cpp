@@ -184,6 +184,19 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
     if (ew < 2 || eh < 2) {
         // Plain rectangle: the outline is the closed path along left..right-1, top..bottom-1.
         if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
+        if (pen.width <= 1 && !patternOf(pen.style)) {
+            // A solid 1-pixel outline is four disjoint strips: top row, bottom row, then the two
+            // sides between them. Every cell of a list erases itself this way, so it is kept cheap.
+            const RECT& b = box;
+            if (t.fill && b.right - b.left > 2 && b.bottom - b.top > 2)
+                p.rect({b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, ToPixel(t.brushColor), rop);
+            const uint32_t px = ToPixel(pen.color);
+            p.rect({b.left, b.top, b.right, b.top + 1}, px, rop);
+            if (b.bottom - 1 > b.top) p.rect({b.left, b.bottom - 1, b.right, b.bottom}, px, rop);
+            p.rect({b.left, b.top + 1, b.left + 1, b.bottom - 1}, px, rop);
+            if (b.right - 1 > b.left) p.rect({b.right - 1, b.top + 1, b.right, b.bottom - 1}, px, rop);
+            return TRUE;
+        }
         POINT path[4] = {{box.left, box.top},
                          {box.right - 1, box.top},
                          {box.right - 1, box.bottom - 1},

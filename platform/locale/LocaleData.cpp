@@ -70,6 +70,18 @@ Grouping Grouping::FromValue(UINT value) {
     return g;
 }
 
+void NumberStyle::MeasureTexts() {
+    auto length = [](const WCHAR* t) {
+        int n = 0;
+        while (t && t[n]) ++n;
+        return n;
+    };
+    decimalLen = length(decimalSep);
+    thousandLen = length(thousandSep);
+    symbolLen = length(symbol);
+    spaceLen = length(space);
+}
+
 void LocaleData::Finish() {
     number.digits = ParseUInt(text[kDigits]);
     number.leadingZero = ParseUInt(text[kLeadingZero]);
@@ -78,15 +90,18 @@ void LocaleData::Finish() {
     number.thousandSep = text[kThousand].c_str();
     number.negativeOrder = ParseUInt(text[kNegNumber]);
     number.symbol = text[kCurrency].c_str();
-    number.space = currencySpace.c_str();
+    number.space = u" ";
+    number.MeasureTexts();
 
     currency = number;
+    currency.space = currencySpace.c_str();
     currency.digits = ParseUInt(text[kCurrDigits]);
     currency.grouping = Grouping::FromText(text[kMonGrouping].c_str());
     currency.decimalSep = text[kMonDecimal].c_str();
     currency.thousandSep = text[kMonThousand].c_str();
     currency.negativeOrder = ParseUInt(text[kNegCurrencyOrder]);
     currency.positiveOrder = ParseUInt(text[kCurrencyOrder]);
+    currency.MeasureTexts();
 }
 
 std::unique_ptr<LocaleData> MakeBuiltinEnUS() {

@@ -48,7 +48,11 @@ struct NumberStyle {
     // Currency only.
     UINT positiveOrder = 0;
     const WCHAR* symbol = u"$";
-    const WCHAR* space = u" ";  // the space of the orders that separate symbol and number
+    const WCHAR* space = u" ";  // the space of the orders that separate symbol and number (numbers: ' ')
+    // Lengths of the texts above, for sizing the output.
+    int decimalLen = 1, thousandLen = 1, symbolLen = 1, spaceLen = 1;
+
+    void MeasureTexts();  // sets the lengths; null texts count 0
 };
 
 struct LocaleData {

@@ -40,7 +40,7 @@ bool ParseDecimal(LPCWSTR s, DecimalText* d) {
 }
 
 // The digits of a number rounded half away from zero to `fd` decimals, read one at a time.
-// Position 0 is the first integer digit; there are intLen() integer digits, then fd decimals.
+// Position 0 is the first integer digit; there are IntLen() integer digits, then fd decimals.
 class RoundedDigits {
 public:
     RoundedDigits(const DecimalText& d, int fd) : m_d(d), m_fd(fd) {
@@ -89,7 +89,7 @@ private:
     int m_carry;
 };
 
-// Counts what is written and stores it while there is room.
+// Counts what is written and stores it while there is room (no buffer: only counts).
 struct Writer {
     WCHAR* buf;
     int cap;
@@ -100,6 +100,15 @@ struct Writer {
     }
     void Put(const WCHAR* s) {
         for (; *s; ++s) Put(*s);
+    }
+};
+
+// Writes into a buffer known to be large enough.
+struct DirectWriter {
+    WCHAR* p;
+    void Put(WCHAR c) { *p++ = c; }
+    void Put(const WCHAR* s) {
+        while (*s) *p++ = *s++;
     }
 };
 
@@ -128,7 +137,8 @@ int GroupBounds(const Grouping& g, int limit, int* bounds) {
     return n;
 }
 
-void PutBody(Writer& w, const RoundedDigits& r, const NumberStyle& st) {
+template <typename W>
+void PutBody(W& w, const RoundedDigits& r, const NumberStyle& st) {
     const int intLen = r.IntLen();
     if (intLen == 0) {
         if (st.leadingZero || st.digits == 0) w.Put(u'0');
@@ -151,7 +161,8 @@ void PutBody(Writer& w, const RoundedDigits& r, const NumberStyle& st) {
 }
 
 // Writes the shape with its placeholders: N number, $ symbol, - sign, ' ' the space string.
-void PutShape(Writer& w, const char16_t* shape, const RoundedDigits& r, const NumberStyle& st,
+template <typename W>
+void PutShape(W& w, const char16_t* shape, const RoundedDigits& r, const NumberStyle& st,
               const WCHAR* sign, const WCHAR* space) {
     for (const char16_t* p = shape; *p; ++p) {
         switch (*p) {
@@ -169,25 +180,17 @@ int Fail(DWORD error) {
     return 0;
 }
 
-int Length(const WCHAR* s) {
-    int n = 0;
-    while (s[n]) ++n;
-    return n;
-}
-
 // A bound on the length of the text: a carry digit, a separator after every integer digit,
 // and every placeholder of the shape at its longest.
-int UpperBound(const DecimalText& d, const NumberStyle& st, const char16_t* shape, const WCHAR* sign,
-               const WCHAR* space) {
-    const int intDigits = d.intLen + 1;
-    int body = intDigits * (1 + Length(st.thousandSep)) + Length(st.decimalSep) + static_cast<int>(st.digits);
+int UpperBound(const DecimalText& d, const NumberStyle& st, const char16_t* shape, int signLen) {
+    const int body = (d.intLen + 1) * (1 + st.thousandLen) + st.decimalLen + static_cast<int>(st.digits);
     int n = 0;
     for (const char16_t* p = shape; *p; ++p) {
         switch (*p) {
         case u'N': n += body; break;
-        case u'$': n += Length(st.symbol); break;
-        case u'-': n += Length(sign); break;
-        case u' ': n += Length(space); break;
+        case u'$': n += st.symbolLen; break;
+        case u'-': n += signLen; break;
+        case u' ': n += st.spaceLen; break;
         default: ++n; break;
         }
     }
@@ -211,16 +214,17 @@ int FormatValue(const LocaleData* data, LPCWSTR value, const NumberStyle& st, bo
     const char16_t* shape = currency ? (negative ? kNegativeCurrencyShapes[st.negativeOrder]
                                                  : kPositiveCurrencyShapes[st.positiveOrder])
                                      : (negative ? kNegativeNumberShapes[st.negativeOrder] : u"N");
-    const WCHAR* sign = data->text[kNegativeSign].c_str();
-    const WCHAR* space = currency ? st.space : u" ";
+    const std::u16string& signText = data->text[kNegativeSign];
+    const WCHAR* sign = signText.c_str();
+    const WCHAR* space = st.space;
 
     // When the buffer holds the longest text this number could give, write it there at once;
     // otherwise measure first, so that a short buffer is left untouched.
-    if (cch > 0 && cch > UpperBound(d, st, shape, sign, space)) {
-        Writer w{out, cch};
+    if (cch > UpperBound(d, st, shape, static_cast<int>(signText.size()))) {
+        DirectWriter w{out};
         PutShape(w, shape, r, st, sign, space);
-        out[w.n] = 0;
-        return w.n + 1;
+        *w.p = 0;
+        return static_cast<int>(w.p - out) + 1;
     }
     Writer measure{nullptr, 0};
     PutShape(measure, shape, r, st, sign, space);
@@ -234,53 +238,49 @@ int FormatValue(const LocaleData* data, LPCWSTR value, const NumberStyle& st, bo
 }
 
 // The style of an explicit format; the explicit format's own space is a plain space.
-NumberStyle StyleOf(UINT digits, UINT leadingZero, UINT grouping, LPCWSTR dec, LPCWSTR thou, UINT neg) {
+NumberStyle StyleOf(const NUMBERFMTW& f) {
     NumberStyle st;
-    st.digits = digits;
-    st.leadingZero = leadingZero;
-    st.grouping = Grouping::FromValue(grouping);
-    st.decimalSep = dec;
-    st.thousandSep = thou;
-    st.negativeOrder = neg;
+    st.digits = f.NumDigits;
+    st.leadingZero = f.LeadingZero;
+    st.grouping = Grouping::FromValue(f.Grouping);
+    st.decimalSep = f.lpDecimalSep;
+    st.thousandSep = f.lpThousandSep;
+    st.negativeOrder = f.NegativeOrder;
     st.space = u" ";
+    st.MeasureTexts();
     return st;
+}
+
+NumberStyle StyleOf(const CURRENCYFMTW& f) {
+    NumberStyle st = StyleOf(NUMBERFMTW{f.NumDigits, f.LeadingZero, f.Grouping, f.lpDecimalSep,
+                                        f.lpThousandSep, f.NegativeOrder});
+    st.positiveOrder = f.PositiveOrder;
+    st.symbol = f.lpCurrencySymbol;
+    st.MeasureTexts();
+    return st;
+}
+
+// Both calls: the locale, the flags (only LOCALE_NOUSEROVERRIDE, and only with the locale's own
+// format), then the text by the explicit format or the locale's.
+template <typename Fmt>
+int FormatCall(LCID lcid, DWORD flags, LPCWSTR value, const Fmt* fmt, bool currency, LPWSTR out, int cch) {
+    const LocaleData* data = ResolveLocale(lcid);
+    if (data == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+    const DWORD allowed = fmt ? 0 : static_cast<DWORD>(LOCALE_NOUSEROVERRIDE);
+    if (flags & ~allowed) return Fail(ERROR_INVALID_FLAGS);
+    if (fmt == nullptr) return FormatValue(data, value, currency ? data->currency : data->number, currency, out, cch);
+    return FormatValue(data, value, StyleOf(*fmt), currency, out, cch);
 }
 
 }  // namespace
 }  // namespace plat::locale
 
-using namespace plat::locale;
-
-namespace {
-
-// Flags: only LOCALE_NOUSEROVERRIDE, and only with the locale's own format.
-bool FlagsValid(DWORD flags, const void* format) {
-    if (format != nullptr) return flags == 0;
-    return (flags & ~static_cast<DWORD>(LOCALE_NOUSEROVERRIDE)) == 0;
-}
-
-}  // namespace
-
 int WINAPI GetNumberFormatW(LCID Locale, DWORD dwFlags, LPCWSTR lpValue, const NUMBERFMTW* lpFormat,
                             LPWSTR lpNumberStr, int cchNumber) {
-    const LocaleData* data = ResolveLocale(Locale);
-    if (data == nullptr) return Fail(ERROR_INVALID_PARAMETER);
-    if (!FlagsValid(dwFlags, lpFormat)) return Fail(ERROR_INVALID_FLAGS);
-    if (lpFormat == nullptr) return FormatValue(data, lpValue, data->number, false, lpNumberStr, cchNumber);
-    NumberStyle st = StyleOf(lpFormat->NumDigits, lpFormat->LeadingZero, lpFormat->Grouping,
-                             lpFormat->lpDecimalSep, lpFormat->lpThousandSep, lpFormat->NegativeOrder);
-    return FormatValue(data, lpValue, st, false, lpNumberStr, cchNumber);
+    return plat::locale::FormatCall(Locale, dwFlags, lpValue, lpFormat, false, lpNumberStr, cchNumber);
 }
 
 int WINAPI GetCurrencyFormatW(LCID Locale, DWORD dwFlags, LPCWSTR lpValue, const CURRENCYFMTW* lpFormat,
                               LPWSTR lpCurrencyStr, int cchCurrency) {
-    const LocaleData* data = ResolveLocale(Locale);
-    if (data == nullptr) return Fail(ERROR_INVALID_PARAMETER);
-    if (!FlagsValid(dwFlags, lpFormat)) return Fail(ERROR_INVALID_FLAGS);
-    if (lpFormat == nullptr) return FormatValue(data, lpValue, data->currency, true, lpCurrencyStr, cchCurrency);
-    NumberStyle st = StyleOf(lpFormat->NumDigits, lpFormat->LeadingZero, lpFormat->Grouping,
-                             lpFormat->lpDecimalSep, lpFormat->lpThousandSep, lpFormat->NegativeOrder);
-    st.positiveOrder = lpFormat->PositiveOrder;
-    st.symbol = lpFormat->lpCurrencySymbol;
-    return FormatValue(data, lpValue, st, true, lpCurrencyStr, cchCurrency);
+    return plat::locale::FormatCall(Locale, dwFlags, lpValue, lpFormat, true, lpCurrencyStr, cchCurrency);
 }

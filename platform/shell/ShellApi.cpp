@@ -18,6 +18,12 @@ namespace {
 constexpr DWORD kSizingFlags = SHIDIF_SIZEDLG | SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_FULLSCREENNOMENUBAR;
 
 void PlaceFullScreen(Shell* shell, HWND hwnd, DWORD flags) {
+    // A full-screen dialog has no frame: its client area is the whole work area.
+    LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    if ((style & WS_CAPTION) == WS_CAPTION) {
+        SetWindowLongW(hwnd, GWL_STYLE, style & ~WS_CAPTION);
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
     RECT rc = shell->FullScreenRect(flags);
     RECT now;
     GetWindowRect(hwnd, &now);

@@ -14,7 +14,9 @@ int BorderWidth(const Window* w) {
         b = 1;
     else if (cap && w->isChild())
         b = 1;  // a caption of a child window is drawn as a thin frame
-    // The caption of a top-level window is shown by the shell's title bar: no frame of its own.
+    else if (cap == WS_CAPTION && (w->style & WS_POPUP))
+        b = 1;  // a popup dialog floating over the work area keeps a thin frame
+    // The caption itself of a top-level window is shown by the shell's title bar, not by the window.
     if (w->exStyle & WS_EX_CLIENTEDGE) b += 2;
     if (w->exStyle & WS_EX_STATICEDGE) b += 1;
     return b;

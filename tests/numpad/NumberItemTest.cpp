@@ -1,0 +1,233 @@
+// The number row: its texts, the keypad it opens (caption, OK, Cancel, notifications) and where the
+// keypad sits on the screen while the input panel moves.
+#include <gtest/gtest.h>
+
+#include "format/NumberItem.h"
+#include "locale/LocaleSelect.h"
+#include "numpad/DisplayKey.h"
+#include "numpad/PadKey.h"
+#include "shell/aygshell.h"
+#include "tests/numpad/NumpadTestSupport.h"
+
+using namespace qvtest;
+
+namespace {
+
+class NumberRow : public FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        ASSERT_TRUE(plat::locale::SelectLocales("en-US", nullptr));
+    }
+    CNumberItem* Number(LPCTSTR label, int mode, double value = 0.0)
+    {
+        CNumberItem* p = Root<CNumberItem>();
+        p->m_strLabel = label;
+        p->m_nMode = mode;
+        p->m_dValue = value;
+        return p;
+    }
+    // The keypad window in front while a nested loop runs, or null.
+    CNumPadDlg* Keypad() const
+    {
+        HWND h = GetActiveWindow();
+        return h != NULL ? dynamic_cast<CNumPadDlg*>(CWnd::FromHandlePermanent(h)) : nullptr;
+    }
+    void TapPadKey(UINT nID)
+    {
+        CNumPadDlg* pad = Keypad();
+        ASSERT_NE(pad, nullptr);
+        for (CPadKey* k : pad->m_wndKeys.m_keys) {
+            if (k->m_nID != nID)
+                continue;
+            POINT pt = {(k->m_rect.left + k->m_rect.right) / 2, (k->m_rect.top + k->m_rect.bottom) / 2};
+            ClientToScreen(pad->m_wndKeys.m_hWnd, &pt);
+            m_dev->Tap(pt.x, pt.y);
+            m_dev->Advance(1000);
+            return;
+        }
+        FAIL() << "no key " << nID;
+    }
+    std::string Row(int row, const char* label, const char* value) const
+    {
+        return "row " + std::to_string(row) + " \"" + label + "\" \"" + value + "\"";
+    }
+    std::string Shot(const std::string& name) const
+    {
+        return std::string(QV_TEST_OUTPUT_DIR) + "/" + name + "-" + std::to_string(TestDpi()) + ".png";
+    }
+};
+
+} // namespace
+
+TEST_F(NumberRow, TextsByModeAndSubItem)
+{
+    struct Case {
+        int mode;
+        double value;
+        const char16_t* text;
+    } cases[] = {
+        {0, 0.0, u"0"},       {1, 0.0, u"0.00"},          {2, 0.0, u"$0.00"},
+        {0, -1234.56, u"-1235"}, {1, 1234.56, u"1,234.56"}, {2, 1234.56, u"$1,234.56"},
+        {0, 1234567.0, u"1234567"},
+        {3, 5.0, u""},  // a mode the number text does not know: the text stays empty
+    };
+    for (const Case& c : cases) {
+        CNumberItem item;
+        EXPECT_EQ(item.m_nMode, 1);
+        EXPECT_EQ(item.m_dValue, 0.0);
+        item.m_strLabel = u"Amount:";
+        item.m_nMode = c.mode;
+        item.m_dValue = c.value;
+        NMLVDISPINFOW req = {};
+        req.item.iSubItem = 1;
+        EXPECT_EQ(std::u16string(item.GetText(&req)), c.text) << c.mode << " " << c.value;
+        EXPECT_EQ(std::u16string(item.GetText(nullptr)), c.text);
+        EXPECT_EQ(item.GetText(nullptr), item.m_szText);
+        req.item.iSubItem = 0;
+        EXPECT_EQ(std::u16string(item.GetText(&req)), u"Amount:");
+        req.item.iSubItem = 2;
+        EXPECT_EQ(std::u16string(item.GetText(&req)), u"");
+    }
+}
+
+TEST_F(NumberRow, OkStoresTheKeypadValueAndNotifiesOnce)
+{
+    CNumberItem* num = Number(u"An integer:", 0, 7);
+    Open();
+    EXPECT_TRUE(m_dev->Dump().find(Row(0, "An integer:", "7")) != std::string::npos);
+
+    std::string dumpWhileOpen;
+    int editRowWhileOpen = -2;
+    m_dev->OnIdle([&] {
+        dumpWhileOpen = m_dev->Dump();
+        editRowWhileOpen = m_list->m_nEditRow;
+        for (UINT id : {1002u, (UINT)IDC_KEY_ADD, 1003u, (UINT)IDC_KEY_MULTIPLY, 1004u, (UINT)IDC_KEY_EQUALS})
+            TapPadKey(id);
+        EXPECT_TRUE(m_dev->Dump().find("key 1020 \"20\"") != std::string::npos) << m_dev->Dump();
+        TapPadKey(IDOK);
+    });
+    TapCell(0, 1);
+    // The caption is the row's label; the display shows the row's value; the list marks the row.
+    EXPECT_NE(dumpWhileOpen.find("text=\"An integer:\""), std::string::npos) << dumpWhileOpen;
+    EXPECT_NE(dumpWhileOpen.find("key 1020 \"7\""), std::string::npos);
+    EXPECT_NE(dumpWhileOpen.find("titlebar \"An integer:\""), std::string::npos);
+    EXPECT_EQ(editRowWhileOpen, 0);
+
+    EXPECT_EQ(num->m_dValue, 20.0);
+    EXPECT_EQ(m_list->m_changed, std::vector<CListItem*>{num});
+    EXPECT_EQ(m_list->m_nEditRow, -1);
+    EXPECT_EQ(m_list->m_nFocusRow, 0);
+    EXPECT_EQ(num->m_nFlags & ITEMF_FOCUSED, 0u);  // Edit answered FALSE: the item is not told
+    m_dev->Pump();
+    EXPECT_TRUE(m_dev->Dump().find(Row(0, "An integer:", "20")) != std::string::npos) << m_dev->Dump();
+    EXPECT_TRUE(GdiAtBaseline());
+
+    // A second opening ended with Cancel keeps 20 and tells nobody.
+    m_dev->OnIdle([&] {
+        TapPadKey(1009);
+        TapPadKey(IDCANCEL);
+    });
+    TapCell(0, 1);
+    EXPECT_EQ(num->m_dValue, 20.0);
+    EXPECT_EQ(m_list->m_changed.size(), 1u);
+    m_dev->Pump();
+    EXPECT_TRUE(m_dev->Dump().find(Row(0, "An integer:", "20")) != std::string::npos);
+    EXPECT_TRUE(GdiAtBaseline());
+}
+
+TEST_F(NumberRow, EditAlwaysAnswersFalse)
+{
+    CNumberItem* num = Number(u"A number:", 1, 2.5);
+    Open();
+    EXPECT_FALSE(num->Edit(m_list.get(), FALSE, 0, 1));
+    EXPECT_EQ(num->m_dValue, 2.5);
+    EXPECT_TRUE(m_list->m_changed.empty());
+
+    for (UINT close : {(UINT)IDOK, (UINT)IDCANCEL}) {
+        m_dev->OnIdle([&, close] {
+            TapPadKey(1004);
+            TapPadKey(close);
+        });
+        EXPECT_FALSE(num->Edit(m_list.get(), TRUE, 0, 1)) << close;
+    }
+    EXPECT_EQ(num->m_dValue, 4.0);
+    EXPECT_EQ(m_list->m_changed.size(), 1u);
+}
+
+TEST_F(NumberRow, KeypadSitsCentredAboveTheSoftKeysWhateverTheInputPanelDoes)
+{
+    Number(u"Currency:", 2, 12.5);
+    Open();
+    // The panel is up when the row is tapped (a text editor had asked for it): it is forced down.
+    SHSipPreference(m_list->m_hWnd, SIP_UP);
+    m_dev->Pump();
+
+    RECT atOpen = {}, panelUp = {}, panelDown = {}, formUp = {}, formAtOpen = {};
+    std::string screenAtOpen;
+    m_dev->OnIdle([&] {
+        CNumPadDlg* pad = Keypad();
+        ASSERT_NE(pad, nullptr);
+        pad->GetWindowRect(&atOpen);
+        m_dlg->GetWindowRect(&formAtOpen);
+        screenAtOpen = m_dev->Dump();
+        EXPECT_TRUE(m_dev->Screenshot(Shot("keypad-currency")));
+
+        SHSipPreference(NULL, SIP_UP);
+        m_dev->Pump();
+        pad->GetWindowRect(&panelUp);
+        m_dlg->GetWindowRect(&formUp);
+        SHSipPreference(NULL, SIP_FORCEDOWN);
+        m_dev->Pump();
+        pad->GetWindowRect(&panelDown);
+        TapPadKey(IDCANCEL);
+    });
+    TapCell(0, 1);
+
+    EXPECT_NE(screenAtOpen.find(" sip down"), std::string::npos) << screenAtOpen;
+    const int w = atOpen.right - atOpen.left, h = atOpen.bottom - atOpen.top;
+    const int top = DpiScaleY(26), bottom = m_dev->Height() - DpiScaleY(26);
+    EXPECT_EQ(atOpen.left, (m_dev->Width() - w) / 2);
+    EXPECT_EQ(atOpen.top, top + (bottom - top - h) / 2);
+    EXPECT_TRUE(EqualRect(&panelUp, &atOpen));
+    EXPECT_TRUE(EqualRect(&panelDown, &atOpen));
+    // The full-screen form below did make room for the panel.
+    EXPECT_LT(formUp.bottom, formAtOpen.bottom);
+}
+
+TEST_F(NumberRow, KeypadLooksRight)
+{
+    Number(u"A number:", 1, 1234.5);
+    Open();
+    uint32_t face = 0, display = 0, pressed = 0;
+    m_dev->OnIdle([&] {
+        CNumPadDlg* pad = Keypad();
+        ASSERT_NE(pad, nullptr);
+        EXPECT_TRUE(m_dev->Screenshot(Shot("keypad")));
+        // A key face left of its text, the inside of the display left of its text.
+        CPadKey* five = nullptr;
+        for (CPadKey* k : pad->m_wndKeys.m_keys)
+            if (k->m_nID == 1005)
+                five = k;
+        POINT pFace = {five->m_rect.left + DpiScaleX(4), (five->m_rect.top + five->m_rect.bottom) / 2};
+        POINT pDisplay = {pad->m_pDisplayKey->m_rect.left + DpiScaleX(6),
+                          (pad->m_pDisplayKey->m_rect.top + pad->m_pDisplayKey->m_rect.bottom) / 2};
+        ClientToScreen(pad->m_wndKeys.m_hWnd, &pFace);
+        ClientToScreen(pad->m_wndKeys.m_hWnd, &pDisplay);
+        face = m_dev->Pixel(pFace.x, pFace.y);
+        display = m_dev->Pixel(pDisplay.x, pDisplay.y);
+        POINT pCentre = {(five->m_rect.left + five->m_rect.right) / 2, (five->m_rect.top + five->m_rect.bottom) / 2};
+        ClientToScreen(pad->m_wndKeys.m_hWnd, &pCentre);
+        m_dev->Down(pCentre.x, pCentre.y);
+        pressed = m_dev->Pixel(pFace.x, pFace.y);
+        EXPECT_TRUE(m_dev->Screenshot(Shot("keypad-pressed")));
+        m_dev->Up(pCentre.x, pCentre.y);
+        m_dev->Advance(1000);
+        TapPadKey(IDCANCEL);
+    });
+    TapCell(0, 1);
+    EXPECT_EQ(face, Rgb(192, 192, 192));
+    EXPECT_EQ(display, Rgb(255, 255, 255));
+    EXPECT_EQ(pressed, Rgb(0, 0, 0));
+}
