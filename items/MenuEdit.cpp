@@ -65,6 +65,8 @@ void CMenuEdit::OnLButtonDown(UINT nFlags, CPoint point)
         CEdit::OnLButtonDown(nFlags, point);
         return;
     }
+    if (m_menu.m_hMenu == NULL)
+        return;  // no menu could be made: a hold does nothing
 
     const UINT nCutCopy = HasSelection() ? MF_ENABLED : MF_GRAYED;
     m_menu.EnableMenuItem(ID_EDIT_CUT, MF_BYCOMMAND | nCutCopy);
@@ -74,8 +76,7 @@ void CMenuEdit::OnLButtonDown(UINT nFlags, CPoint point)
 
     // The chosen entry comes back to this control as a command.
     ClientToScreen(&point);
-    if (m_menu.m_hMenu != NULL)
-        m_menu.TrackPopupMenu(0, point.x, point.y, this);
+    m_menu.TrackPopupMenu(0, point.x, point.y, this);
 }
 
 void CMenuEdit::OnUpdateEditUndo(CCmdUI* pCmdUI)

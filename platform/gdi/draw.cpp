@@ -61,6 +61,28 @@ struct Stroke {
     SpanSet on, off;
 };
 
+// The pixels of a horizontal or vertical 1-pixel segment from a towards b (b left out), restricted
+// along its direction to the clip box as LinePixels does, added to set; false for other segments.
+// Separators, underlines and box edges are all of this kind, and a run of pixels is one span.
+bool addAxisSegment(POINT a, POINT b, const RECT& box, SpanSet& set) {
+    const bool horizontal = a.y == b.y && a.x != b.x, vertical = a.x == b.x && a.y != b.y;
+    if (!horizontal && !vertical) return false;
+    long start = horizontal ? a.x : a.y, end = horizontal ? b.x : b.y;
+    long lo = horizontal ? box.left : box.top, hi = horizontal ? box.right : box.bottom;
+    // Covered coordinates: [start, end) going up, (end, start] going down; then the clip.
+    long c0 = end > start ? start : end + 1, c1 = end > start ? end : start + 1;
+    c0 = std::max(c0, lo);
+    c1 = std::min(c1, hi);
+    if (horizontal) {
+        if (c0 < c1) set.add(a.y, int(c0), int(c1));
+    } else if (end > start) {
+        for (long y = c0; y < c1; ++y) set.addPixel(a.x, int(y));
+    } else {
+        for (long y = c1 - 1; y >= c0; --y) set.addPixel(a.x, int(y));
+    }
+    return true;
+}
+
 // Outline of the polyline pts (surface coordinates); closed adds the segment back to the first point.
 // A 1-pixel pen leaves out each segment's last pixel (so inner corners are painted once); a wider pen is a
 // round tip swept along every segment, both end points included. Every pixel is in at most one set.
@@ -73,6 +95,7 @@ void buildStroke(const PenObject& pen, bool opaque, const POINT* pts, int n, boo
         const Pattern* pat = patternOf(pen.style);
         long pos = 0;
         for (int i = 0; i < segs; ++i) {
+            if (!pat && addAxisSegment(pts[i], pts[(i + 1) % n], clipBox, out.on)) continue;
             px.clear();
             int first = 0;
             int steps = LinePixels(pts[i], pts[(i + 1) % n], px, &clipBox, &first);

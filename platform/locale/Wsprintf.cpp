@@ -38,6 +38,9 @@ public:
         m_n = n + (count > 0 ? count : 0);
         if (count < len) m_full = true;
     }
+    // Room for `units` written straight into the buffer, or null; Commit then takes them.
+    WCHAR* Reserve(int units) { return kLimit - m_n >= units ? m_buf + m_n : nullptr; }
+    void Commit(int units) { m_n += units; }
     int Finish() {
         if (m_full && m_n > 0 && IsHighSurrogate(m_buf[m_n - 1])) --m_n;
         m_buf[m_n] = 0;
@@ -75,7 +78,8 @@ void PutPadded(Output& out, const Spec& sp, const char* prefix, const C* body, i
 // The exact fixed-point text of a finite non-negative double below 2^64 with at most 9
 // decimals, ties to even as printf rounds; -1 outside that range (the caller then uses
 // the general conversion).
-int FastFixed(double mag, int precision, char* out) {
+template <typename C>
+int FastFixed(double mag, int precision, C* out) {
     static const uint64_t kPow10[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
     if (!(mag < 18446744073709551616.0) || precision > 9) return -1;
     uint64_t bits;
@@ -110,15 +114,19 @@ int FastFixed(double mag, int precision, char* out) {
     int len = 1;
     for (uint64_t p = ipart; p >= 10; p /= 10) ++len;
     int at = len;
-    for (; ipart >= 100; ipart /= 100) std::memcpy(out + (at -= 2), kPairs + 2 * (ipart % 100), 2);
-    if (ipart >= 10) std::memcpy(out + (at -= 2), kPairs + 2 * ipart, 2);
-    else out[--at] = static_cast<char>('0' + ipart);
+    auto pair = [&](int pos, unsigned v) {
+        out[pos] = static_cast<C>(kPairs[2 * v]);
+        out[pos + 1] = static_cast<C>(kPairs[2 * v + 1]);
+    };
+    for (; ipart >= 100; ipart /= 100) pair(at -= 2, static_cast<unsigned>(ipart % 100));
+    if (ipart >= 10) pair(at -= 2, static_cast<unsigned>(ipart));
+    else out[--at] = static_cast<C>('0' + ipart);
     if (precision > 0) {
         out[len++] = '.';
         uint32_t f = static_cast<uint32_t>(frac);  // below 10^9
         int i = precision;
-        for (; i >= 2; i -= 2, f /= 100) std::memcpy(out + len + i - 2, kPairs + 2 * (f % 100), 2);
-        if (i == 1) out[len] = static_cast<char>('0' + f % 10);
+        for (; i >= 2; i -= 2, f /= 100) pair(len + i - 2, f % 100);
+        if (i == 1) out[len] = static_cast<C>('0' + f % 10);
         len += precision;
     }
     return len;
@@ -153,6 +161,21 @@ void PutDouble(Output& out, const Spec& sp, double v, char type) {
     const bool negative = std::signbit(v);
     const double mag = negative ? -v : v;
     const bool finite = mag - mag == 0;
+    const char* prefix = negative ? "-" : sp.plus ? "+" : sp.space ? " " : "";
+    // Without a width the digits go straight into the output: no copy of freshly written bytes.
+    if (type == 'f' && finite && sp.width == 0) {
+        if (WCHAR* dst = out.Reserve(40)) {
+            int n = 0;
+            if (*prefix) dst[n++] = static_cast<WCHAR>(*prefix);
+            const int digits = FastFixed(mag, precision, dst + n);
+            if (digits >= 0) {
+                n += digits;
+                if (sp.alt && precision == 0) dst[n++] = u'.';
+                out.Commit(n);
+                return;
+            }
+        }
+    }
     int len = type == 'f' && finite ? FastFixed(mag, precision, body) : -1;
     if (len < 0) {
         std::chars_format fmt = type == 'f' ? std::chars_format::fixed
@@ -165,7 +188,6 @@ void PutDouble(Output& out, const Spec& sp, double v, char type) {
     if (type == 'E' || type == 'G')
         for (int i = 0; i < len; ++i)
             if (body[i] >= 'a' && body[i] <= 'z') body[i] = static_cast<char>(body[i] - 'a' + 'A');
-    const char* prefix = negative ? "-" : sp.plus ? "+" : sp.space ? " " : "";
     PutPadded(out, sp, prefix, body, len, sp.zero && finite);
 }
 

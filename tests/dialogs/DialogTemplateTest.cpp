@@ -93,7 +93,9 @@ TEST_P(KeypadSize, KeypadOpensAtItsTemplateSizeCentredInTheWorkArea) {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     EXPECT_EQ(dlg.window.left, work.left + ((work.right - work.left) - dlg.window.Width()) / 2);
     EXPECT_EQ(dlg.window.top, work.top + ((work.bottom - work.top) - dlg.window.Height()) / 2);
-    EXPECT_EQ(dlg.window.Size(), dlg.client.Size());  // the caption is the shell's title bar
+    // The caption is the shell's title bar; a floating dialog keeps a 1-pixel frame around its client area.
+    EXPECT_EQ(dlg.window.Width(), dlg.client.Width() + 2);
+    EXPECT_EQ(dlg.window.Height(), dlg.client.Height() + 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpi, KeypadSize, ::testing::Values(96, 192));
