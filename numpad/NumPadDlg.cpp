@@ -1,6 +1,7 @@
 // CNumPadDlg: template, key layout, fonts, input panel and activation handling, and the calculator.
 #include "numpad/NumPadDlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -134,6 +135,7 @@ BOOL CNumPadDlg::OnInitDialog()
 
     CRect rcClient;
     GetClientRect(&rcClient);
+    FitClientToKeys(rcClient);
     if (m_wndKeys.Create(WS_CHILD | WS_VISIBLE, rcClient, this, IDC_KEYS))
         m_wndKeys.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontNormal.m_hObject), TRUE);
 
@@ -141,6 +143,29 @@ BOOL CNumPadDlg::OnInitDialog()
     if (pDC != NULL)
         ReleaseDC(pDC);
     return TRUE;
+}
+
+// The template's size in dialog units follows the dialog font's metrics, which do not scale exactly
+// with the resolution; where the key field would be cut off, the dialog grows (around its centre) so
+// that every key, with the field's 4-pixel margin, stays visible.
+void CNumPadDlg::FitClientToKeys(CRect& rcClient)
+{
+    LONG cxNeeded = 0;
+    LONG cyNeeded = 0;
+    for (const CPadKey* pKey : m_wndKeys.m_keys) {
+        cxNeeded = std::max(cxNeeded, pKey->m_rect.right + DpiScaleX(4));
+        cyNeeded = std::max(cyNeeded, pKey->m_rect.bottom + DpiScaleY(4));
+    }
+    const int dx = std::max<LONG>(0, cxNeeded - rcClient.Width());
+    const int dy = std::max<LONG>(0, cyNeeded - rcClient.Height());
+    if (dx == 0 && dy == 0)
+        return;
+
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    SetWindowPos(nullptr, rcWindow.left - dx / 2, rcWindow.top - dy / 2, rcWindow.Width() + dx,
+                 rcWindow.Height() + dy, SWP_NOZORDER | SWP_NOACTIVATE);
+    GetClientRect(&rcClient);
 }
 
 // Activation and setting changes bypass the dialog's hand-off to the shell, so the input panel

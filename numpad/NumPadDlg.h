@@ -55,6 +55,8 @@ public:
     void OnClearAll();
     // "ERROR" or the number text of the value register for the mode, into the display key.
     void RefreshDisplay();
+    // Grows the dialog where its template is too small for the key field.
+    void FitClientToKeys(CRect& rcClient);
 
     int m_nMode;
     CFont m_fontBold;    // 9 pt bold: the display

@@ -17,6 +17,20 @@ inline void fill32(uint32_t* d, int n, uint32_t v) {
         std::fill_n(d, n, v);
 }
 
+// d + (px - d) * c / 255 for each of n pixels with coverage c, rounded; red and blue side by side in
+// one word. Exact at c = 0 (d stays) and c = 255 (px), so it needs no branches and vectorises.
+inline void BlendRun(uint32_t* d, const uint8_t* cov, int n, uint32_t px) {
+    const uint32_t srb = px & 0x00FF00FF, sg = (px >> 8) & 0xFF;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t c = cov[i], k = 255 - c, v = d[i];
+        uint32_t rb = (v & 0x00FF00FF) * k + srb * c + 0x00800080;
+        uint32_t g = ((v >> 8) & 0xFF) * k + sg * c + 0x80;
+        rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+        g = ((g + (g >> 8)) >> 8) & 0xFF;
+        d[i] = rb | (g << 8);
+    }
+}
+
 }  // namespace
 
 void MixRun(uint32_t* d, int n, uint32_t px, int rop2) {
@@ -81,29 +95,20 @@ void Painter::spans(const SpanSet& set, uint32_t px, int rop2) {
 void Painter::mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, uint32_t px) {
     const RECT& box = clip_.box();
     if (x >= box.right || x + w <= box.left || y >= box.bottom || y + h <= box.top) return;
-    const uint32_t srb = px & 0x00FF00FF, sg = px & 0x0000FF00;
+    if (clip_.rects().size() == 1) {
+        // A rectangular clip (the usual case for text): cut the mask to it once.
+        const int x0 = std::max<int>(x, box.left), x1 = std::min<int>(x + w, box.right);
+        const int y0 = std::max<int>(y, box.top), y1 = std::min<int>(y + h, box.bottom);
+        for (int yy = y0; yy < y1; ++yy)
+            BlendRun(row(yy) + x0, bits + ptrdiff_t(yy - y) * pitch + (x0 - x), x1 - x0, px);
+        return;
+    }
     for (int j = 0; j < h; ++j) {
         int yy = y + j;
         if (yy < box.top || yy >= box.bottom) continue;
         const uint8_t* m = bits + ptrdiff_t(j) * pitch;
         uint32_t* d = row(yy);
-        clipped(yy, x, x + w, [&](int a, int b) {
-            for (int xx = a; xx < b; ++xx) {
-                uint32_t c = m[xx - x];
-                if (c == 0) continue;
-                if (c == 255) {
-                    d[xx] = px;
-                    continue;
-                }
-                // d + (s - d) * c / 255 rounded, red and blue side by side in one word.
-                uint32_t v = d[xx], k = 255 - c;
-                uint32_t rb = (v & 0x00FF00FF) * k + srb * c + 0x00800080;
-                uint32_t g = ((v & 0x0000FF00) >> 8) * k + (sg >> 8) * c + 0x80;
-                rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-                g = ((g + (g >> 8)) >> 8) & 0xFF;
-                d[xx] = rb | (g << 8);
-            }
-        });
+        clipped(yy, x, x + w, [&](int a, int b) { BlendRun(d + a, m + (a - x), b - a, px); });
     }
 }
 
