@@ -1,4 +1,5 @@
-// Date and number text: CDateFormatter against strftime, NumberText against ICU's number formatter.
+// Date and number text: CDateFormatter and a date item's GetText against strftime, NumberText
+// against ICU's number formatter.
 // Each pair produces the same text (checked before timing). The counter "allocs" is the number of
 // heap allocations per call; our formatters must show 0.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,9 @@
 #include <string>
 
 #include "format/DateFormatter.h"
+#ifdef QV_BENCH_DATE_ITEM
+#include "format/DateItem.h"
+#endif
 #include "format/NumberText.h"
 #include "locale/LocaleSelect.h"
 #include "locale/winnls.h"
@@ -96,6 +100,33 @@ void BM_DateText_CDateFormatter(benchmark::State& state) {
     CountAllocations(state, true, call);
 }
 BENCHMARK(BM_DateText_CDateFormatter);
+
+#ifdef QV_BENCH_DATE_ITEM
+// What the list asks of a date row on every paint: GetText of the value column in the short date
+// pattern, which the item reads from the locale each time.
+void BM_DateText_DateItem(benchmark::State& state) {
+    CDateItem item;
+    NMLVDISPINFOW request = {};
+    request.item.iSubItem = 1;
+    for (int i = 0; i < kDates; i += 97) {
+        char c[64];
+        Strftime(kFirstDate + i, c, sizeof c);
+        item.m_value = kFirstDate + i;
+        if (Narrow(item.GetText(&request)) != c) {
+            state.SkipWithError("CDateItem and strftime disagree");
+            return;
+        }
+    }
+    auto call = [&](int i) {
+        item.m_value.m_dt = kFirstDate + (i & (kDates - 1));
+        benchmark::DoNotOptimize(item.GetText(&request));
+    };
+    int i = 0;
+    for (auto _ : state) call(i++);
+    CountAllocations(state, true, call);
+}
+BENCHMARK(BM_DateText_DateItem);
+#endif
 
 void BM_DateText_strftime(benchmark::State& state) {
     char buf[64];

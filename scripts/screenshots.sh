@@ -40,6 +40,6 @@ type "Anna"
 tapcell 7 1
 type "1234,5"
 tapon OK
-tapcell 0 1
+tapcell 4 1
 S
 echo "screenshots written to docs/"

@@ -5,12 +5,7 @@
 
 namespace plat::controls {
 
-std::u16string ButtonControl::Text() const {
-    int n = GetWindowTextLengthW(m_hwnd);
-    std::u16string s((size_t)n, u'\0');
-    if (n > 0) GetWindowTextW(m_hwnd, s.data(), n + 1);
-    return s;
-}
+std::u16string ButtonControl::Text() const { return WindowText(m_hwnd); }
 
 DWORD ButtonControl::Type() const { return (DWORD)GetWindowLongW(m_hwnd, GWL_STYLE) & BS_TYPEMASK; }
 
@@ -24,22 +19,22 @@ void ButtonControl::SetPressed(bool pressed, bool inside) {
     bool before = Pressed();
     m_pressed = pressed;
     m_inside = inside;
-    if (before != Pressed()) InvalidateRect(m_hwnd, nullptr, FALSE);
+    if (before != Pressed()) Invalidate();
 }
 
 void ButtonControl::Click() {
     switch (Type()) {
     case BS_AUTOCHECKBOX:
         m_check = m_check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
-        InvalidateRect(m_hwnd, nullptr, FALSE);
+        Invalidate();
         break;
     case BS_AUTO3STATE:
         m_check = (m_check + 1) % 3;
-        InvalidateRect(m_hwnd, nullptr, FALSE);
+        Invalidate();
         break;
     case BS_AUTORADIOBUTTON:
         m_check = BST_CHECKED;
-        InvalidateRect(m_hwnd, nullptr, FALSE);
+        Invalidate();
         break;
     default:
         break;
@@ -50,11 +45,8 @@ void ButtonControl::Click() {
 LRESULT ButtonControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wp);
-        if (LOWORD(lp)) InvalidateRect(m_hwnd, nullptr, TRUE);
-        return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
+        return FontMessage(msg, wp, lp, TRUE);
     case WM_SETTEXT: {
         LRESULT r = DefWindowProcW(m_hwnd, msg, wp, lp);
         InvalidateRect(m_hwnd, nullptr, TRUE);
@@ -98,7 +90,7 @@ LRESULT ButtonControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
         m_focused = msg == WM_SETFOCUS;
-        InvalidateRect(m_hwnd, nullptr, FALSE);
+        Invalidate();
         return 0;
     case WM_ENABLE:
         InvalidateRect(m_hwnd, nullptr, TRUE);
@@ -107,7 +99,7 @@ LRESULT ButtonControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         return m_check;
     case BM_SETCHECK:
         m_check = (int)wp;
-        InvalidateRect(m_hwnd, nullptr, FALSE);
+        Invalidate();
         return 0;
     case BM_GETSTATE:
         return m_check | (Pressed() ? BST_PUSHED : 0) | (m_focused ? BST_FOCUS : 0);
@@ -132,11 +124,10 @@ LRESULT ButtonControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void ButtonControl::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
     if (!dc) return;
-    RECT rc;
-    GetClientRect(m_hwnd, &rc);
+    RECT rc = paint.Client();
     bool enabled = IsWindowEnabled(m_hwnd) != 0;
     COLORREF window = GetSysColor(COLOR_WINDOW);
     COLORREF text = enabled ? GetSysColor(COLOR_WINDOWTEXT) : GetSysColor(COLOR_GRAYTEXT);
@@ -211,7 +202,6 @@ void ButtonControl::Paint() {
         SetTextColor(dc, text);
         DrawTextW(dc, label.c_str(), (int)label.size(), &t, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }
-    EndPaint(m_hwnd, &ps);
 }
 
 void ButtonControl::RegisterWindowClass() {
@@ -219,9 +209,7 @@ void ButtonControl::RegisterWindowClass() {
     plat::win::ClassIntrospection ci;
     ci.dump = [](HWND h, plat::win::DumpWriter& out, int indent) {
         ButtonControl* b = From(h);
-        std::string line = "button id=" + std::to_string(GetDlgCtrlID(h)) +
-                           " rect=" + plat::win::RectText(plat::win::RectInParent(h)) +
-                           " text=" + plat::win::Quote(b ? b->Text() : std::u16string());
+        std::string line = DumpHead("button", h) + " text=" + plat::win::Quote(b ? b->Text() : std::u16string());
         if (b && b->IsPush())
             line += std::string(" pressed=") + (b->Pressed() ? "yes" : "no");
         else if (b)

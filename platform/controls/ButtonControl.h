@@ -32,7 +32,6 @@ private:
     void Paint();
     void SetPressed(bool pressed, bool inside);
 
-    HFONT m_font = nullptr;
     bool m_pressed = false;  // stylus went down on the button and is still down
     bool m_inside = false;   // ...and is over it
     int m_check = BST_UNCHECKED;

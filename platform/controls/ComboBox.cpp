@@ -47,11 +47,7 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case WM_DESTROY:
-        if (m_list) {
-            HWND list = m_list;
-            m_list = nullptr;
-            DestroyWindow(list);
-        }
+        DestroyPopup(m_list);
         return 0;
     case WM_WINDOWPOSCHANGING: {
         // The field keeps the font's height; a new height is the dropped height.
@@ -81,7 +77,7 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         OnSetFont(reinterpret_cast<HFONT>(wp), LOWORD(lp) != 0);
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
+        return FontMessage(msg, wp, lp);
     case WM_PAINT:
         OnPaint();
         return 0;
@@ -123,15 +119,8 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CHAR:
         OnChar((WCHAR)wp);
         return 0;
-    case WM_GETTEXT: {
-        auto* buf = reinterpret_cast<LPWSTR>(lp);
-        if (!buf || (int)wp <= 0) return 0;
-        std::u16string t = m_sel >= 0 ? m_items[(size_t)m_sel].text : std::u16string();
-        size_t n = std::min(t.size(), (size_t)wp - 1);
-        std::copy(t.begin(), t.begin() + (ptrdiff_t)n, buf);
-        buf[n] = 0;
-        return (LRESULT)n;
-    }
+    case WM_GETTEXT:
+        return CopyTextOut(m_sel >= 0 ? m_items[(size_t)m_sel].text : std::u16string(), wp, lp);
     case WM_GETTEXTLENGTH:
         return m_sel >= 0 ? (LRESULT)m_items[(size_t)m_sel].text.size() : 0;
     case WM_SETTEXT: {
@@ -363,15 +352,7 @@ void ComboBox::Drop(bool fromStylus) {
     GetWindowRect(m_hwnd, &field);
     int width = std::max((int)(field.right - field.left), m_droppedWidth);
     int height = rows * m_itemHeight + 2;
-    int screenH = GetSystemMetrics(SM_CYSCREEN);
-    RECT r{field.left, field.bottom, field.left + width, field.bottom + height};
-    if (r.bottom > screenH && field.top - height >= 0) {
-        // No room below: the list opens above the field.
-        r.top = field.top - height;
-        r.bottom = field.top;
-    }
-    int screenW = GetSystemMetrics(SM_CXSCREEN);
-    if (r.right > screenW) OffsetRect(&r, std::max(-(int)r.left, screenW - (int)r.right), 0);
+    RECT r = DropDownRect(field, (int)field.left, width, height);
     m_dropOrigin = POINT{field.left, field.top};
     m_list = ComboBoxList::Open(this, r, rows, fromStylus);
     if (m_list) {
@@ -386,8 +367,7 @@ void ComboBox::DestroyList() {
     HWND list = m_list;
     if (!list) return;
     if (ComboBoxList* l = ComboBoxList::From(list)) m_topIndex = l->TopIndex();
-    m_list = nullptr;
-    DestroyWindow(list);
+    DestroyPopup(m_list);
     Invalidate();
 }
 
@@ -420,11 +400,10 @@ void ComboBox::OnSetFont(HFONT font, bool redraw) {
 }
 
 void ComboBox::OnPaint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
     if (!dc) return;
-    RECT rc;
-    GetClientRect(m_hwnd, &rc);
+    RECT rc = paint.Client();
     bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
 
     HBRUSH frame = GetSysColorBrush(COLOR_WINDOWFRAME);
@@ -451,7 +430,6 @@ void ComboBox::OnPaint() {
         const std::u16string& t = m_items[(size_t)m_sel].text;
         DrawTextW(dc, t.c_str(), (int)t.size(), &tr, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
-    EndPaint(m_hwnd, &ps);
 }
 
 void ComboBox::OnKeyDown(UINT vk) {

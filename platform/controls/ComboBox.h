@@ -66,12 +66,10 @@ private:
     void OnKeyDown(UINT vk);
     void OnChar(WCHAR ch);
     RECT ButtonRect() const;
-    void Invalidate() { InvalidateRect(m_hwnd, nullptr, FALSE); }
     void ItemsChanged();
 
     std::vector<Item> m_items;
     int m_sel = -1;
-    HFONT m_font = nullptr;
     int m_itemHeight = 0;
     int m_fieldHeight = 0;
     int m_droppedHeight = 0;

@@ -204,11 +204,10 @@ void ComboBoxList::OnButtonUp(POINT p) {
 }
 
 void ComboBoxList::OnPaint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
     if (!dc) return;
-    RECT rc;
-    GetClientRect(m_hwnd, &rc);
+    RECT rc = paint.Client();
     ComboBox* c = Combo();
     FillSolid(dc, rc, GetSysColor(COLOR_WINDOW));
     if (c) {
@@ -246,7 +245,6 @@ void ComboBoxList::OnPaint() {
             DrawButtonFace(dc, th, false);
         }
     }
-    EndPaint(m_hwnd, &ps);
 }
 
 }  // namespace plat::controls

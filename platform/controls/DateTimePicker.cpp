@@ -57,11 +57,7 @@ LRESULT DateTimePicker::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         LoadPicture();
         return 0;
     case WM_DESTROY:
-        if (m_cal) {
-            HWND cal = m_cal;
-            m_cal = nullptr;
-            DestroyWindow(cal);
-        }
+        DestroyPopup(m_cal);
         return 0;
     case WM_STYLECHANGED:
         LoadPicture();
@@ -70,20 +66,10 @@ LRESULT DateTimePicker::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wp);
-        if (LOWORD(lp)) Invalidate();
-        return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
-    case WM_GETTEXT: {
-        auto* buf = reinterpret_cast<LPWSTR>(lp);
-        if (!buf || (int)wp <= 0) return 0;
-        std::u16string t = DisplayText();
-        size_t n = std::min(t.size(), (size_t)wp - 1);
-        std::copy(t.begin(), t.begin() + (ptrdiff_t)n, buf);
-        buf[n] = 0;
-        return (LRESULT)n;
-    }
+        return FontMessage(msg, wp, lp);
+    case WM_GETTEXT:
+        return CopyTextOut(DisplayText(), wp, lp);
     case WM_GETTEXTLENGTH:
         return (LRESULT)DisplayText().size();
     case WM_PAINT:
@@ -286,11 +272,10 @@ std::vector<RECT> DateTimePicker::FieldRects(HDC dc, const RECT& text) const {
 }
 
 void DateTimePicker::OnPaint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
     if (!dc) return;
-    RECT rc;
-    GetClientRect(m_hwnd, &rc);
+    RECT rc = paint.Client();
     bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
     FillSolid(dc, rc, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
     FrameRect(dc, &rc, GetSysColorBrush(COLOR_WINDOWFRAME));
@@ -348,7 +333,6 @@ void DateTimePicker::OnPaint() {
         DrawButtonFace(dc, p.button, m_cal != nullptr);
         DrawArrow(dc, p.button, Arrow::Down, arrow);
     }
-    EndPaint(m_hwnd, &ps);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -458,12 +442,8 @@ void DateTimePicker::Drop() {
     int w = need.right + 2, h = need.bottom + 2;  // with the border
     RECT field;
     GetWindowRect(m_hwnd, &field);
-    int x = (Style() & DTS_RIGHTALIGN) ? field.right - w : field.left;
-    int y = field.bottom;
-    int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
-    if (y + h > sh && field.top - h >= 0) y = field.top - h;  // no room below: above the field
-    x = std::max(0, std::min(x, sw - w));
-    SetWindowPos(cal, HWND_TOPMOST, x, y, w, h, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    RECT r = DropDownRect(field, (Style() & DTS_RIGHTALIGN) ? field.right - w : field.left, w, h);
+    SetWindowPos(cal, HWND_TOPMOST, r.left, r.top, w, h, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     SetCapture(cal);
     Invalidate();
     NMHDR hdr{};
@@ -472,9 +452,7 @@ void DateTimePicker::Drop() {
 
 void DateTimePicker::CloseUp() {
     if (!m_cal) return;
-    HWND cal = m_cal;
-    m_cal = nullptr;
-    DestroyWindow(cal);
+    DestroyPopup(m_cal);
     Invalidate();
     NMHDR hdr{};
     NotifyParent(&hdr, DTN_CLOSEUP);

@@ -63,7 +63,6 @@ private:
     void OnButtonDown(POINT p);
     void OnKeyDown(UINT vk);
     void OnChar(WCHAR ch);
-    void Invalidate() { InvalidateRect(m_hwnd, nullptr, FALSE); }
     DWORD Style() const { return (DWORD)GetWindowLongW(m_hwnd, GWL_STYLE); }
 
     SYSTEMTIME m_st{};
@@ -73,7 +72,6 @@ private:
     DtNames m_names;
     int m_field = -1;
     DtDigitEntry m_digits;
-    HFONT m_font = nullptr;
     HFONT m_calFont = nullptr;
     bool m_focused = false;
     HWND m_cal = nullptr;

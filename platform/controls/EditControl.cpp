@@ -89,21 +89,15 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         Changed(true);
         m_modified = false;
         return TRUE;
-    case WM_GETTEXT: {
-        auto* buf = reinterpret_cast<LPWSTR>(lp);
-        if (!buf || (int)wp <= 0) return 0;
-        size_t n = std::min(m_text.size(), (size_t)wp - 1);
-        std::copy(m_text.begin(), m_text.begin() + (ptrdiff_t)n, buf);
-        buf[n] = 0;
-        return (LRESULT)n;
-    }
+    case WM_GETTEXT:
+        return CopyTextOut(m_text, wp, lp);
     case WM_GETTEXTLENGTH:
         return (LRESULT)m_text.size();
     case WM_SETFONT:
         OnSetFont(reinterpret_cast<HFONT>(wp), LOWORD(lp) != 0);
         return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
+        return FontMessage(msg, wp, lp);
     case WM_PAINT:
         OnPaint();
         return 0;
@@ -112,7 +106,7 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SETFOCUS:
         m_focused = true;
         CaretChanged();
-        InvalidateAll();
+        Invalidate();
         NotifyCommand(EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
@@ -121,22 +115,22 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         KillTimer(m_hwnd, kCaretTimer);
         m_caretOn = false;
         m_undo.open = false;
-        InvalidateAll();
+        Invalidate();
         NotifyCommand(EN_KILLFOCUS);
         return 0;
     case WM_TIMER:
         if (wp == kCaretTimer) {
             m_caretOn = !m_caretOn;
-            InvalidateAll();
+            Invalidate();
         }
         return 0;
     case WM_ENABLE:
     case WM_STYLECHANGED:
-        InvalidateAll();
+        Invalidate();
         return 0;
     case WM_SIZE:
         ScrollCaretIntoView();
-        InvalidateAll();
+        Invalidate();
         return 0;
     case WM_LBUTTONDOWN:
         OnButtonDown(wp, GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
@@ -214,7 +208,7 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case EM_SCROLLCARET:
         ScrollCaretIntoView();
-        InvalidateAll();
+        Invalidate();
         return TRUE;
     case EM_LIMITTEXT:
         m_limit = wp ? (DWORD)std::min<WPARAM>(wp, kDefaultLimit) : kDefaultLimit;
@@ -249,14 +243,14 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         DWORD style = Style();
         style = wp ? (style | ES_READONLY) : (style & ~(DWORD)ES_READONLY);
         SetWindowLongW(m_hwnd, GWL_STYLE, (LONG)style);
-        InvalidateAll();
+        Invalidate();
         return TRUE;
     }
     case EM_SETMARGINS:
         if (wp & EC_LEFTMARGIN) m_leftMargin = LOWORD(lp) == EC_USEFONTINFO ? ScaleToDpi(1) : LOWORD(lp);
         if (wp & EC_RIGHTMARGIN) m_rightMargin = HIWORD(lp) == EC_USEFONTINFO ? ScaleToDpi(1) : HIWORD(lp);
         ScrollCaretIntoView();
-        InvalidateAll();
+        Invalidate();
         return 0;
     case EM_GETMARGINS:
         return MAKELRESULT(m_leftMargin, m_rightMargin);
@@ -306,11 +300,7 @@ void EditControl::OnSetFont(HFONT font, bool redraw) {
     m_lineHeight = FontHeight(font);
     m_extents.Clear();
     ScrollCaretIntoView();
-    if (redraw) InvalidateAll();
-}
-
-void EditControl::InvalidateAll() {
-    InvalidateRect(m_hwnd, nullptr, FALSE);
+    if (redraw) Invalidate();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -446,7 +436,7 @@ void EditControl::Changed(bool notify) {
     m_modified = true;
     ScrollCaretIntoView();
     CaretChanged();
-    InvalidateAll();
+    Invalidate();
     if (!notify) return;
     NotifyCommand(EN_UPDATE);
     if (Destroyed()) return;
@@ -551,7 +541,7 @@ void EditControl::SetSel(size_t anchor, size_t caret, bool scroll) {
     m_undo.open = false;
     if (scroll) ScrollCaretIntoView();
     CaretChanged();
-    InvalidateAll();
+    Invalidate();
 }
 
 void EditControl::ScrollCaretIntoView() {
@@ -589,24 +579,17 @@ void EditControl::CaretChanged() {
 // ---------------------------------------------------------------------------------------------
 
 void EditControl::OnPaint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
     if (!dc) return;
-    RECT rc;
-    GetClientRect(m_hwnd, &rc);
+    RECT rc = paint.Client();
     bool enabled = IsWindowEnabled(m_hwnd) != FALSE;
     bool editable = enabled && !(Style() & ES_READONLY);
 
     SetTextColor(dc, GetSysColor(enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
     SetBkColor(dc, GetSysColor(editable ? COLOR_WINDOW : COLOR_BTNFACE));
-    HBRUSH brush = nullptr;
-    if (HWND parent = GetParent(m_hwnd))
-        brush = reinterpret_cast<HBRUSH>(
-            SendMessageW(parent, editable ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC, (WPARAM)dc, (LPARAM)m_hwnd));
-    if (Destroyed()) {
-        EndPaint(m_hwnd, &ps);
-        return;
-    }
+    HBRUSH brush = ParentColorBrush(m_hwnd, dc, editable ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC);
+    if (Destroyed()) return;
     if (!enabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     COLORREF textColor = GetTextColor(dc);
     if (brush) FillRect(dc, &rc, brush);
@@ -652,7 +635,6 @@ void EditControl::OnPaint() {
         RECT caret{x, top, x + ScaleToDpi(1), top + m_lineHeight};
         FillSolid(dc, caret, textColor);
     }
-    EndPaint(m_hwnd, &ps);
 }
 
 // ---------------------------------------------------------------------------------------------

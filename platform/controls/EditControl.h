@@ -82,7 +82,6 @@ private:
     size_t WordLeft(size_t pos) const;
     size_t WordRight(size_t pos) const;
     void CaretChanged();  // shows the caret solid and restarts its blinking
-    void InvalidateAll();
 
     void OnPaint();
     void OnKeyDown(UINT vk);
@@ -98,7 +97,6 @@ private:
     size_t m_caret = 0;
     int m_scroll = 0;  // pixels of text scrolled out at the left
     DWORD m_limit = kDefaultLimit;
-    HFONT m_font = nullptr;
     int m_lineHeight = 0;
     int m_leftMargin = 1;
     int m_rightMargin = 1;

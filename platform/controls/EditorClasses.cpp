@@ -20,6 +20,36 @@ namespace plat::controls {
 // Shared helpers
 // ---------------------------------------------------------------------------------------------
 
+std::u16string WindowText(HWND hwnd) {
+    int n = GetWindowTextLengthW(hwnd);
+    std::u16string s((size_t)std::max(n, 0), u'\0');
+    if (n > 0) GetWindowTextW(hwnd, s.data(), n + 1);
+    return s;
+}
+
+LRESULT CopyTextOut(const std::u16string& text, WPARAM cch, LPARAM lp) {
+    auto* buf = reinterpret_cast<LPWSTR>(lp);
+    if (!buf || (int)cch <= 0) return 0;
+    size_t n = std::min(text.size(), (size_t)cch - 1);
+    std::copy(text.begin(), text.begin() + (ptrdiff_t)n, buf);
+    buf[n] = 0;
+    return (LRESULT)n;
+}
+
+HBRUSH ParentColorBrush(HWND control, HDC dc, UINT ctlColorMsg) {
+    HWND parent = GetParent(control);
+    if (!parent) return nullptr;
+    return reinterpret_cast<HBRUSH>(
+        SendMessageW(parent, ctlColorMsg, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+}
+
+void DestroyPopup(HWND& popup) {
+    if (!popup) return;
+    HWND h = popup;
+    popup = nullptr;
+    DestroyWindow(h);
+}
+
 int FontHeight(HFONT font) {
     HDC dc = GetDC(nullptr);
     if (!dc) return 0;
@@ -93,6 +123,14 @@ void DrawButtonFace(HDC dc, const RECT& rc, bool pressed) {
     FillSolid(dc, RECT{rc.right - 1, rc.top, rc.right, rc.bottom}, dark);
 }
 
+RECT DropDownRect(const RECT& field, int left, int width, int height) {
+    int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
+    int top = (int)field.bottom;
+    if (top + height > screenH && field.top - height >= 0) top = (int)field.top - height;
+    left = std::max(0, std::min(left, screenW - width));
+    return RECT{left, top, left + width, top + height};
+}
+
 void ForwardStylusDown(POINT pt) {
     // The tap is put back at the front of the input queue, so it is routed again (the capture is
     // gone by then) before the stylus release that follows it.
@@ -122,17 +160,17 @@ bool PopupTapOutside(HWND popup, HWND control, POINT clientPt, UINT closeMsg) {
 // Dump lines and tap targets
 // ---------------------------------------------------------------------------------------------
 
+std::string DumpHead(const char* keyword, HWND h) {
+    return std::string(keyword) + " id=" + std::to_string(GetDlgCtrlID(h)) + " rect=" +
+           plat::win::RectText(plat::win::RectInParent(h));
+}
+
 namespace {
 
 using plat::win::DumpWriter;
 using plat::win::Quote;
 using plat::win::RectText;
 using plat::win::TextTarget;
-
-std::string Head(const char* keyword, HWND h) {
-    return std::string(keyword) + " id=" + std::to_string(GetDlgCtrlID(h)) + " rect=" +
-           RectText(plat::win::RectInParent(h));
-}
 
 const char* YesNo(bool b) { return b ? "yes" : "no"; }
 
@@ -143,7 +181,7 @@ void RegisterIntrospection() {
     edit.dump = [](HWND h, DumpWriter& out, int indent) {
         EditControl* e = EditControl::From(h);
         if (!e) return;
-        out.Line(indent, Head("edit", h) + " text=" + Quote(e->Text()) + " sel=" + std::to_string(e->SelStart()) +
+        out.Line(indent, DumpHead("edit", h) + " text=" + Quote(e->Text()) + " sel=" + std::to_string(e->SelStart()) +
                              "," + std::to_string(e->SelEnd()) + " focus=" + YesNo(GetFocus() == h));
     };
     edit.dumpChildren = false;
@@ -160,7 +198,7 @@ void RegisterIntrospection() {
         if (!c) return;
         std::string items;
         for (const auto& it : c->Items()) items += (items.empty() ? "" : ",") + Quote(it.text);
-        out.Line(indent, Head("combo", h) + " sel=" + std::to_string(c->Sel()) + " dropped=" + YesNo(c->Dropped()) +
+        out.Line(indent, DumpHead("combo", h) + " sel=" + std::to_string(c->Sel()) + " dropped=" + YesNo(c->Dropped()) +
                              " items=" + items);
     };
     combo.dumpChildren = false;
@@ -193,7 +231,7 @@ void RegisterIntrospection() {
         DateTimePicker* p = DateTimePicker::From(h);
         if (!p) return;
         const SYSTEMTIME& st = p->Value();
-        out.Line(indent, Head("datetime", h) + " value=" + IsoDate(st) + " none=" + YesNo(!p->HasValue()) +
+        out.Line(indent, DumpHead("datetime", h) + " value=" + IsoDate(st) + " none=" + YesNo(!p->HasValue()) +
                              " dropped=" + YesNo(p->Dropped()) + " time=" + IsoTime(st) +
                              " text=" + Quote(p->DisplayText()) + " field=" + std::to_string(p->SelectedField()));
     };

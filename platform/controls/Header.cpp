@@ -140,14 +140,13 @@ void Header::NotifyParent(UINT code, int item) {
 }
 
 void Header::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
-    RECT client;
-    GetClientRect(m_hwnd, &client);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
+    const RECT& client = paint.Client();
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
-    HGDIOBJ oldFont = SelectObject(dc, ControlFont(m_font));
-    int oldMode = SetBkMode(dc, TRANSPARENT);
-    COLORREF oldColor = SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    ScopedFont font(dc, m_font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     HBRUSH shadow = GetSysColorBrush(COLOR_BTNSHADOW);
     int left = -m_offset;
     for (const HeaderItem& item : m_items) {
@@ -166,10 +165,6 @@ void Header::Paint() {
     }
     RECT bottom = {client.left, client.bottom - 1, client.right, client.bottom};
     FillRect(dc, &bottom, shadow);
-    SetTextColor(dc, oldColor);
-    SetBkMode(dc, oldMode);
-    SelectObject(dc, oldFont);
-    EndPaint(m_hwnd, &ps);
 }
 
 LRESULT Header::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -136,7 +136,6 @@ private:
     std::unique_ptr<Header> m_header;
     std::vector<int> m_subItems;  // per column: the sub-item whose text it shows
     HWND m_headerWnd = nullptr;
-    HFONT m_font = nullptr;
     HIMAGELIST m_small = nullptr, m_normal = nullptr, m_state = nullptr;
     COLORREF m_bk = CLR_DEFAULT, m_text = CLR_DEFAULT, m_textBk = CLR_DEFAULT;
     DWORD m_exStyle = 0;

@@ -117,17 +117,15 @@ int MenuPopup::HitTest(POINT pt) const {
 }
 
 void MenuPopup::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
-    RECT client;
-    GetClientRect(m_hwnd, &client);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
+    const RECT& client = paint.Client();
     FillSolid(dc, client, GetSysColor(COLOR_MENU));
     FrameRect(dc, &client, (HBRUSH)GetStockObject(BLACK_BRUSH));
     plat::controls::Menu* menu = plat::controls::Menu::FromHandle(m_menu);
     if (menu) {
-        HGDIOBJ oldFont = SelectObject(dc, ControlFont(m_font));
-        int oldMode = SetBkMode(dc, TRANSPARENT);
-        COLORREF oldColor = GetTextColor(dc);
+        ScopedFont font(dc, m_font);
+        SetBkMode(dc, TRANSPARENT);
         const auto& entries = menu->Entries();
         for (int i = 0; i < ItemCount() && i < (int)entries.size(); ++i) {
             const MenuEntry& e = entries[(size_t)i];
@@ -156,11 +154,7 @@ void MenuPopup::Paint() {
                 DrawArrow(dc, arrow, Arrow::Right, text);
             }
         }
-        SetTextColor(dc, oldColor);
-        SetBkMode(dc, oldMode);
-        SelectObject(dc, oldFont);
     }
-    EndPaint(m_hwnd, &ps);
 }
 
 LRESULT MenuPopup::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {

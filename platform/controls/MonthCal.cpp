@@ -76,11 +76,8 @@ LRESULT MonthCal::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wp);
-        if (LOWORD(lp)) Invalidate();
-        return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
+        return FontMessage(msg, wp, lp);
     case WM_PAINT:
         OnPaint();
         return 0;
@@ -360,11 +357,10 @@ void MonthCal::OnKeyDown(UINT vk) {
 // ---------------------------------------------------------------------------------------------
 
 void MonthCal::OnPaint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
     if (!dc) return;
-    RECT rc;
-    GetClientRect(m_hwnd, &rc);
+    RECT rc = paint.Client();
     FillSolid(dc, rc, GetSysColor(COLOR_WINDOW));
     Layout l = ComputeLayout();
     ScopedFont font(dc, m_font);
@@ -400,7 +396,6 @@ void MonthCal::OnPaint() {
             const std::u16string& name = m_names.abbrevMonth[m - 1];
             DrawTextW(dc, name.c_str(), (int)name.size(), &r, center);
         }
-        EndPaint(m_hwnd, &ps);
         return;
     }
 
@@ -445,7 +440,6 @@ void MonthCal::OnPaint() {
     std::u16string t = TodayText();
     SetTextColor(dc, text);
     DrawTextW(dc, t.c_str(), (int)t.size(), &l.today, center);
-    EndPaint(m_hwnd, &ps);
 }
 
 }  // namespace plat::controls

@@ -67,7 +67,6 @@ private:
     void OnPaint();
     void OnButtonDown(POINT p);
     void OnKeyDown(UINT vk);
-    void Invalidate() { InvalidateRect(m_hwnd, nullptr, FALSE); }
 
     HWND m_notify = nullptr;  // drop-down: the window that opened it
     bool m_popup = false;
@@ -76,7 +75,6 @@ private:
     int m_year = 2000, m_month = 1;  // shown month
     bool m_monthsView = false;
     int m_firstDow = 0;
-    HFONT m_font = nullptr;
     DtNames m_names;
 };
 

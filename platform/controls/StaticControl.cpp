@@ -8,12 +8,7 @@
 
 namespace plat::controls {
 
-std::u16string StaticControl::Text() const {
-    int n = GetWindowTextLengthW(m_hwnd);
-    std::u16string s((size_t)n, u'\0');
-    if (n > 0) GetWindowTextW(m_hwnd, s.data(), n + 1);
-    return s;
-}
+std::u16string StaticControl::Text() const { return WindowText(m_hwnd); }
 
 LRESULT StaticControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
@@ -28,11 +23,8 @@ LRESULT StaticControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case WM_SETFONT:
-        m_font = reinterpret_cast<HFONT>(wp);
-        if (LOWORD(lp)) InvalidateRect(m_hwnd, nullptr, TRUE);
-        return 0;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(m_font);
+        return FontMessage(msg, wp, lp, TRUE);
     case STM_SETICON: {
         HICON old = m_icon;
         m_icon = reinterpret_cast<HICON>(wp);
@@ -58,18 +50,14 @@ LRESULT StaticControl::Handle(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 void StaticControl::Paint() {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(m_hwnd, &ps);
+    ScopedPaint paint(m_hwnd);
+    HDC dc = paint.Dc();
     if (!dc) return;
-    RECT rc;
-    GetClientRect(m_hwnd, &rc);
+    RECT rc = paint.Client();
     // The parent may choose the colours (WM_CTLCOLORSTATIC); the window colours otherwise.
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    HBRUSH brush = nullptr;
-    if (HWND parent = GetParent(m_hwnd))
-        brush = reinterpret_cast<HBRUSH>(
-            SendMessageW(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_hwnd)));
+    HBRUSH brush = ParentColorBrush(m_hwnd, dc, WM_CTLCOLORSTATIC);
     FillRect(dc, &rc, brush ? brush : GetSysColorBrush(COLOR_WINDOW));
     DWORD style = (DWORD)GetWindowLongW(m_hwnd, GWL_STYLE);
     DWORD type = style & SS_TYPEMASK;
@@ -88,7 +76,6 @@ void StaticControl::Paint() {
         std::u16string text = Text();
         DrawTextW(dc, text.c_str(), (int)text.size(), &rc, fmt);
     }
-    EndPaint(m_hwnd, &ps);
 }
 
 void StaticControl::RegisterWindowClass() {
@@ -96,8 +83,7 @@ void StaticControl::RegisterWindowClass() {
     plat::win::ClassIntrospection ci;
     ci.dump = [](HWND h, plat::win::DumpWriter& out, int indent) {
         StaticControl* s = From(h);
-        std::string line = "static id=" + std::to_string(GetDlgCtrlID(h)) +
-                           " rect=" + plat::win::RectText(plat::win::RectInParent(h));
+        std::string line = DumpHead("static", h);
         if (s && s->Icon())
             line += " icon=yes";
         else

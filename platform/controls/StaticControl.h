@@ -21,7 +21,6 @@ public:
 private:
     void Paint();
 
-    HFONT m_font = nullptr;
     HICON m_icon = nullptr;
 };
 

@@ -2,7 +2,12 @@
 #include "gdi/Painter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plat::gdi {
 
@@ -17,18 +22,48 @@ inline void fill32(uint32_t* d, int n, uint32_t v) {
         std::fill_n(d, n, v);
 }
 
-// d + (px - d) * c / 255 for each of n pixels with coverage c, rounded; red and blue side by side in
-// one word. Exact at c = 0 (d stays) and c = 255 (px), so it needs no branches and vectorises.
+// d + (px - d) * c / 255 for each of n pixels with coverage c, rounded, in every colour channel; the
+// top byte is cleared except where c is 0, which leaves the pixel as it was. Four pixels at a time in
+// 16-bit lanes where SSE2 is there (always on x86-64): text is most of what a form paints.
+inline uint32_t BlendPixel(uint32_t v, uint32_t c, uint32_t px) {
+    const uint32_t k = 255 - c;
+    uint32_t rb = (v & 0x00FF00FF) * k + (px & 0x00FF00FF) * c + 0x00800080;
+    uint32_t g = ((v >> 8) & 0xFF) * k + ((px >> 8) & 0xFF) * c + 0x80;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    g = ((g + (g >> 8)) >> 8) & 0xFF;
+    return rb | (g << 8);
+}
+
 inline void BlendRun(uint32_t* d, const uint8_t* cov, int n, uint32_t px) {
-    const uint32_t srb = px & 0x00FF00FF, sg = (px >> 8) & 0xFF;
-    for (int i = 0; i < n; ++i) {
-        const uint32_t c = cov[i], k = 255 - c, v = d[i];
-        uint32_t rb = (v & 0x00FF00FF) * k + srb * c + 0x00800080;
-        uint32_t g = ((v >> 8) & 0xFF) * k + sg * c + 0x80;
-        rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
-        g = ((g + (g >> 8)) >> 8) & 0xFF;
-        d[i] = rb | (g << 8);
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(int(px)), zero);
+    const __m128i k255 = _mm_set1_epi16(255), k128 = _mm_set1_epi16(128);
+    const __m128i colour = _mm_set1_epi32(0x00FFFFFF);
+    auto mix = [&](__m128i dv, __m128i cv) {
+        // Products stay below 2^16: dv * (255 - cv) + src * cv <= 255 * 255.
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(dv, _mm_sub_epi16(k255, cv)), _mm_mullo_epi16(src, cv));
+        t = _mm_add_epi16(t, k128);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    for (; i + 4 <= n; i += 4) {
+        uint32_t c4;
+        std::memcpy(&c4, cov + i, 4);
+        if (c4 == 0) continue;
+        __m128i c = _mm_cvtsi32_si128(int(c4));
+        c = _mm_unpacklo_epi8(c, c);
+        c = _mm_unpacklo_epi16(c, c);  // each pixel's coverage in its four bytes
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        __m128i r = _mm_packus_epi16(mix(_mm_unpacklo_epi8(v, zero), _mm_unpacklo_epi8(c, zero)),
+                                     mix(_mm_unpackhi_epi8(v, zero), _mm_unpackhi_epi8(c, zero)));
+        const __m128i untouched = _mm_cmpeq_epi32(c, zero);
+        r = _mm_or_si128(_mm_and_si128(r, colour), _mm_and_si128(v, _mm_andnot_si128(colour, untouched)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), r);
     }
+#endif
+    for (; i < n; ++i)
+        if (cov[i] != 0) d[i] = BlendPixel(d[i], cov[i], px);
 }
 
 }  // namespace

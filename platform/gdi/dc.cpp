@@ -108,10 +108,24 @@ void SetSurfaceDCOrigin(HDC h, POINT origin) {
     }
 }
 
+namespace {
+int g_unrestoredReleases = 0;
+
+bool IsCreatedObject(HGDIOBJ h) {
+    GdiObject* o = h ? G().handles.get(h) : nullptr;
+    return o && !o->stock;
+}
+}  // namespace
+
 void DeleteSurfaceDC(HDC h) {
     DeviceContext* dc = G().dc(h);
-    if (dc && !dc->isMemory()) destroyDC(h, dc);
+    if (!dc || dc->isMemory()) return;
+    const DCState& st = dc->state;
+    if (IsCreatedObject(st.pen) || IsCreatedObject(st.brush) || IsCreatedObject(st.font)) ++g_unrestoredReleases;
+    destroyDC(h, dc);
 }
+
+int UnrestoredDCReleases() { return g_unrestoredReleases; }
 
 bool IsSurfaceDC(HDC h) {
     DeviceContext* dc = G().dc(h);

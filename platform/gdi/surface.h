@@ -25,6 +25,9 @@ void SetSurfaceDCClip(HDC dc, HRGN clip);
 void SetSurfaceDCOrigin(HDC dc, POINT origin);
 // Deselects everything (restoring the stock defaults) and destroys the DC. Counts as released.
 void DeleteSurfaceDC(HDC dc);
+// Surface DCs destroyed (released, or ended painting) while a created pen, brush or font was still
+// selected in them: code that restores every selection it makes leaves this count unchanged.
+int UnrestoredDCReleases();
 // True when dc is a live DC made by CreateSurfaceDC.
 bool IsSurfaceDC(HDC dc);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "host/Shutdown.h"
 #include "win/introspect.h"
@@ -59,8 +60,24 @@ SdlHost::~SdlHost() {
 }
 
 bool SdlHost::DisplayAvailable(std::string* why) {
+    // Without a desktop session SDL may still start a driver that shows nothing (offscreen, a bare
+    // framebuffer): only an X or Wayland display, or a driver the user named, counts as a display.
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!(x && *x) && !(wayland && *wayland) && !(driver && *driver)) {
+        if (why) *why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (why) *why = SDL_GetError();
+        return false;
+    }
+    const char* chosen = SDL_GetCurrentVideoDriver();
+    if (chosen && (std::strcmp(chosen, "offscreen") == 0 || std::strcmp(chosen, "dummy") == 0) &&
+        !(driver && *driver)) {
+        if (why) *why = std::string("only the ") + chosen + " video driver is available";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     return true;

@@ -28,8 +28,9 @@ UINT ParseUInt(const std::u16string& s) {
 }  // namespace
 
 // A string form lists the sizes separated by ';'; a final 0 means "repeat the previous size".
-Grouping Grouping::FromText(const WCHAR* text) {
-    Grouping g;
+void Grouping::SetText(const WCHAR* text) {
+    Grouping& g = *this;
+    g.count = 0;
     int sizes[10];
     int n = 0;
     int cur = -1;
@@ -43,18 +44,16 @@ Grouping Grouping::FromText(const WCHAR* text) {
             if (*p == 0) break;
         }
     }
-    if (n > 0 && sizes[n - 1] == 0) {
-        g.repeat = true;
-        --n;
-    }
+    g.repeat = n > 0 && sizes[n - 1] == 0;
+    if (g.repeat) --n;
     for (int i = 0; i < n && sizes[i] != 0; ++i) g.size[g.count++] = static_cast<BYTE>(sizes[i]);
     if (g.count == 0) g.repeat = false;
-    return g;
 }
 
 // A numeric form lists the sizes as decimal digits; the last size repeats unless the last digit is 0.
-Grouping Grouping::FromValue(UINT value) {
-    Grouping g;
+void Grouping::SetValue(UINT value) {
+    Grouping& g = *this;
+    g.count = 0;
     BYTE digits[10];
     int n = 0;
     do {
@@ -67,7 +66,6 @@ Grouping Grouping::FromValue(UINT value) {
         g.size[g.count++] = digits[i];
     }
     g.repeat = !stop && g.count > 0;
-    return g;
 }
 
 void NumberStyle::MeasureTexts() {
@@ -85,7 +83,7 @@ void NumberStyle::MeasureTexts() {
 void LocaleData::Finish() {
     number.digits = ParseUInt(text[kDigits]);
     number.leadingZero = ParseUInt(text[kLeadingZero]);
-    number.grouping = Grouping::FromText(text[kGrouping].c_str());
+    number.grouping.SetText(text[kGrouping].c_str());
     number.decimalSep = text[kDecimal].c_str();
     number.thousandSep = text[kThousand].c_str();
     number.negativeOrder = ParseUInt(text[kNegNumber]);
@@ -96,7 +94,7 @@ void LocaleData::Finish() {
     currency = number;
     currency.space = currencySpace.c_str();
     currency.digits = ParseUInt(text[kCurrDigits]);
-    currency.grouping = Grouping::FromText(text[kMonGrouping].c_str());
+    currency.grouping.SetText(text[kMonGrouping].c_str());
     currency.decimalSep = text[kMonDecimal].c_str();
     currency.thousandSep = text[kMonThousand].c_str();
     currency.negativeOrder = ParseUInt(text[kNegCurrencyOrder]);

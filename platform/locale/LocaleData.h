@@ -33,8 +33,9 @@ struct Grouping {
     int count = 0;
     bool repeat = false;
 
-    static Grouping FromText(const WCHAR* text);  // "3;0", "3;2;0", "3", "0;0"
-    static Grouping FromValue(UINT value);        // 3, 32, 30, 0
+    // Filled in place (callers read the sizes right after; a copy of fresh bytes is slow).
+    void SetText(const WCHAR* text);  // "3;0", "3;2;0", "3", "0;0"
+    void SetValue(UINT value);        // 3, 32, 30, 0
 };
 
 // How numbers (and, with the currency fields, amounts) are written.

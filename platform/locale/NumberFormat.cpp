@@ -242,7 +242,7 @@ NumberStyle StyleOf(const NUMBERFMTW& f) {
     NumberStyle st;
     st.digits = f.NumDigits;
     st.leadingZero = f.LeadingZero;
-    st.grouping = Grouping::FromValue(f.Grouping);
+    st.grouping.SetValue(f.Grouping);
     st.decimalSep = f.lpDecimalSep;
     st.thousandSep = f.lpThousandSep;
     st.negativeOrder = f.NegativeOrder;

@@ -1,0 +1,210 @@
+// The quick paths of the rasteriser against pixel sets worked out here: glyph-mask blending (vector
+// and scalar parts, rectangular and banded clips), solid 1-pixel rectangle outlines and horizontal
+// or vertical polyline segments, under mix modes that show a pixel painted twice or left out.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "Canvas.h"
+#include "gdi/Painter.h"
+#include "gdi/Region.h"
+
+using gditest::Canvas;
+using plat::gdi::Painter;
+using plat::gdi::Region;
+
+namespace {
+
+// A surface of random pixels, top byte included, so an untouched pixel and a written one differ.
+std::vector<uint32_t> Noise(int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint32_t> px(size_t(w) * size_t(h));
+    for (uint32_t& p : px) p = rng();
+    return px;
+}
+
+// Rounded d + (s - d) * c / 255 per channel; the top byte is cleared unless c is 0.
+uint32_t Blend(uint32_t d, int c, uint32_t s) {
+    if (c == 0) return d;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        uint32_t x = ((d >> shift) & 0xFF) * uint32_t(255 - c) + ((s >> shift) & 0xFF) * uint32_t(c);
+        out |= ((2 * x + 255) / 510) << shift;
+    }
+    return out;
+}
+
+struct MaskCase {
+    const char* name;
+    std::vector<RECT> clip;  // union of these
+};
+
+class MaskBlend : public ::testing::TestWithParam<MaskCase> {};
+
+TEST_P(MaskBlend, EveryCoverageAndWidthMatchesTheRoundedMix) {
+    constexpr int W = 64, H = 40;
+    std::vector<uint32_t> px = Noise(W, H, 7);
+    const std::vector<uint32_t> before = px;
+    plat::gdi::Surface s{px.data(), W, H, W};
+    Region clip;
+    for (const RECT& r : GetParam().clip) clip = Region::combine(clip, Region(r), RGN_OR);
+    Painter p(s, clip);
+    const uint32_t colour = 0x123456;
+
+    // Masks of widths 1..13 (vector groups of four plus every tail), coverage running through
+    // 0..255 with runs of zeros and of full coverage, placed partly outside the clip.
+    std::vector<std::vector<uint8_t>> masks;
+    std::vector<POINT> at;
+    int value = 0;
+    for (int w = 1; w <= 13; ++w) {
+        std::vector<uint8_t> m(size_t(w) * 3);
+        for (size_t i = 0; i < m.size(); ++i) {
+            m[i] = uint8_t(i % 5 == 0 ? 0 : i % 7 == 0 ? 255 : value);
+            value = (value + 37) % 256;
+        }
+        if (w % 4 == 0) std::fill(m.begin(), m.begin() + 4, 0);  // a whole transparent group
+        masks.push_back(m);
+        at.push_back({(w * 9) % (W - 8) - 3, (w * 3) % (H - 2) - 1});
+    }
+    std::vector<uint32_t> want = before;
+    for (size_t k = 0; k < masks.size(); ++k) {
+        const int w = int(k) + 1;
+        p.mask(at[k].x, at[k].y, masks[k].data(), w, 3, w, colour);
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < w; ++i) {
+                int x = at[k].x + i, y = at[k].y + j;
+                if (x < 0 || y < 0 || x >= W || y >= H || !clip.contains(x, y)) continue;
+                uint32_t& d = want[size_t(y) * W + size_t(x)];
+                d = Blend(d, masks[k][size_t(j) * size_t(w) + size_t(i)], colour);
+            }
+    }
+    int bad = 0;
+    for (size_t i = 0; i < px.size(); ++i) bad += px[i] != want[i];
+    EXPECT_EQ(bad, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, MaskBlend,
+                         ::testing::Values(MaskCase{"Rectangle", {{2, 1, 60, 38}}},
+                                           MaskCase{"Banded", {{0, 0, 20, 40}, {26, 5, 64, 30}, {5, 33, 50, 40}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Pixels of a closed axis-parallel outline along left..right-1, top..bottom-1.
+std::set<std::pair<int, int>> Border(const RECT& b) {
+    std::set<std::pair<int, int>> out;
+    for (int y = b.top; y < b.bottom; ++y)
+        for (int x = b.left; x < b.right; ++x)
+            if (x == b.left || x == b.right - 1 || y == b.top || y == b.bottom - 1) out.insert({x, y});
+    return out;
+}
+
+uint32_t NotXor(uint32_t d, uint32_t pen) { return ~(d ^ pen) & 0xFFFFFF; }
+
+struct OutlineCase {
+    RECT box;
+    bool brush;
+};
+
+class SolidOutline : public ::testing::TestWithParam<OutlineCase> {};
+
+// Under R2_NOTXORPEN a pixel painted twice comes back and one left out keeps its colour, so the
+// outline must cover its border exactly once; the brush mixes into the inside likewise.
+TEST_P(SolidOutline, RectangleAndClosedPolylinePaintTheBorderOnce) {
+    const OutlineCase& c = GetParam();
+    for (bool polyline : {false, true}) {
+        if (polyline && c.brush) continue;
+        Canvas cv(32, 24);
+        std::vector<uint32_t> noise = Noise(32, 24, 3);
+        for (uint32_t& p : noise) p &= 0xFFFFFF;
+        std::copy(noise.begin(), noise.end(), cv.surface().bits);
+        HRGN clip = CreateRectRgn(0, 0, 32, 24);
+        HRGN hole = CreateRectRgn(10, 0, 13, 24);  // a banded clip that cuts through the shapes
+        CombineRgn(clip, clip, hole, RGN_DIFF);
+        SelectClipRgn(cv.dc(), clip);
+        HPEN pen = CreatePen(PS_SOLID, 1, RGB(0x10, 0x80, 0xF0));
+        HBRUSH brush = CreateSolidBrush(RGB(0x55, 0x66, 0x77));
+        HGDIOBJ op = SelectObject(cv.dc(), pen);
+        HGDIOBJ ob = SelectObject(cv.dc(), c.brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(NULL_BRUSH));
+        SetROP2(cv.dc(), R2_NOTXORPEN);
+        const RECT& b = c.box;
+        if (polyline) {
+            POINT path[5] = {{b.left, b.top}, {b.right - 1, b.top}, {b.right - 1, b.bottom - 1},
+                             {b.left, b.bottom - 1}, {b.left, b.top}};
+            Polyline(cv.dc(), path, 5);
+        } else {
+            Rectangle(cv.dc(), b.left, b.top, b.right, b.bottom);
+        }
+        SelectObject(cv.dc(), op);
+        SelectObject(cv.dc(), ob);
+        DeleteObject(pen);
+        DeleteObject(brush);
+        DeleteObject(clip);
+        DeleteObject(hole);
+
+        const std::set<std::pair<int, int>> border = Border(b);
+        const bool degenerate = b.right - b.left == 1 || b.bottom - b.top == 1;
+        int bad = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 32; ++x) {
+                uint32_t d = noise[size_t(y) * 32 + size_t(x)], want = d;
+                const bool clipped = x >= 10 && x < 13;
+                // A closed polyline over a one-pixel-wide box goes there and back: its pixels are
+                // painted twice except the two ends, so only the rectangle is checked then.
+                if (polyline && degenerate) continue;
+                if (!clipped && border.count({x, y}))
+                    want = NotXor(d, 0x1080F0);  // framebuffer order 0x00RRGGBB
+                else if (!clipped && c.brush && x > b.left && x < b.right - 1 && y > b.top && y < b.bottom - 1)
+                    want = NotXor(d, 0x556677);
+                bad += cv.surface().bits[size_t(y) * 32 + size_t(x)] != want;
+            }
+        EXPECT_EQ(bad, 0) << (polyline ? "Polyline" : "Rectangle") << " " << b.left << "," << b.top << ","
+                          << b.right << "," << b.bottom;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, SolidOutline,
+                         ::testing::Values(OutlineCase{{2, 3, 20, 15}, false}, OutlineCase{{2, 3, 20, 15}, true},
+                                           OutlineCase{{5, 5, 6, 12}, true},     // one pixel wide
+                                           OutlineCase{{4, 8, 18, 9}, true},     // one pixel high
+                                           OutlineCase{{8, 2, 10, 4}, true},     // 2 x 2: no inside
+                                           OutlineCase{{-4, -3, 40, 30}, true},  // beyond the surface
+                                           OutlineCase{{11, 6, 14, 20}, false}), // across the clip hole
+                         [](const auto& info) { return "Box" + std::to_string(info.index); });
+
+// Horizontal and vertical segments in both directions leave out their end point and are cut to the
+// clip, also where the clip starts or ends inside them.
+TEST(AxisSegments, EachDirectionLeavesOutItsEndPoint) {
+    struct Seg {
+        POINT a, b;
+    };
+    const Seg segs[] = {{{2, 2}, {20, 2}}, {{20, 5}, {2, 5}}, {{4, 1}, {4, 18}}, {{7, 18}, {7, 1}},
+                        {{-5, 8}, {40, 8}}, {{30, 10}, {-2, 10}}, {{15, -4}, {15, 30}}};
+    for (const Seg& s : segs) {
+        Canvas cv(24, 20, RGB(255, 255, 255));
+        HRGN clip = CreateRectRgn(1, 0, 22, 19);
+        SelectClipRgn(cv.dc(), clip);
+        DeleteObject(clip);
+        HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+        HGDIOBJ op = SelectObject(cv.dc(), pen);
+        POINT pts[2] = {s.a, s.b};
+        Polyline(cv.dc(), pts, 2);
+        SelectObject(cv.dc(), op);
+        DeleteObject(pen);
+        int bad = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 24; ++x) {
+                bool on;
+                if (s.a.y == s.b.y)
+                    on = y == s.a.y && (s.b.x > s.a.x ? x >= s.a.x && x < s.b.x : x <= s.a.x && x > s.b.x);
+                else
+                    on = x == s.a.x && (s.b.y > s.a.y ? y >= s.a.y && y < s.b.y : y <= s.a.y && y > s.b.y);
+                on = on && x >= 1 && x < 22 && y < 19;
+                bad += (cv.at(x, y) == RGB(0, 0, 0)) != on;
+            }
+        EXPECT_EQ(bad, 0) << "segment " << s.a.x << "," << s.a.y << " -> " << s.b.x << "," << s.b.y;
+    }
+}
+
+}  // namespace
