@@ -53,8 +53,14 @@ BOOL CTextItem::Edit(CItemListCtrl* pList, BOOL bBegin, int nRow, int nColumn)
 
 BOOL CTextItem::SetFocused(CItemListCtrl* pList, BOOL bFocused, int nRow)
 {
-    if (bFocused)
+    if (bFocused) {
+        // The keyboard focus can reach this row while another row still edits (the focus was moved
+        // to the list itself): that edit ends first, or this row stays closed. Two editors would
+        // both be window 1201, and the other row's value would never be read back.
+        if (pList->m_nEditRow != -1 && pList->m_nEditRow != nRow && !pList->EndEdit())
+            return FALSE;
         pList->m_nEditRow = nRow;
+    }
     const BOOL bResult = Edit(pList, bFocused, nRow, 1);
     if (bResult) {
         // The focus leaving has ended this row's edit: the list must not keep naming it as its

@@ -32,6 +32,9 @@ if ! DISPLAY="$display" xdotool getmouselocation >/dev/null 2>&1; then
 fi
 
 export DISPLAY="$display" XDG_RUNTIME_DIR="$work"
+# Under the sanitizers, the X, D-Bus and GL libraries that SDL loads keep allocations until exit;
+# leaks of our own code are checked by the headless tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 "$quorvex" --zoom 2 --screenshot "$work/end.png" >"$work/out.log" 2>&1 &
 app=$!
 
