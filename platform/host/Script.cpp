@@ -11,14 +11,14 @@ namespace {
 
 enum Arg { Int, NonNeg, Positive, Text, Key };
 
-struct Spec {
+struct CommandShape {
     const char* name;
     std::vector<Arg> required;
     std::vector<Arg> optional;
 };
 
-const std::vector<Spec>& Specs() {
-    static const std::vector<Spec> specs = {
+const std::vector<CommandShape>& CommandShapes() {
+    static const std::vector<CommandShape> shapes = {
         {"tap", {Int, Int}, {}},         {"down", {Int, Int}, {}},         {"move", {Int, Int}, {}},
         {"up", {Int, Int}, {}},          {"hold", {Int, Int}, {}},         {"dbltap", {Int, Int}, {}},
         {"tapon", {Text}, {}},           {"holdon", {Text}, {}},           {"tapcell", {NonNeg, NonNeg}, {}},
@@ -28,7 +28,7 @@ const std::vector<Spec>& Specs() {
         {"expectnot", {Text}, {}},       {"pixel", {NonNeg, NonNeg}, {}},  {"screenshot", {Text}, {}},
         {"quit", {}, {}},
     };
-    return specs;
+    return shapes;
 }
 
 bool ParseInt(const std::string& s, int* v) {
@@ -112,18 +112,18 @@ bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::
         c.line = no;
         c.name = Lower(words[0]);
         c.args.assign(words.begin() + 1, words.end());
-        const Spec* spec = nullptr;
-        for (const Spec& s : Specs())
-            if (c.name == s.name) spec = &s;
-        if (!spec) return fail("unknown command \"" + words[0] + "\"");
-        size_t lo = spec->required.size(), hi = lo + spec->optional.size();
+        const CommandShape* shape = nullptr;
+        for (const CommandShape& s : CommandShapes())
+            if (c.name == s.name) shape = &s;
+        if (!shape) return fail("unknown command \"" + words[0] + "\"");
+        size_t lo = shape->required.size(), hi = lo + shape->optional.size();
         if (c.args.size() < lo || c.args.size() > hi) {
             std::string want = lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi);
             return fail(c.name + " takes " + want + " argument" + (hi == 1 ? "" : "s") + ", got " +
                         std::to_string(c.args.size()) + " (quote text that has spaces)");
         }
         for (size_t k = 0; k < c.args.size(); ++k) {
-            Arg kind = k < lo ? spec->required[k] : spec->optional[k - lo];
+            Arg kind = k < lo ? shape->required[k] : shape->optional[k - lo];
             const std::string& a = c.args[k];
             if (kind == Int || kind == NonNeg || kind == Positive) {
                 int v;

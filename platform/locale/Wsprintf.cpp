@@ -54,7 +54,7 @@ private:
     bool m_full = false;
 };
 
-struct Spec {
+struct FieldFormat {
     bool left = false, plus = false, space = false, zero = false, alt = false;
     int width = 0;
     int precision = -1;
@@ -64,7 +64,7 @@ struct Spec {
 // Writes prefix + body with the width: spaces outside, or zeros between prefix and body.
 // The body is UTF-16 or ASCII.
 template <typename C>
-void PutPadded(Output& out, const Spec& sp, const char* prefix, const C* body, int bodyLen, bool zeroPad) {
+void PutPadded(Output& out, const FieldFormat& sp, const char* prefix, const C* body, int bodyLen, bool zeroPad) {
     int prefixLen = 0;
     while (prefix[prefixLen]) ++prefixLen;
     const int pad = sp.width - prefixLen - bodyLen;
@@ -132,7 +132,7 @@ int FastFixed(double mag, int precision, C* out) {
     return len;
 }
 
-void PutInteger(Output& out, const Spec& sp, unsigned long long magnitude, bool negative, int base, bool upper,
+void PutInteger(Output& out, const FieldFormat& sp, unsigned long long magnitude, bool negative, int base, bool upper,
                 bool isSigned) {
     char digits[72];
     int n = 0;
@@ -155,7 +155,7 @@ void PutInteger(Output& out, const Spec& sp, unsigned long long magnitude, bool 
     PutPadded(out, sp, prefix, body, len, sp.zero && sp.precision < 0);
 }
 
-void PutDouble(Output& out, const Spec& sp, double v, char type) {
+void PutDouble(Output& out, const FieldFormat& sp, double v, char type) {
     char body[512];
     const int precision = sp.precision < 0 ? 6 : (sp.precision > kMaxPrecision ? kMaxPrecision : sp.precision);
     const bool negative = std::signbit(v);
@@ -223,7 +223,7 @@ int wvsprintfW(LPWSTR lpOut, LPCWSTR lpFmt, va_list ap) {
             out.Put(*p);
             continue;
         }
-        Spec sp;
+        FieldFormat sp;
         for (++p;; ++p) {
             if (*p == u'-') sp.left = true;
             else if (*p == u'+') sp.plus = true;
@@ -275,7 +275,7 @@ int wvsprintfW(LPWSTR lpOut, LPCWSTR lpFmt, va_list ap) {
             break;
         }
         case u'p': {
-            Spec ps = sp;
+            FieldFormat ps = sp;
             ps.precision = static_cast<int>(2 * sizeof(void*));
             PutInteger(out, ps, reinterpret_cast<uintptr_t>(va_arg(ap, void*)), false, 16, true, false);
             break;

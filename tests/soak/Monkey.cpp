@@ -424,7 +424,10 @@ MonkeyResult Monkey::Run() {
             Fail("the application ended without taking an action (exit code " + std::to_string(code) + ")");
             break;
         }
-        ++m_result.restarts;  // "Exit" ended the application: start it again
+        // "Exit" ended the application: start it again. The application object is made for one run
+        // per process, so its record of the closed main window is cleared first.
+        ++m_result.restarts;
+        theApp.m_bMainWndClosed = FALSE;
         plat::host::ResetCloseRounds();
         m_haveFrameRest = m_haveFormRest = false;
     }
