@@ -191,43 +191,38 @@ CString& CString::operator+=(WCHAR ch) {
     return *this;
 }
 
-CString operator+(const CString& a, const CString& b) {
+namespace {
+
+// a followed by b, as a new string.
+template <class A, class B>
+CString Concat(const A& a, const B& b) {
     CString r(a);
     r += b;
     return r;
 }
 
-CString operator+(const CString& a, LPCWSTR b) {
-    CString r(a);
-    r += b;
-    return r;
+// Compares the texts code unit by code unit after fold; a null b is the empty text.
+template <class Fold>
+int CompareFolded(LPCWSTR a, LPCWSTR b, Fold fold) {
+    if (!b) b = u"";
+    while (*a && fold(*a) == fold(*b)) ++a, ++b;
+    return fold(*a) - fold(*b);
 }
 
-CString operator+(LPCWSTR a, const CString& b) {
-    CString r(a);
-    r += b;
-    return r;
-}
+}  // namespace
 
-CString operator+(const CString& a, WCHAR b) {
-    CString r(a);
-    r += b;
-    return r;
-}
+CString operator+(const CString& a, const CString& b) { return Concat(a, b); }
+CString operator+(const CString& a, LPCWSTR b) { return Concat(a, b); }
+CString operator+(LPCWSTR a, const CString& b) { return Concat(a, b); }
+CString operator+(const CString& a, WCHAR b) { return Concat(a, b); }
 
 int CString::Compare(LPCWSTR psz) const {
-    LPCWSTR a = m_pData->Chars();
-    LPCWSTR b = psz ? psz : u"";
-    while (*a && *a == *b) ++a, ++b;
-    return int(*a) - int(*b);
+    return CompareFolded(m_pData->Chars(), psz, [](WCHAR c) -> int { return c; });
 }
 
 int CString::CompareNoCase(LPCWSTR psz) const {
-    auto lower = [](WCHAR c) -> int { return (c >= u'A' && c <= u'Z') ? c - u'A' + u'a' : c; };
-    LPCWSTR a = m_pData->Chars();
-    LPCWSTR b = psz ? psz : u"";
-    while (*a && lower(*a) == lower(*b)) ++a, ++b;
-    return lower(*a) - lower(*b);
+    return CompareFolded(m_pData->Chars(), psz,
+                         [](WCHAR c) -> int { return (c >= u'A' && c <= u'Z') ? c - u'A' + u'a' : c; });
 }
 
 int CString::Find(WCHAR ch, int nStart) const {

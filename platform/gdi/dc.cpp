@@ -71,6 +71,40 @@ RECT logicalToDevice(const DeviceContext& dc, int l, int t, int r, int b) {
     return {std::min(l, r) + vx, std::min(t, b) + vy, std::max(l, r) + vx, std::max(t, b) + vy};
 }
 
+// The Set/Get pairs of a DC's attributes: a setter stores the value when the DC exists and the value
+// is acceptable and returns the previous one, or `fail`; a getter returns the value or `fail`.
+template <class T>
+T setState(HDC hdc, T DCState::*field, T value, bool acceptable, T fail) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc || !acceptable) return fail;
+    T prev = dc->state.*field;
+    dc->state.*field = value;
+    return prev;
+}
+
+template <class T>
+T getState(HDC hdc, T DCState::*field, T fail) {
+    DeviceContext* dc = G().dc(hdc);
+    return dc ? dc->state.*field : fail;
+}
+
+// Point attributes (current position, viewport origin, brush origin): the previous point goes to
+// *old when asked for; FALSE without a DC (and, for the getter, without somewhere to write).
+BOOL setPoint(HDC hdc, POINT DCState::*field, POINT value, LPPOINT old) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc) return FALSE;
+    if (old) *old = dc->state.*field;
+    dc->state.*field = value;
+    return TRUE;
+}
+
+BOOL getPoint(HDC hdc, POINT DCState::*field, LPPOINT out) {
+    DeviceContext* dc = G().dc(hdc);
+    if (!dc || !out) return FALSE;
+    *out = dc->state.*field;
+    return TRUE;
+}
+
 plat::gdi::SysColorSource g_sysColor = nullptr;
 
 }  // namespace
@@ -281,115 +315,54 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
 }
 
 COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
-    DeviceContext* dc = G().dc(hdc);
-    if (!dc) return CLR_INVALID;
-    COLORREF prev = dc->state.textColor;
-    dc->state.textColor = color & 0x00FFFFFF;
-    return prev;
+    return setState(hdc, &DCState::textColor, color & 0x00FFFFFF, true, CLR_INVALID);
 }
 
-COLORREF WINAPI GetTextColor(HDC hdc) {
-    DeviceContext* dc = G().dc(hdc);
-    return dc ? dc->state.textColor : CLR_INVALID;
-}
+COLORREF WINAPI GetTextColor(HDC hdc) { return getState(hdc, &DCState::textColor, CLR_INVALID); }
 
 COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
-    DeviceContext* dc = G().dc(hdc);
-    if (!dc) return CLR_INVALID;
-    COLORREF prev = dc->state.bkColor;
-    dc->state.bkColor = color & 0x00FFFFFF;
-    return prev;
+    return setState(hdc, &DCState::bkColor, color & 0x00FFFFFF, true, CLR_INVALID);
 }
 
-COLORREF WINAPI GetBkColor(HDC hdc) {
-    DeviceContext* dc = G().dc(hdc);
-    return dc ? dc->state.bkColor : CLR_INVALID;
-}
+COLORREF WINAPI GetBkColor(HDC hdc) { return getState(hdc, &DCState::bkColor, CLR_INVALID); }
 
 int WINAPI SetBkMode(HDC hdc, int mode) {
-    DeviceContext* dc = G().dc(hdc);
-    if (!dc || (mode != OPAQUE && mode != TRANSPARENT)) return 0;
-    int prev = dc->state.bkMode;
-    dc->state.bkMode = mode;
-    return prev;
+    return setState(hdc, &DCState::bkMode, mode, mode == OPAQUE || mode == TRANSPARENT, 0);
 }
 
-int WINAPI GetBkMode(HDC hdc) {
-    DeviceContext* dc = G().dc(hdc);
-    return dc ? dc->state.bkMode : 0;
-}
+int WINAPI GetBkMode(HDC hdc) { return getState(hdc, &DCState::bkMode, 0); }
 
 int WINAPI SetROP2(HDC hdc, int rop2) {
-    DeviceContext* dc = G().dc(hdc);
-    if (!dc || rop2 < R2_BLACK || rop2 > R2_WHITE) return 0;
-    int prev = dc->state.rop2;
-    dc->state.rop2 = rop2;
-    return prev;
+    return setState(hdc, &DCState::rop2, rop2, rop2 >= R2_BLACK && rop2 <= R2_WHITE, 0);
 }
 
-int WINAPI GetROP2(HDC hdc) {
-    DeviceContext* dc = G().dc(hdc);
-    return dc ? dc->state.rop2 : 0;
-}
+int WINAPI GetROP2(HDC hdc) { return getState(hdc, &DCState::rop2, 0); }
 
 UINT WINAPI SetTextAlign(HDC hdc, UINT align) {
-    DeviceContext* dc = G().dc(hdc);
-    if (!dc) return GDI_ERROR;
-    UINT prev = dc->state.textAlign;
-    dc->state.textAlign = align;
-    return prev;
+    return setState(hdc, &DCState::textAlign, align, true, UINT(GDI_ERROR));
 }
 
-UINT WINAPI GetTextAlign(HDC hdc) {
-    DeviceContext* dc = G().dc(hdc);
-    return dc ? dc->state.textAlign : GDI_ERROR;
-}
+UINT WINAPI GetTextAlign(HDC hdc) { return getState(hdc, &DCState::textAlign, UINT(GDI_ERROR)); }
 
-BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    DeviceContext* dc = G().dc(hdc);
-    if (!dc) return FALSE;
-    if (lppt) *lppt = dc->state.pos;
-    dc->state.pos = {x, y};
-    return TRUE;
-}
+BOOL WINAPI MoveToEx(HDC hdc, int x, int y, LPPOINT lppt) { return setPoint(hdc, &DCState::pos, {x, y}, lppt); }
 
-BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt) {
-    DeviceContext* dc = G().dc(hdc);
-    if (!dc || !lppt) return FALSE;
-    *lppt = dc->state.pos;
-    return TRUE;
-}
+BOOL WINAPI GetCurrentPositionEx(HDC hdc, LPPOINT lppt) { return getPoint(hdc, &DCState::pos, lppt); }
 
 BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    DeviceContext* dc = G().dc(hdc);
-    if (!dc) return FALSE;
-    if (lppt) *lppt = dc->state.viewport;
-    dc->state.viewport = {x, y};
-    return TRUE;
+    return setPoint(hdc, &DCState::viewport, {x, y}, lppt);
 }
 
-BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppt) {
-    DeviceContext* dc = G().dc(hdc);
-    if (!dc || !lppt) return FALSE;
-    *lppt = dc->state.viewport;
-    return TRUE;
-}
+BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppt) { return getPoint(hdc, &DCState::viewport, lppt); }
 
 BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
     DeviceContext* dc = G().dc(hdc);
     if (!dc) return FALSE;
-    if (lppt) *lppt = dc->state.viewport;
-    dc->state.viewport.x += x;
-    dc->state.viewport.y += y;
-    return TRUE;
+    const POINT& v = dc->state.viewport;
+    return setPoint(hdc, &DCState::viewport, {v.x + x, v.y + y}, lppt);
 }
 
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
-    DeviceContext* dc = G().dc(hdc);
-    if (!dc) return FALSE;
-    if (lppt) *lppt = dc->state.brushOrg;
-    dc->state.brushOrg = {x, y};
-    return TRUE;
+    return setPoint(hdc, &DCState::brushOrg, {x, y}, lppt);
 }
 
 // ---------------------------------------------------------------------------------------------------------

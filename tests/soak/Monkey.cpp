@@ -13,6 +13,7 @@
 #include "app/DemoApp.h"
 #include "app/FormDlg.h"
 #include "host/KeyNames.h"
+#include "host/Png.h"
 #include "host/Shutdown.h"
 #include "itemlist/ItemListCtrl.h"
 #include "locale/LocaleSelect.h"
@@ -223,6 +224,8 @@ bool Monkey::Refill() {
             Queue([] { plat::win::InjectStylusUp(1, 1); });
             return true;
         }
+        if (!m_cfg.screenshot.empty() && !plat::host::WritePng(m_cfg.screenshot, *plat::win::Framebuffer()))
+            Fail("cannot write " + m_cfg.screenshot);
         m_closing = true;
         return false;
     }

@@ -20,6 +20,7 @@ struct MonkeyConfig {
     int dpi = 96;
     std::string locale = "en-US";
     bool trace = false;          // print every action on standard error
+    std::string screenshot;      // PNG of the screen after the last action (before closing), if set
 };
 
 struct MonkeyResult {

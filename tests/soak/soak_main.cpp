@@ -1,5 +1,5 @@
 // quorvex_soak: runs the random-input soak for one configuration and prints its figures.
-//   quorvex_soak [--seed N] [--events N] [--dpi N] [--locale NAME] [--trace]
+//   quorvex_soak [--seed N] [--events N] [--dpi N] [--locale NAME] [--trace] [--screenshot FILE]
 // Exit status 0 when every check held, 1 on a failure (the line names the seed to replay), 2 for
 // bad options.
 #include <cstdio>
@@ -19,8 +19,9 @@ int main(int argc, char** argv) {
         else if (a == "--dpi" && hasValue) c.dpi = std::atoi(argv[++i]);
         else if (a == "--locale" && hasValue) c.locale = argv[++i];
         else if (a == "--trace") c.trace = true;
+        else if (a == "--screenshot" && hasValue) c.screenshot = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--seed N] [--events N] [--dpi N] [--locale NAME] [--trace]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seed N] [--events N] [--dpi N] [--locale NAME] [--trace] [--screenshot FILE]\n", argv[0]);
             return 2;
         }
     }

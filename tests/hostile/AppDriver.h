@@ -1,0 +1,45 @@
+// AppDriver: runs the real demo application in-process on a headless device and feeds it steps,
+// each run once the application has handled everything before it (inside whatever loop waits).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/DemoItemList.h"
+#include "host/HeadlessDevice.h"
+
+namespace qvhostile {
+
+class AppDriver {
+public:
+    AppDriver();
+    ~AppDriver();
+
+    // Queued stylus and key events; targets and cells are looked up when the step is due.
+    void Step(std::function<void()> fn);
+    void TapAt(int x, int y);
+    void TapOn(const std::u16string& text);
+    void TapCell(int row, int col);
+    void Key(UINT vk);
+    void Type(const std::u16string& text);
+    void Wait(uint64_t ms);
+    // Menu, Show Form: the form is up after these steps.
+    void OpenForm();
+
+    // Runs the application until its loop ends; the steps queued last close every window.
+    // Returns the exit code.
+    int Run();
+
+    // The demo list of the open form, or null.
+    static CDemoItemList* FormList();
+    // The front-most window of a class that the class library wraps as T, or null.
+    static HWND MainFrame();
+
+    plat::host::HeadlessDevice& Device() { return *m_dev; }
+
+private:
+    std::unique_ptr<plat::host::HeadlessDevice> m_dev;
+};
+
+}  // namespace qvhostile
