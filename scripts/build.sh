@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# Configures (once) and builds one preset incrementally: scripts/build.sh [release|debug|asan] [targets...]
+# Configures and builds one preset incrementally: scripts/build.sh [release|debug|asan] [targets...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"; shift || true
-if [ ! -f "build/$preset/build.ninja" ]; then
-  cmake --preset "$preset" -DQV_WERROR="${QV_WERROR:-OFF}" >/dev/null
-fi
+# Configuring again is quick and keeps the warnings-as-errors switch as asked.
+cmake --preset "$preset" -DQV_WERROR="${QV_WERROR:-OFF}" >/dev/null
 jobs="${QV_JOBS:-$(nproc)}"
 if [ $# -gt 0 ]; then
   cmake --build "build/$preset" -j "$jobs" --target "$@"

@@ -50,7 +50,7 @@ CString::Data* CString::Allocate(int nCapacity) {
 }
 
 void CString::Release(Data* p) {
-    if (p->nRefs < 0) return;
+    if (p == EmptyData() || p->nRefs < 0) return;
     if (--p->nRefs == 0) std::free(p);
 }
 
