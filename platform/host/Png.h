@@ -1,4 +1,4 @@
-// PNG files of framebuffers (libpng): writing screenshots and reading them back.
+// PNG files of framebuffers (libpng): writing screenshots and reading them back (library plat_png).
 #pragma once
 
 #include <cstdint>

@@ -52,13 +52,7 @@ InputPanel::InputPanel() {
 }
 
 InputPanel* InputPanel::Create() {
-    if (!EnsureClass(kClassName)) return nullptr;
-    auto* panel = new InputPanel();
-    if (!panel->CreateShellWindow(kClassName, InputPanelRect(), nullptr)) {
-        delete panel;
-        return nullptr;
-    }
-    return panel;
+    return OpenShellWindow(new InputPanel(), kClassName, InputPanelRect(), nullptr);
 }
 
 std::u16string InputPanel::KeyName(size_t i) const {
@@ -80,11 +74,7 @@ RECT InputPanel::KeyRect(size_t i) const {
     return RECT{k.unit * w / kUnits, k.row * h / kRows, (k.unit + k.span) * w / kUnits, (k.row + 1) * h / kRows};
 }
 
-RECT InputPanel::KeyScreenRect(size_t i) const {
-    RECT rc = KeyRect(i);
-    MapWindowPoints(m_hwnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-}
+RECT InputPanel::KeyScreenRect(size_t i) const { return ClientToScreenRect(KeyRect(i)); }
 
 int InputPanel::HitTest(POINT pt) const {
     for (size_t i = 0; i < m_keys.size(); ++i) {

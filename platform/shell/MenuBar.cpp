@@ -53,14 +53,9 @@ MenuBar* MenuBar::Create(const SHMENUBARINFO& info, DWORD* error) {
 }
 
 MenuBar* MenuBar::CreateDefault() {
-    if (!EnsureClass(kClassName)) return nullptr;
     auto* bar = new MenuBar();
     bar->m_face = kBarFace;
-    if (!bar->CreateShellWindow(kClassName, MenuBarRect(), nullptr)) {
-        delete bar;
-        return nullptr;
-    }
-    return bar;
+    return OpenShellWindow(bar, kClassName, MenuBarRect(), nullptr);
 }
 
 bool MenuBar::Build(const SHMENUBARINFO& info, DWORD* error) {
@@ -148,16 +143,12 @@ RECT MenuBar::KeyRect(int i) const {
 
 RECT MenuBar::KeyScreenRect(int i) const {
     if (i < 0 || (size_t)i >= m_keys.size()) return RECT{0, 0, 0, 0};
-    RECT rc = KeyRect(i);
-    MapWindowPoints(m_hwnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
+    return ClientToScreenRect(KeyRect(i));
 }
 
 RECT MenuBar::SipButtonScreenRect() const {
     if (!m_sipButton) return RECT{0, 0, 0, 0};
-    RECT rc = SipButtonRect();
-    MapWindowPoints(m_hwnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
+    return ClientToScreenRect(SipButtonRect());
 }
 
 int MenuBar::HitTest(POINT pt) const {

@@ -35,6 +35,11 @@ bool ShellWindow::CreateShellWindow(LPCWSTR className, const RECT& rc, HWND owne
     return true;
 }
 
+RECT ShellWindow::ClientToScreenRect(RECT rc) const {
+    MapWindowPoints(m_hwnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
 void ShellWindow::Show(bool show) {
     if (!m_hwnd || (IsWindowVisible(m_hwnd) != FALSE) == show) return;
     SetWindowPos(m_hwnd, HWND_TOPMOST, 0, 0, 0, 0,

@@ -24,8 +24,18 @@ protected:
     // Creates the window hidden at rc (screen coordinates) and marks it as a shell window. On
     // failure the caller still owns (and deletes) the object.
     bool CreateShellWindow(LPCWSTR className, const RECT& rc, HWND owner);
+    // Gives a newly made object its window: registers className and creates the window hidden at rc.
+    // Returns the object, or null (having deleted it) when either fails.
+    template <class T>
+    static T* OpenShellWindow(T* object, LPCWSTR className, const RECT& rc, HWND owner) {
+        if (EnsureClass(className) && object->CreateShellWindow(className, rc, owner)) return object;
+        delete object;
+        return nullptr;
+    }
     // Shows or hides the window without activating anything.
     void Show(bool show);
+    // A rectangle of the window's client area in screen coordinates.
+    RECT ClientToScreenRect(RECT rc) const;
 
     virtual LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam);
     virtual void Paint(HDC dc, const RECT& client) = 0;

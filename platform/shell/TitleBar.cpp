@@ -8,13 +8,8 @@
 namespace plat::shell {
 
 TitleBar* TitleBar::Create() {
-    if (!EnsureClass(kClassName)) return nullptr;
-    auto* bar = new TitleBar();
-    if (!bar->CreateShellWindow(kClassName, TitleBarRect(), nullptr)) {
-        delete bar;
-        return nullptr;
-    }
-    bar->Show(true);
+    TitleBar* bar = OpenShellWindow(new TitleBar(), kClassName, TitleBarRect(), nullptr);
+    if (bar) bar->Show(true);
     return bar;
 }
 
@@ -42,9 +37,7 @@ RECT TitleBar::OkButtonRect() const {
 
 RECT TitleBar::OkButtonScreenRect() const {
     if (!m_ok) return RECT{0, 0, 0, 0};
-    RECT rc = OkButtonRect();
-    MapWindowPoints(m_hwnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
+    return ClientToScreenRect(OkButtonRect());
 }
 
 void TitleBar::Paint(HDC dc, const RECT& client) {

@@ -8,6 +8,7 @@
 
 #include "controls/commctrl.h"
 #include "host/HostMain.h"
+#include "tests/controls/DemoFrame.h"
 
 namespace {
 
@@ -61,10 +62,7 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                                             LVS_NOCOLUMNHEADER,
                                         0, 0, client.right, client.bottom, hwnd, (HMENU)(INT_PTR)kListId, nullptr,
                                         nullptr);
-            HDC screen = GetDC(nullptr);
-            int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-            ReleaseDC(nullptr, screen);
-            int label = (80 * dpi + 48) / 96;
+            int label = demo::Scale(80);
             int widths[2] = {label, (int)client.right - label - GetSystemMetrics(SM_CXVSCROLL)};
             for (int col = 0; col < 2; ++col) {
                 LVCOLUMNW c = {};
@@ -73,7 +71,7 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 c.iSubItem = col;
                 SendMessageW(list, LVM_INSERTCOLUMNW, col, (LPARAM)&c);
             }
-            HIMAGELIST rows = ImageList_Create(1, (18 * dpi + 48) / 96, 0, 1, 1);
+            HIMAGELIST rows = ImageList_Create(1, demo::Scale(18), 0, 1, 1);
             SendMessageW(list, LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)rows);
             for (int row = 0; row < kRows; ++row) {
                 LVITEMW item = {};
@@ -92,9 +90,6 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             if (hdr->code == NM_CLICK) OnClick(hdr->hwndFrom, reinterpret_cast<NMITEMACTIVATE*>(lParam));
             return 0;
         }
-        case WM_DESTROY:
-            PostQuitMessage(0);
-            return 0;
         default:
             return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
@@ -102,21 +97,7 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 int AppEntry() {
     InitCommonControls();
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = FrameProc;
-    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
-    wc.lpszClassName = u"ListViewDemo";
-    RegisterClassW(&wc);
-    // Where a full-screen dialog sits: between the title bar and the soft-key bar.
-    int top = GetSystemMetrics(SM_CYSCREEN) * 26 / 320, bottom = GetSystemMetrics(SM_CYSCREEN) * 294 / 320;
-    CreateWindowExW(0, u"ListViewDemo", u"List view", WS_POPUP | WS_VISIBLE, 0, top, GetSystemMetrics(SM_CXSCREEN),
-                    bottom - top, nullptr, nullptr, nullptr, nullptr);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return (int)msg.wParam;
+    return demo::RunFrame(u"ListViewDemo", u"List view", FrameProc);
 }
 
 }  // namespace

@@ -4,16 +4,12 @@
 //     editors_demo --headless --script tests/editors/editors_demo.script --screenshot out.png
 #include "controls/commctrl.h"
 #include "host/HostMain.h"
+#include "tests/controls/DemoFrame.h"
 #include "win/host.h"
 
 namespace {
 
-int Scale(int v) {
-    HDC screen = GetDC(nullptr);
-    int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return (v * dpi + 48) / 96;
-}
+using demo::Scale;
 
 HFONT g_font = nullptr;
 const char16_t* const kLabels[] = {u"Last name:", u"Selection:", u"Birth date:"};
@@ -50,9 +46,6 @@ LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         EndPaint(hwnd, &ps);
         return 0;
     }
-    case WM_DESTROY:
-        PostQuitMessage(0);
-        return 0;
     default:
         return DefWindowProcW(hwnd, msg, wParam, lParam);
     }
@@ -63,21 +56,9 @@ int AppEntry() {
     // Reproducible runs: "today" is 5 March 2005.
     SYSTEMTIME today{2005, 3, 6, 5, 13, 45, 0, 0};
     plat::win::SetFixedLocalTime(&today);
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = FrameProc;
-    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
-    wc.lpszClassName = u"EditorsDemo";
-    RegisterClassW(&wc);
-    int top = GetSystemMetrics(SM_CYSCREEN) * 26 / 320, bottom = GetSystemMetrics(SM_CYSCREEN) * 294 / 320;
-    CreateWindowExW(0, u"EditorsDemo", u"Editors", WS_POPUP | WS_VISIBLE, 0, top, GetSystemMetrics(SM_CXSCREEN),
-                    bottom - top, nullptr, nullptr, nullptr, nullptr);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    int code = demo::RunFrame(u"EditorsDemo", u"Editors", FrameProc);
     DeleteObject(g_font);
-    return (int)msg.wParam;
+    return code;
 }
 
 }  // namespace

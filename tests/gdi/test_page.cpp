@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Canvas.h"
-#include "PngWriter.h"
+#include "host/Png.h"
 
 namespace {
 
@@ -157,7 +157,8 @@ int main(int argc, char** argv) {
     plat::gdi::Surface out{big.data(), c.width() * zoom, c.height() * zoom, c.width() * zoom};
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) big[size_t(y * out.width + x)] = c.pixels()[size_t((y / zoom) * c.width() + x / zoom)];
-    bool ok = gditest::WritePng(out, argv[1]);
-    if (!ok) std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    std::string error;
+    bool ok = plat::host::WritePng(argv[1], out, &error);
+    if (!ok) std::fprintf(stderr, "cannot write %s: %s\n", argv[1], error.c_str());
     return ok ? 0 : 1;
 }
