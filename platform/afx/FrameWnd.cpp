@@ -24,8 +24,12 @@ CFrameWnd::~CFrameWnd() = default;
 BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                        CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {
     (void)lpszMenuName;  // menus live in the soft-key bar on this device
-    int cx = rect.right - rect.left, cy = rect.bottom - rect.top;
-    if (rect.left == CW_USEDEFAULT) cx = cy = CW_USEDEFAULT;
+    // rectDefault holds CW_USEDEFAULT corners: only a real rectangle has a width and height.
+    int cx = CW_USEDEFAULT, cy = CW_USEDEFAULT;
+    if (rect.left != CW_USEDEFAULT) {
+        cx = rect.right - rect.left;
+        cy = rect.bottom - rect.top;
+    }
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, cx, cy,
                     pParentWnd ? pParentWnd->m_hWnd : nullptr, nullptr, pContext);
 }
