@@ -11,13 +11,33 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
 
 const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
 
-static const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, UINT nMessage, UINT nCode, UINT nID) {
+static const AFX_MSGMAP_ENTRY* SearchMaps(const AFX_MSGMAP* map, UINT nMessage, UINT nCode, UINT nID) {
     for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
             if (e->nMessage == nMessage && e->nCode == nCode && nID >= e->nID && nID <= e->nLastID) return e;
         }
     }
     return nullptr;
+}
+
+// Message maps are constant tables, so the answer of a search (found or not) for a class's map and a
+// (message, code, id) never changes. A small direct-mapped cache of answers saves walking the chain of
+// maps for every message: painting a list sends one custom-draw notification per cell. Windows and
+// their maps live on the UI thread only.
+static const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, UINT nMessage, UINT nCode, UINT nID) {
+    struct Answer {
+        const AFX_MSGMAP* map;
+        UINT nMessage, nCode, nID;
+        const AFX_MSGMAP_ENTRY* entry;
+    };
+    static Answer cache[256];
+    const uintptr_t key = reinterpret_cast<uintptr_t>(map) ^ (uintptr_t(nMessage) * 0x9E3779B1u) ^
+                          (uintptr_t(nCode) * 0x85EBCA77u) ^ (uintptr_t(nID) * 0xC2B2AE3Du);
+    Answer& a = cache[(key ^ (key >> 8) ^ (key >> 16)) & 255];
+    if (a.map == map && a.nMessage == nMessage && a.nCode == nCode && a.nID == nID) return a.entry;
+    const AFX_MSGMAP_ENTRY* e = SearchMaps(map, nMessage, nCode, nID);
+    a = {map, nMessage, nCode, nID, e};
+    return e;
 }
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const {

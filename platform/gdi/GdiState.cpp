@@ -37,13 +37,40 @@ void setFace(LOGFONTW& lf, const char16_t* face) {
 
 }  // namespace
 
-GdiState& GdiState::get() {
-    static GdiState* state = [] {
-        auto* s = new GdiState();
-        std::atexit([] { GdiState::get().releaseFonts(); });
-        return s;
-    }();
-    return *state;
+GdiState& GdiState::create() {
+    // Never destroyed (see the class comment).
+    instance_ = new GdiState();
+    std::atexit([] { GdiState::get().releaseFonts(); });
+    return *instance_;
+}
+
+namespace {
+// Records kept for reuse; more than a frame's worth of cells is never needed at once.
+constexpr size_t kMaxSpares = 64;
+
+template <class T>
+std::unique_ptr<T> reuse(std::vector<std::unique_ptr<T>>& spares) {
+    if (spares.empty()) return std::make_unique<T>();
+    std::unique_ptr<T> o = std::move(spares.back());
+    spares.pop_back();
+    *o = T();
+    return o;
+}
+
+template <class T>
+void keep(std::vector<std::unique_ptr<T>>& spares, std::unique_ptr<GdiObject>& o) {
+    if (spares.size() < kMaxSpares) spares.emplace_back(static_cast<T*>(o.release()));
+}
+}  // namespace
+
+std::unique_ptr<PenObject> GdiState::newPen() { return reuse(sparePens_); }
+std::unique_ptr<BrushObject> GdiState::newBrush() { return reuse(spareBrushes_); }
+
+void GdiState::recycle(std::unique_ptr<GdiObject> o) {
+    if (!o) return;
+    if (o->type == OBJ_PEN) keep(sparePens_, o);
+    else if (o->type == OBJ_BRUSH) keep(spareBrushes_, o);
+    // Whatever was not kept is destroyed here.
 }
 
 void GdiState::releaseFonts() {

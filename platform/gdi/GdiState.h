@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "gdi/DeviceContext.h"
 #include "gdi/HandleTable.h"
@@ -14,7 +15,7 @@ class GdiState {
 public:
     // The state lives for the whole process (DCs may be released by other modules' static destructors);
     // only the font machinery is shut down at exit.
-    static GdiState& get();
+    static GdiState& get() { return instance_ ? *instance_ : create(); }
     ~GdiState();
 
     HandleTable handles;
@@ -34,6 +35,14 @@ public:
         return o && (o->type == OBJ_DC || o->type == OBJ_MEMDC) ? static_cast<DeviceContext*>(o) : nullptr;
     }
 
+    // A fresh pen or brush record. Cells are painted with a pen and a brush created and deleted per
+    // cell, so deleted pens and brushes keep their records for the next creation instead of going back
+    // to the heap.
+    std::unique_ptr<PenObject> newPen();
+    std::unique_ptr<BrushObject> newBrush();
+    // Takes a deleted object: pens and brushes are kept for reuse, anything else is destroyed.
+    void recycle(std::unique_ptr<GdiObject> o);
+
     // Recomputes the stock fonts' heights for the display resolution.
     void updateStockFonts();
     // Drops every realized font and closes FreeType and fontconfig.
@@ -41,7 +50,11 @@ public:
 
 private:
     GdiState();
+    static GdiState& create();
+    static inline GdiState* instance_ = nullptr;
     std::unique_ptr<FontCache> fonts_;
+    std::vector<std::unique_ptr<PenObject>> sparePens_;
+    std::vector<std::unique_ptr<BrushObject>> spareBrushes_;
 };
 
 }  // namespace plat::gdi

@@ -16,6 +16,10 @@ inline COLORREF ToColorRef(uint32_t p) { return ((p & 0xFF) << 16) | (p & 0xFF00
 // Applies the binary mix mode rop2 (R2_*) of pen pixel px to n destination pixels.
 void MixRun(uint32_t* d, int n, uint32_t px, int rop2);
 
+// Glyph masks blend with the widest vector unit the processor has (the default, true) or with the
+// baseline one (false); the pixels are the same. Returns whether a wider unit is now in use.
+bool UseWideBlend(bool wide);
+
 class Painter {
 public:
     // All coordinates are surface coordinates; clip must lie inside the surface.

@@ -112,15 +112,15 @@ RealizedFont::RealizedFont(FontCache& cache, const LOGFONTW& lf, int dpiY) : cac
     }
 }
 
-const RealizedFont::GlyphRef& RealizedFont::lookup(char32_t cp) {
+const RealizedFont::GlyphRef& RealizedFont::lookupSlow(char32_t cp) {
     if (cp < kLowLimit) {
         if (low_.empty()) {
             low_.resize(kLowLimit);
-            lowKnown_.assign(kLowLimit, false);
+            lowKnown_.assign(kLowLimit, 0);
         }
         if (!lowKnown_[cp]) {
             low_[cp] = resolve(cp);
-            lowKnown_[cp] = true;
+            lowKnown_[cp] = 1;
         }
         return low_[cp];
     }

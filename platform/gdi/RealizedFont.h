@@ -28,7 +28,11 @@ public:
         int advance = 0;
         bool visible = true;  // false for control characters and the test face's space
     };
-    const GlyphRef& lookup(char32_t cp);
+    // Inline for the characters already seen in the flat table (every text call looks up each character).
+    const GlyphRef& lookup(char32_t cp) {
+        if (cp < lowKnown_.size() && lowKnown_[cp]) return low_[cp];
+        return lookupSlow(cp);
+    }
 
     // Underline and strike-out bars: top row relative to the baseline (positive is below) and thickness.
     int underlineTop() const { return ulTop_; }
@@ -37,6 +41,7 @@ public:
 
 private:
     GlyphRef resolve(char32_t cp);
+    const GlyphRef& lookupSlow(char32_t cp);
 
     FontCache& cache_;
     LOGFONTW lf_;
@@ -49,7 +54,7 @@ private:
     std::u16string face_;
     int ulTop_ = 1, ulThick_ = 1, stTop_ = -3;
     std::vector<GlyphRef> low_;  // the first characters in a flat table, filled lazily
-    std::vector<bool> lowKnown_;
+    std::vector<uint8_t> lowKnown_;  // 1 where low_ holds the character's entry
     std::unordered_map<char32_t, GlyphRef> high_;
 };
 

@@ -2,6 +2,7 @@
 #include "gdi/Region.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace plat::gdi {
 namespace {
@@ -62,7 +63,7 @@ void combineSpans(const RECT* a, const RECT* aEnd, const RECT* b, const RECT* bE
 }
 
 // Range of the band of r that covers the rows [y0, y1) entirely, or an empty range.
-void bandAt(const std::vector<RECT>& r, size_t& i, LONG y0, const RECT** first, const RECT** last) {
+void bandAt(const RectList& r, size_t& i, LONG y0, const RECT** first, const RECT** last) {
     while (i < r.size() && r[i].bottom <= y0) ++i;
     if (i >= r.size() || r[i].top > y0) {
         *first = *last = nullptr;
@@ -172,16 +173,39 @@ bool Region::operator==(const Region& o) const {
 }
 
 void Region::intersectRect(const RECT& r) {
-    if (rects_.size() == 1) {
-        RECT q = rects_[0];
-        q.left = std::max(q.left, r.left);
-        q.top = std::max(q.top, r.top);
-        q.right = std::min(q.right, r.right);
-        q.bottom = std::min(q.bottom, r.bottom);
-        setRect(q);
-        return;
+    // Cutting every band to r keeps the bands ordered and their rectangles disjoint; a band may vanish,
+    // and two bands may end up with equal spans and touch, which are then merged.
+    const size_t n = rects_.size();
+    size_t out = 0;          // rectangles kept so far (written in place: out never passes the read index)
+    size_t prevBand = n;     // start of the last kept band, n while there is none
+    for (size_t i = 0; i < n;) {
+        size_t j = i;
+        while (j < n && rects_[j].top == rects_[i].top) ++j;
+        const LONG top = std::max(rects_[i].top, r.top), bottom = std::min(rects_[i].bottom, r.bottom);
+        const size_t start = out;
+        if (top < bottom) {
+            for (size_t k = i; k < j; ++k) {
+                const LONG left = std::max(rects_[k].left, r.left), right = std::min(rects_[k].right, r.right);
+                if (left < right) rects_[out++] = {left, top, right, bottom};
+            }
+        }
+        i = j;
+        if (out == start) continue;
+        if (prevBand != n && rects_[prevBand].bottom == top && start - prevBand == out - start) {
+            bool same = true;
+            for (size_t k = 0; k < out - start && same; ++k)
+                same = rects_[prevBand + k].left == rects_[start + k].left &&
+                       rects_[prevBand + k].right == rects_[start + k].right;
+            if (same) {
+                for (size_t k = prevBand; k < start; ++k) rects_[k].bottom = bottom;
+                out = start;
+                continue;
+            }
+        }
+        prevBand = start;
     }
-    *this = combine(*this, Region(r), 1);
+    rects_.truncate(out);
+    updateBox();
 }
 
 Region Region::combine(const Region& a, const Region& b, int mode) {
@@ -192,6 +216,13 @@ Region Region::combine(const Region& a, const Region& b, int mode) {
         if (a.empty() && mode == 4) return Region();
         if (b.empty()) return a;
         return b;  // OR/XOR with an empty a
+    }
+    // Clipping to a rectangle, the most common combination, needs no sweep.
+    if (mode == 1 && (a.rects_.size() == 1 || b.rects_.size() == 1)) {
+        const bool aIsRect = a.rects_.size() == 1;
+        Region out = aIsRect ? b : a;
+        out.intersectRect(aIsRect ? a.rects_[0] : b.rects_[0]);
+        return out;
     }
     // Every y where either region starts or ends a band splits the result into rows of constant spans.
     std::vector<LONG> ys;

@@ -1,11 +1,13 @@
 // Region: a set of pixels stored as banded rectangles (the shape behind HRGN and every clip).
 #pragma once
 
-#include <vector>
-
+#include "gdi/InlineVector.h"
 #include "win/wintypes.h"
 
 namespace plat::gdi {
+
+// The rectangles of a region; most regions are one rectangle or a few.
+using RectList = InlineVector<RECT, 4>;
 
 // Rectangles are kept in bands: every rectangle of a band has the same top and bottom, bands are sorted top
 // to bottom and do not overlap, rectangles of a band are sorted left to right, disjoint and not touching,
@@ -22,7 +24,7 @@ public:
     bool empty() const { return rects_.empty(); }
     const RECT& box() const { return box_; }
     int type() const;  // NULLREGION, SIMPLEREGION or COMPLEXREGION
-    const std::vector<RECT>& rects() const { return rects_; }
+    const RectList& rects() const { return rects_; }
 
     void offset(int dx, int dy);
     bool contains(int x, int y) const;
@@ -41,7 +43,7 @@ public:
 private:
     void updateBox();
 
-    std::vector<RECT> rects_;
+    RectList rects_;
     RECT box_{0, 0, 0, 0};
 };
 

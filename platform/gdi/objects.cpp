@@ -26,7 +26,7 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
     if (style > PS_INSIDEFRAME) {
         return nullptr;
     }
-    auto p = std::make_unique<PenObject>();
+    auto p = GdiState::get().newPen();
     p->style = style;
     p->logWidth = cWidth;
     p->width = cWidth < 1 ? 1 : cWidth;
@@ -42,7 +42,7 @@ HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) {
 }
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
-    auto b = std::make_unique<BrushObject>();
+    auto b = GdiState::get().newBrush();
     b->style = BS_SOLID;
     b->color = color & 0x00FFFFFF;
     return addObject<HBRUSH>(std::move(b));
@@ -53,7 +53,7 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
     if (!plbrush || (plbrush->lbStyle != BS_SOLID && plbrush->lbStyle != BS_NULL)) {
         return nullptr;
     }
-    auto b = std::make_unique<BrushObject>();
+    auto b = GdiState::get().newBrush();
     b->style = plbrush->lbStyle;
     b->color = plbrush->lbColor & 0x00FFFFFF;
     return addObject<HBRUSH>(std::move(b));
@@ -105,7 +105,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     }
     if (o->stock) return TRUE;
     if (o->selected > 0) return FALSE;  // still selected into a DC: refused, the object stays valid
-    g.handles.remove(ho);
+    g.recycle(g.handles.take(ho));
     return TRUE;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gdi/FontCache.h"
+#include "gdi/InlineVector.h"
 #include "gdi/internal.h"
 
 using namespace plat::gdi;
@@ -246,69 +247,97 @@ BOOL WINAPI GetCharWidth32W(HDC hdc, UINT iFirst, UINT iLast, LPINT lpBuffer) {
 // ---------------------------------------------------------------------------------------------------------
 namespace {
 
+// A line of a DrawTextW call: a range of the call's working text (prefix marks already removed).
 struct Line {
-    std::u16string text;
-    int mnemonic = -1;  // index in text of the character marked by '&', or -1
+    int start = 0;
+    int length = 0;
+    int mnemonic = -1;  // index in the line of the character marked by '&', or -1
     int width = 0;
 };
 
-// Removes prefix marks: "&x" shows x underlined, "&&" shows one '&', a final '&' shows nothing.
-void stripPrefixes(const char16_t* s, int n, Line& line) {
+// Lines on the stack for the usual one or few.
+using Lines = InlineVector<Line, 4>;
+
+// The text a call works on: a copy of the caller's, which prefix removal and ellipses rewrite. On the
+// stack for the usual short strings.
+class WorkText {
+public:
+    explicit WorkText(int n) {
+        if (n + 1 > kStack) heap_.resize(size_t(n) + 1);
+        p_ = n + 1 > kStack ? heap_.data() : stack_;
+    }
+    char16_t* data() { return p_; }
+
+private:
+    static constexpr int kStack = 128;
+    char16_t stack_[kStack];
+    std::u16string heap_;
+    char16_t* p_;
+};
+
+// Copies s[0, n) to out without prefix marks: "&x" shows x underlined, "&&" shows one '&', a final '&'
+// shows nothing. Returns the length written; *mnemonic is the index of the marked character or -1.
+int stripPrefixes(const char16_t* s, int n, char16_t* out, int* mnemonic) {
+    int len = 0;
+    *mnemonic = -1;
     for (int i = 0; i < n; ++i) {
         if (s[i] == u'&') {
             if (i + 1 >= n) break;
             ++i;
-            if (s[i] != u'&' && line.mnemonic < 0) line.mnemonic = int(line.text.size());
+            if (s[i] != u'&' && *mnemonic < 0) *mnemonic = len;
         }
-        line.text.push_back(s[i]);
+        out[len++] = s[i];
     }
+    return len;
 }
 
-// Greedy word wrap at spaces; a word longer than the width stays whole on its own line.
-void wrap(RealizedFont& f, const Line& para, int maxWidth, int tabStop, std::vector<Line>& out) {
-    const std::u16string& t = para.text;
-    size_t start = 0;
+// Greedy word wrap at spaces of the paragraph para (a range of t); a word longer than the width stays
+// whole on its own line.
+void wrap(RealizedFont& f, const char16_t* t, const Line& para, int maxWidth, int tabStop, Lines& out) {
+    const int paraEnd = para.start + para.length;
+    int start = para.start;
     while (true) {
-        size_t lastBreak = std::u16string::npos;
-        size_t i = start;
-        int width = 0;
-        size_t end = t.size();
-        for (; i < t.size(); ++i) {
+        int lastBreak = -1;
+        int end = paraEnd;
+        for (int i = start; i < paraEnd; ++i) {
             if (t[i] == u' ') lastBreak = i;
-            width = measure(f, t.data() + start, int(i - start + 1), nullptr, tabStop);
+            int width = measure(f, t + start, i - start + 1, nullptr, tabStop);
             if (width > maxWidth && i > start) {
-                if (lastBreak != std::u16string::npos && lastBreak > start) {
+                if (lastBreak > start) {
                     end = lastBreak;
                 } else {
                     // No space before the overflow: break after the word instead.
-                    size_t sp = t.find(u' ', i);
-                    end = sp == std::u16string::npos ? t.size() : sp;
+                    end = i;
+                    while (end < paraEnd && t[end] != u' ') ++end;
                 }
                 break;
             }
         }
         Line l;
-        l.text = t.substr(start, end - start);
-        if (para.mnemonic >= int(start) && para.mnemonic < int(end)) l.mnemonic = para.mnemonic - int(start);
-        out.push_back(std::move(l));
-        if (end >= t.size()) break;
+        l.start = start;
+        l.length = end - start;
+        const int mark = para.mnemonic >= 0 ? para.start + para.mnemonic : -1;
+        if (mark >= start && mark < end) l.mnemonic = mark - start;
+        out.push_back(l);
+        if (end >= paraEnd) break;
         start = end;
-        while (start < t.size() && t[start] == u' ') ++start;
-        if (start >= t.size()) break;
+        while (start < paraEnd && t[start] == u' ') ++start;
+        if (start >= paraEnd) break;
     }
 }
 
-// Shortens a line that is wider than maxWidth to its longest start that fits with an ellipsis after it.
-bool addEllipsis(RealizedFont& f, Line& l, int maxWidth, int tabStop) {
+// Shortens a line wider than maxWidth to its longest start that fits with an ellipsis after it; the
+// ellipsis takes the place of the first character left out. adv holds the line's advances on entry.
+bool addEllipsis(RealizedFont& f, char16_t* t, Line& l, const int* adv, int maxWidth) {
     if (l.width <= maxWidth) return false;
     int ell = f.lookup(kEllipsis).advance;
-    std::vector<int> adv(l.text.size() + 1, 0);
-    measure(f, l.text.data(), int(l.text.size()), adv.data(), tabStop);
     int k = 0, x = 0;
-    while (k < int(l.text.size()) && x + adv[size_t(k)] + ell <= maxWidth) x += adv[size_t(k++)];
-    if (k > 0 && isHigh(l.text[size_t(k - 1)])) --k;  // never keep half a surrogate pair
-    l.text.resize(size_t(k));
-    l.text.push_back(kEllipsis);
+    while (k < l.length && x + adv[k] + ell <= maxWidth) x += adv[k++];
+    if (k > 0 && isHigh(t[l.start + k - 1])) --k;  // never keep half a surrogate pair
+    // The line is wider than maxWidth, so at least its last character is left out: the ellipsis fits
+    // in the range.
+    t[l.start + k] = kEllipsis;
+    l.length = k + 1;
     if (l.mnemonic >= k) l.mnemonic = -1;
     return true;
 }
@@ -339,8 +368,12 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     bool prefixes = !(format & DT_NOPREFIX);
     int boxWidth = lprc->right - lprc->left;
 
-    // Paragraphs at line breaks (not in single-line mode), prefix marks removed, then wrapped.
-    std::vector<Line> lines;
+    // Paragraphs at line breaks (not in single-line mode), prefix marks removed, then wrapped. Every
+    // line is a range of the working text, which is never longer than the caller's.
+    WorkText work(n);
+    char16_t* text = work.data();
+    int used = 0;
+    Lines lines;
     int i = 0;
     while (true) {
         int j = i;
@@ -349,30 +382,36 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         else
             j = n;
         Line para;
-        if (prefixes)
-            stripPrefixes(lpchText + i, j - i, para);
-        else
-            para.text.assign(lpchText + i, lpchText + j);
+        para.start = used;
+        if (prefixes) {
+            para.length = stripPrefixes(lpchText + i, j - i, text + used, &para.mnemonic);
+        } else {
+            para.length = j - i;
+            std::memcpy(text + used, lpchText + i, size_t(para.length) * sizeof(char16_t));
+        }
+        used += para.length;
         if (!single && (format & DT_WORDBREAK))
-            wrap(f, para, boxWidth, tabStop, lines);
+            wrap(f, text, para, boxWidth, tabStop, lines);
         else
-            lines.push_back(std::move(para));
+            lines.push_back(para);
         if (j >= n) break;
         if (lpchText[j] == u'\r' && j + 1 < n && lpchText[j + 1] == u'\n') ++j;
         i = j + 1;
         if (i >= n) break;
     }
+    // Every unit's advance, measured once per line (after its ellipsis, if any).
+    Advances adv(used);
     bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
     int maxWidth = 0;
     for (Line& l : lines) {
-        l.width = measure(f, l.text.data(), int(l.text.size()), nullptr, tabStop);
-        if (ellipsis && addEllipsis(f, l, boxWidth, tabStop)) {
-            l.width = measure(f, l.text.data(), int(l.text.size()), nullptr, tabStop);
+        l.width = measure(f, text + l.start, l.length, adv.data() + l.start, tabStop);
+        if (ellipsis && addEllipsis(f, text, l, adv.data() + l.start, boxWidth)) {
+            l.width = measure(f, text + l.start, l.length, adv.data() + l.start, tabStop);
             // The shortened text goes back into the caller's buffer, never past its original length.
-            if ((format & DT_MODIFYSTRING) && lines.size() == 1 && !prefixes && int(l.text.size()) <= n) {
+            if ((format & DT_MODIFYSTRING) && lines.size() == 1 && !prefixes && l.length <= n) {
                 auto* buf = const_cast<WCHAR*>(lpchText);
-                std::memcpy(buf, l.text.data(), l.text.size() * sizeof(WCHAR));
-                if (int(l.text.size()) < n) buf[l.text.size()] = 0;
+                std::memcpy(buf, text + l.start, size_t(l.length) * sizeof(WCHAR));
+                if (l.length < n) buf[l.length] = 0;
             }
         }
         maxWidth = std::max(maxWidth, l.width);
@@ -402,6 +441,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     bool opaque = dc->state.bkMode == OPAQUE && !(format & DT_PREFIXONLY);
     for (size_t k = 0; k < lines.size(); ++k) {
         const Line& l = lines[k];
+        const int* la = adv.data() + l.start;
         int x = lprc->left;
         if (format & DT_CENTER)
             x = lprc->left + (boxWidth - l.width) / 2;
@@ -409,17 +449,15 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
             x = lprc->right - l.width;
         int sx = x + dc->dx(), sTop = top + int(k) * lineHeight + dc->dy();
         int baseline = sTop + tm.tmAscent;
-        Advances adv(int(l.text.size()));
-        measure(f, l.text.data(), int(l.text.size()), adv.data(), tabStop);
         if (opaque) p.rect({sx, sTop, sx + l.width, sTop + tm.tmHeight}, bk, R2_COPYPEN);
         if (!(format & DT_PREFIXONLY)) {
-            drawGlyphs(p, f, sx, baseline, l.text.data(), int(l.text.size()), adv.data(), color);
+            drawGlyphs(p, f, sx, baseline, text + l.start, l.length, la, color);
             drawBars(p, f, sx, sx + l.width, baseline, color);
         }
         if (l.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
             int mx = sx;
-            for (int q = 0; q < l.mnemonic; ++q) mx += adv[size_t(q)];
-            int w = adv[size_t(l.mnemonic)];  // a surrogate pair's advance sits on its first unit
+            for (int q = 0; q < l.mnemonic; ++q) mx += la[q];
+            int w = la[l.mnemonic];  // a surrogate pair's advance sits on its first unit
             int ut = baseline + f.underlineTop();
             p.rect({mx, ut, mx + w, ut + f.underlineThickness()}, color, R2_COPYPEN);
         }

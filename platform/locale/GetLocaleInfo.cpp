@@ -8,7 +8,7 @@ namespace plat::locale {
 namespace {
 
 // The slot of an LCTYPE (flags removed), or -1.
-int SlotOf(LCTYPE type) {
+constexpr int SlotOfType(LCTYPE type) {
     if (type >= LOCALE_SDAYNAME1 && type <= LOCALE_SDAYNAME7) return kDayName1 + static_cast<int>(type - LOCALE_SDAYNAME1);
     if (type >= LOCALE_SABBREVDAYNAME1 && type <= LOCALE_SABBREVDAYNAME7) return kAbbrevDayName1 + static_cast<int>(type - LOCALE_SABBREVDAYNAME1);
     if (type >= LOCALE_SMONTHNAME1 && type <= LOCALE_SMONTHNAME12) return kMonthName1 + static_cast<int>(type - LOCALE_SMONTHNAME1);
@@ -52,6 +52,19 @@ int SlotOf(LCTYPE type) {
     }
 }
 
+// Item numbers below 0x100 through a table (the dates and names a form asks for on every paint);
+// the few above through the switch.
+struct SlotTable {
+    signed char slot[0x100];
+    constexpr SlotTable() : slot() {
+        for (LCTYPE t = 0; t < 0x100; ++t) slot[t] = static_cast<signed char>(SlotOfType(t));
+    }
+};
+constexpr SlotTable kSlots;
+static_assert(kSlotCount <= 127, "slots fit the table's entries");
+
+int SlotOf(LCTYPE type) { return type < 0x100 ? kSlots.slot[type] : SlotOfType(type); }
+
 int Fail(DWORD error) {
     SetLastError(error);
     return 0;
@@ -85,6 +98,10 @@ int WINAPI GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchDa
     const int needed = static_cast<int>(text.size()) + 1;
     if (cchData == 0) return needed;
     if (cchData < needed) return Fail(ERROR_INSUFFICIENT_BUFFER);
-    std::memcpy(lpLCData, text.c_str(), sizeof(WCHAR) * static_cast<size_t>(needed));
+    // Items are a few units long: copied four units at a time, terminator included.
+    const char16_t* src = text.c_str();
+    int i = 0;
+    for (; i + 4 <= needed; i += 4) std::memcpy(lpLCData + i, src + i, 4 * sizeof(WCHAR));
+    for (; i < needed; ++i) lpLCData[i] = src[i];
     return needed;
 }

@@ -10,6 +10,8 @@
 
 namespace plat::locale {
 
+ActiveLocales g_active;
+
 namespace {
 
 struct Registry {
@@ -21,6 +23,7 @@ struct Registry {
 
 Registry& Reg() {
     static Registry r;
+    if (!g_active.user) g_active = {r.user, r.system, r.enUS.get()};
     return r;
 }
 
@@ -62,6 +65,7 @@ bool SelectLocales(const char* user, const char* system) {
     if (s == nullptr) return false;
     Reg().user = u;
     Reg().system = s;
+    g_active = {u, s, Reg().enUS.get()};
     return true;
 }
 
@@ -79,19 +83,6 @@ int FirstDayOfWeek() {
 
 int DerivedLocaleCount() { return static_cast<int>(Reg().derived.size()); }
 
-const LocaleData* ResolveLocale(LCID lcid) {
-    Registry& r = Reg();
-    switch (lcid) {
-    case LOCALE_USER_DEFAULT:
-    case LOCALE_NEUTRAL:
-        return r.user;
-    case LOCALE_SYSTEM_DEFAULT:
-        return r.system;
-    case LOCALE_EN_US:
-        return r.enUS.get();
-    default:
-        return nullptr;
-    }
-}
+void SetUpRegistry() { Reg(); }
 
 }  // namespace plat::locale

@@ -2,10 +2,34 @@
 #pragma once
 
 #include "locale/LocaleData.h"
+#include "locale/winnls.h"
 
 namespace plat::locale {
 
+// The locales the LCIDs stand for; set up on first use and kept current by SelectLocales. Read inline
+// by every locale query (a form asks for its date pattern on every paint).
+struct ActiveLocales {
+    const LocaleData* user = nullptr;  // null until the registry is set up
+    const LocaleData* system = nullptr;
+    const LocaleData* enUS = nullptr;
+};
+extern ActiveLocales g_active;
+void SetUpRegistry();
+
 // The data for an LCID (user default, system default, neutral = user, en-US), or null.
-const LocaleData* ResolveLocale(LCID lcid);
+inline const LocaleData* ResolveLocale(LCID lcid) {
+    if (!g_active.user) SetUpRegistry();
+    switch (lcid) {
+    case LOCALE_USER_DEFAULT:
+    case LOCALE_NEUTRAL:
+        return g_active.user;
+    case LOCALE_SYSTEM_DEFAULT:
+        return g_active.system;
+    case LOCALE_EN_US:
+        return g_active.enUS;
+    default:
+        return nullptr;
+    }
+}
 
 }  // namespace plat::locale

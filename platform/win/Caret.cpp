@@ -50,7 +50,7 @@ void CaretRestore() {
     POINT o = ClientOrigin(w);
     Region r(RECT{o.x + c.pos.x, o.y + c.pos.y, o.x + c.pos.x + c.width, o.y + c.pos.y + c.height});
     r = Region::combine(r, VisibleRegion(w, false), RGN_AND);
-    c.rects = r.rects();
+    c.rects.assign(r.rects().begin(), r.rects().end());
     Invert(c.rects);
     c.drawn = true;
 }

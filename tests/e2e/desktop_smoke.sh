@@ -50,7 +50,7 @@ sleep 0.5
 # Clicks in device pixels (240 x 320 at 96 DPI), shown at zoom 2.
 click() {
   xdotool mousemove --window "$win" $(( $1 * 2 )) $(( $2 * 2 )) click 1
-  sleep 0.4
+  sleep 0.7
 }
 shot() { command -v import >/dev/null 2>&1 && import -window "$win" "$work/$1.png" 2>/dev/null; }
 

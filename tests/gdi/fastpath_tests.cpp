@@ -46,44 +46,51 @@ class MaskBlend : public ::testing::TestWithParam<MaskCase> {};
 
 TEST_P(MaskBlend, EveryCoverageAndWidthMatchesTheRoundedMix) {
     constexpr int W = 64, H = 40;
-    std::vector<uint32_t> px = Noise(W, H, 7);
-    const std::vector<uint32_t> before = px;
-    plat::gdi::Surface s{px.data(), W, H, W};
-    Region clip;
-    for (const RECT& r : GetParam().clip) clip = Region::combine(clip, Region(r), RGN_OR);
-    Painter p(s, clip);
-    const uint32_t colour = 0x123456;
+    // Both blends: the baseline one and the widest the processor has (the same when there is none).
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide blend" : "baseline blend");
+        plat::gdi::UseWideBlend(wide);
+        std::vector<uint32_t> px = Noise(W, H, 7);
+        const std::vector<uint32_t> before = px;
+        plat::gdi::Surface s{px.data(), W, H, W};
+        Region clip;
+        for (const RECT& r : GetParam().clip) clip = Region::combine(clip, Region(r), RGN_OR);
+        Painter p(s, clip);
+        const uint32_t colour = 0x123456;
 
-    // Masks of widths 1..13 (vector groups of four plus every tail), coverage running through
-    // 0..255 with runs of zeros and of full coverage, placed partly outside the clip.
-    std::vector<std::vector<uint8_t>> masks;
-    std::vector<POINT> at;
-    int value = 0;
-    for (int w = 1; w <= 13; ++w) {
-        std::vector<uint8_t> m(size_t(w) * 3);
-        for (size_t i = 0; i < m.size(); ++i) {
-            m[i] = uint8_t(i % 5 == 0 ? 0 : i % 7 == 0 ? 255 : value);
-            value = (value + 37) % 256;
-        }
-        if (w % 4 == 0) std::fill(m.begin(), m.begin() + 4, 0);  // a whole transparent group
-        masks.push_back(m);
-        at.push_back({(w * 9) % (W - 8) - 3, (w * 3) % (H - 2) - 1});
-    }
-    std::vector<uint32_t> want = before;
-    for (size_t k = 0; k < masks.size(); ++k) {
-        const int w = int(k) + 1;
-        p.mask(at[k].x, at[k].y, masks[k].data(), w, 3, w, colour);
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < w; ++i) {
-                int x = at[k].x + i, y = at[k].y + j;
-                if (x < 0 || y < 0 || x >= W || y >= H || !clip.contains(x, y)) continue;
-                uint32_t& d = want[size_t(y) * W + size_t(x)];
-                d = Blend(d, masks[k][size_t(j) * size_t(w) + size_t(i)], colour);
+        // Masks of widths 1..21 (vector groups of four and eight plus every tail), coverage running
+        // through 0..255 with runs of zeros and of full coverage, placed partly outside the clip.
+        std::vector<std::vector<uint8_t>> masks;
+        std::vector<POINT> at;
+        int value = 0;
+        for (int w = 1; w <= 21; ++w) {
+            std::vector<uint8_t> m(size_t(w) * 3);
+            for (size_t i = 0; i < m.size(); ++i) {
+                m[i] = uint8_t(i % 5 == 0 ? 0 : i % 7 == 0 ? 255 : value);
+                value = (value + 37) % 256;
             }
+            if (w % 4 == 0) std::fill(m.begin(), m.begin() + 4, 0);  // a whole transparent group
+            if (w % 3 == 0 && w >= 8) std::fill(m.begin() + w, m.begin() + w + 8, 255);  // a whole solid one
+            masks.push_back(m);
+            at.push_back({(w * 9) % (W - 8) - 3, (w * 3) % (H - 2) - 1});
+        }
+        std::vector<uint32_t> want = before;
+        for (size_t k = 0; k < masks.size(); ++k) {
+            const int w = int(k) + 1;
+            p.mask(at[k].x, at[k].y, masks[k].data(), w, 3, w, colour);
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < w; ++i) {
+                    int x = at[k].x + i, y = at[k].y + j;
+                    if (x < 0 || y < 0 || x >= W || y >= H || !clip.contains(x, y)) continue;
+                    uint32_t& d = want[size_t(y) * W + size_t(x)];
+                    d = Blend(d, masks[k][size_t(j) * size_t(w) + size_t(i)], colour);
+                }
+        }
+        int bad = 0;
+        for (size_t i = 0; i < px.size(); ++i) bad += px[i] != want[i];
+        EXPECT_EQ(bad, 0);
     }
-    int bad = 0;
-    for (size_t i = 0; i < px.size(); ++i) bad += px[i] != want[i];
-    EXPECT_EQ(bad, 0);
+    plat::gdi::UseWideBlend(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, MaskBlend,
