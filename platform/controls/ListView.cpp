@@ -12,12 +12,15 @@
 namespace plat::controls {
 namespace {
 
-constexpr UINT_PTR kScrollTimer = 0x5C01;
-constexpr UINT kScrollFirstDelay = 300;  // ms before a held arrow or page area repeats
-constexpr UINT kScrollRepeat = 60;       // ms between repeats
-constexpr int kHScrollLine = 8;          // pixels per horizontal line step
+constexpr int kHScrollLine = 8;  // pixels per horizontal line step
 
 COLORREF Resolve(COLORREF c, int sysColor) { return c == CLR_DEFAULT ? GetSysColor(sysColor) : c; }
+
+// Posted to itself to show or hide the scroll bar once a size change has been handled.
+UINT UpdateBarMessage() {
+    static const UINT msg = RegisterWindowMessageW(u"SysListView32.UpdateScrollBar");
+    return msg;
+}
 
 }  // namespace
 
@@ -49,7 +52,6 @@ RECT ListView::ViewRect() const {
         GetWindowRect(m_headerWnd, &hr);
         client.top += hr.bottom - hr.top;
     }
-    if (!IsRectEmpty(&m_vbar.Rect())) client.right = m_vbar.Rect().left;
     if (client.bottom < client.top) client.bottom = client.top;
     if (client.right < client.left) client.right = client.left;
     return client;
@@ -91,34 +93,55 @@ RECT ListView::CellRect(int row, int col) const {
     return rc;
 }
 
-void ListView::Layout() {
+void ListView::PlaceHeader() {
+    if (!m_headerWnd) return;
     RECT client;
     GetClientRect(m_hwnd, &client);
-    if (m_headerWnd) {
-        bool show = !(Style() & LVS_NOCOLUMNHEADER);
-        int height = show ? m_header->PreferredHeight() : 0;
-        RECT now;
-        GetWindowRect(m_headerWnd, &now);
-        bool visible = (GetWindowLongW(m_headerWnd, GWL_STYLE) & WS_VISIBLE) != 0;
-        if (visible != show || now.bottom - now.top != height || now.right - now.left != client.right)
-            SetWindowPos(m_headerWnd, nullptr, 0, 0, client.right, height,
-                         SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    bool show = !(Style() & LVS_NOCOLUMNHEADER);
+    int height = show ? m_header->PreferredHeight() : 0;
+    RECT now;
+    GetWindowRect(m_headerWnd, &now);
+    bool visible = (GetWindowLongW(m_headerWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (visible != show || now.bottom - now.top != height || now.right - now.left != client.right)
+        SetWindowPos(m_headerWnd, nullptr, 0, 0, client.right, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+// The vertical scroll bar is the window's standard one: rows are its positions and a page the rows shown
+// whole. It appears when the rows overflow the page and then narrows the client area (WM_SIZE); the
+// page height does not depend on it.
+//
+// While a WM_SIZE is being handled the bar does not come or go at once: the nested WM_SIZE would reach
+// a subclass in the middle of its own size handling, which then finishes with the outdated width. The
+// change is posted and made when that handling is over.
+void ListView::UpdateScrollBar() {
+    bool shown = (Style() & WS_VSCROLL) != 0;
+    bool wanted = !(Style() & LVS_NOSCROLL) && RowCount() > 1 && RowCount() > CountPerPage();
+    if (shown != wanted && m_sizing) {
+        if (!m_barUpdatePosted) m_barUpdatePosted = PostMessageW(m_hwnd, UpdateBarMessage(), 0, 0) != FALSE;
+        return;
     }
-    // The bar appears when the rows overflow the page; the page height does not depend on it.
-    RECT oldBar = m_vbar.Rect();
-    m_vbar.SetRect(RECT{0, 0, 0, 0});
-    RECT view = ViewRect();
-    int perPage = CountPerPage();
-    if (RowCount() > perPage && !(Style() & LVS_NOSCROLL) && view.bottom > view.top) {
-        int width = std::min(GetSystemMetrics(SM_CXVSCROLL), (int)client.right);
-        m_vbar.SetRect(RECT{client.right - width, view.top, client.right, view.bottom});
+    if (Style() & LVS_NOSCROLL) {
+        if (shown) ShowScrollBar(m_hwnd, SB_VERT, FALSE);
+        return;
     }
+    SCROLLINFO si = {};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMax = std::max(0, RowCount() - 1);
+    si.nPage = (UINT)CountPerPage();
+    si.nPos = m_top;
+    SetScrollInfo(m_hwnd, SB_VERT, &si, TRUE);
+}
+
+void ListView::Layout() {
+    PlaceHeader();
     m_top = std::clamp(m_top, 0, MaxTop());
+    UpdateScrollBar();
+    if (Destroyed()) return;
+    PlaceHeader();  // the bar coming or going changes the header's width
     m_hscroll = std::clamp(m_hscroll, 0, MaxHScroll());
-    m_vbar.SetRange(RowCount(), perPage, m_top);
     m_header->SetOffset(m_hscroll);
-    // The bar coming or going changes the width of the rows.
-    if (!EqualRect(&oldBar, &m_vbar.Rect())) InvalidateView();
 }
 
 void ListView::UpdateRowHeight() {
@@ -147,7 +170,7 @@ void ListView::ScrollToTop(int top) {
     top = std::clamp(top, 0, MaxTop());
     if (top == m_top) return;
     m_top = top;
-    m_vbar.SetRange(RowCount(), CountPerPage(), m_top);
+    SetScrollPos(m_hwnd, SB_VERT, m_top, TRUE);
     InvalidateView();
 }
 
@@ -607,9 +630,9 @@ HIMAGELIST ListView::SetImageList(int which, HIMAGELIST himl) {
     return previous;
 }
 
-void ListView::OnVScroll(int code) {
+void ListView::OnVScroll(WPARAM wParam) {
     int page = std::max(1, CountPerPage());
-    switch (code) {
+    switch (LOWORD(wParam)) {
         case SB_LINEUP:
             ScrollToTop(m_top - 1);
             break;
@@ -623,8 +646,17 @@ void ListView::OnVScroll(int code) {
             ScrollToTop(m_top + page);
             break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            break;  // handled with the position by the caller
+        case SB_THUMBPOSITION: {
+            // The message has 16 bits of the position; while the bar's thumb is dragged the bar knows
+            // all of it (lists of more than 65,535 rows).
+            int pos = (int)HIWORD(wParam);
+            SCROLLINFO si = {};
+            si.cbSize = sizeof si;
+            si.fMask = SIF_TRACKPOS;
+            if (GetScrollInfo(m_hwnd, SB_VERT, &si) && (si.nTrackPos & 0xFFFF) == pos) pos = si.nTrackPos;
+            ScrollToTop(pos);
+            break;
+        }
         case SB_TOP:
             ScrollToTop(0);
             break;
@@ -704,29 +736,9 @@ void ListView::OnKeyDown(UINT vk) {
     FocusAndSelect(target);
 }
 
-void ListView::SendVScroll(int code, int pos) {
-    SendMessageW(m_hwnd, WM_VSCROLL, MAKEWPARAM(code, std::clamp(pos, 0, 0xFFFF)), 0);
-}
-
 void ListView::OnLButtonDown(POINT pt) {
     if (GetFocus() != m_hwnd) SetFocus(m_hwnd);
     if (Destroyed()) return;
-    ListViewScrollBar::Part part = m_vbar.HitTest(pt);
-    if (part != ListViewScrollBar::None) {
-        m_trackPart = part;
-        m_trackPoint = pt;
-        SetCapture(m_hwnd);
-        if (part == ListViewScrollBar::Thumb) {
-            m_thumbGrab = pt.y - m_vbar.PartRect(ListViewScrollBar::Thumb).top;
-            m_thumbPos = m_top;
-            return;
-        }
-        m_vbar.SetPressed(part);
-        InvalidateRect(m_hwnd, &m_vbar.Rect(), FALSE);
-        StepScroll();
-        if (m_trackPart != ListViewScrollBar::None) SetTimer(m_hwnd, kScrollTimer, kScrollFirstDelay, nullptr);
-        return;
-    }
     LVHITTESTINFO hit = {};
     hit.pt = pt;
     int row = HitTest(&hit, false);
@@ -737,28 +749,7 @@ void ListView::OnLButtonDown(POINT pt) {
         SetItemState(-1, 0, LVIS_SELECTED);
 }
 
-void ListView::OnMouseMove(POINT pt) {
-    if (m_trackPart == ListViewScrollBar::None) return;
-    m_trackPoint = pt;
-    if (m_trackPart == ListViewScrollBar::Thumb) {
-        int pos = m_vbar.PosFromThumbTop(pt.y - m_thumbGrab);
-        if (pos != m_thumbPos) {
-            m_thumbPos = pos;
-            SendVScroll(SB_THUMBTRACK, pos);
-        }
-        return;
-    }
-    ListViewScrollBar::Part pressed = m_vbar.HitTest(pt) == m_trackPart ? m_trackPart : ListViewScrollBar::None;
-    m_vbar.SetPressed(pressed);
-    InvalidateRect(m_hwnd, &m_vbar.Rect(), FALSE);
-}
-
 void ListView::OnLButtonUp(POINT pt) {
-    if (m_trackPart != ListViewScrollBar::None) {
-        if (m_trackPart == ListViewScrollBar::Thumb) SendVScroll(SB_THUMBPOSITION, m_thumbPos);
-        EndScrollTracking();
-        return;
-    }
     if (!m_clickPending) return;
     m_clickPending = false;
     LVHITTESTINFO hit = {};
@@ -769,36 +760,6 @@ void ListView::OnLButtonUp(POINT pt) {
     nm.ptAction = pt;
     if (nm.iItem >= 0) nm.lParam = m_rows[(size_t)nm.iItem].param;
     Notify(&nm.hdr, NM_CLICK);
-}
-
-void ListView::StepScroll() {
-    using Part = ListViewScrollBar::Part;
-    if (m_trackPart == Part::None || m_trackPart == Part::Thumb) return;
-    // Page areas repeat until the thumb has come under the stylus; arrows while the stylus is on them.
-    bool onPart = m_vbar.HitTest(m_trackPoint) == m_trackPart;
-    if (onPart) {
-        static const int codes[] = {0, SB_LINEUP, SB_PAGEUP, 0, SB_PAGEDOWN, SB_LINEDOWN};
-        SendVScroll(codes[m_trackPart], 0);
-    }
-    if (m_trackPart != Part::None) {
-        m_vbar.SetPressed(m_vbar.HitTest(m_trackPoint) == m_trackPart ? m_trackPart : Part::None);
-        InvalidateRect(m_hwnd, &m_vbar.Rect(), FALSE);
-    }
-}
-
-void ListView::OnScrollTimer() {
-    StepScroll();
-    if (m_trackPart != ListViewScrollBar::None) SetTimer(m_hwnd, kScrollTimer, kScrollRepeat, nullptr);
-}
-
-void ListView::EndScrollTracking() {
-    if (m_trackPart == ListViewScrollBar::None) return;
-    m_trackPart = ListViewScrollBar::None;
-    KillTimer(m_hwnd, kScrollTimer);
-    m_vbar.SetPressed(ListViewScrollBar::None);
-    InvalidateRect(m_hwnd, &m_vbar.Rect(), FALSE);
-    if (GetCapture() == m_hwnd) ReleaseCapture();
-    SendVScroll(SB_ENDSCROLL, 0);
 }
 
 void ListView::OnHeaderNotify(const NMHDR* hdr) {
@@ -841,7 +802,6 @@ LRESULT ListView::OnCreate(const CREATESTRUCTW* cs) {
 }
 
 void ListView::OnDestroy() {
-    EndScrollTracking();
     // Image lists go with the control unless they are shared.
     if (!(Style() & LVS_SHAREIMAGELISTS)) {
         for (HIMAGELIST* himl : {&m_small, &m_normal, &m_state}) {
@@ -858,10 +818,14 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY:
             OnDestroy();
             return 0;
-        case WM_SIZE:
+        case WM_SIZE: {
+            bool outer = !m_sizing;
+            m_sizing = true;
             Layout();
+            if (outer) m_sizing = false;
             InvalidateView();
             return 0;
+        }
         case WM_STYLECHANGED:
             Layout();
             InvalidateView();
@@ -891,24 +855,9 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
             OnLButtonDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return 0;
-        case WM_MOUSEMOVE:
-            OnMouseMove(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-            return 0;
         case WM_LBUTTONUP:
             OnLButtonUp(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return 0;
-        case WM_CAPTURECHANGED:
-            if (reinterpret_cast<HWND>(lParam) != m_hwnd) EndScrollTracking();
-            return 0;
-        case WM_CANCELMODE:
-            EndScrollTracking();
-            return 0;
-        case WM_TIMER:
-            if (wParam == kScrollTimer) {
-                OnScrollTimer();
-                return 0;
-            }
-            break;
         case WM_KEYDOWN:
             OnKeyDown((UINT)wParam);
             return 0;
@@ -920,16 +869,9 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
             return code;
         }
-        case WM_VSCROLL: {
-            int code = LOWORD(wParam);
-            if (code == SB_THUMBTRACK || code == SB_THUMBPOSITION) {
-                // While the thumb is dragged the full row number is known; the message only has 16 bits.
-                ScrollToTop(m_trackPart == ListViewScrollBar::Thumb ? m_thumbPos : (int)HIWORD(wParam));
-            } else {
-                OnVScroll(code);
-            }
+        case WM_VSCROLL:
+            OnVScroll(wParam);
             return 0;
-        }
         case WM_HSCROLL:
             if (LOWORD(wParam) == SB_THUMBTRACK || LOWORD(wParam) == SB_THUMBPOSITION)
                 SetHScroll((int)HIWORD(wParam));
@@ -1078,6 +1020,11 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return previous;
         }
         default:
+            if (msg == UpdateBarMessage()) {
+                m_barUpdatePosted = false;
+                Layout();
+                return 0;
+            }
             break;
     }
     return DefWindowProcW(m_hwnd, msg, wParam, lParam);

@@ -9,7 +9,6 @@
 #include "controls/EditorWindow.h"
 #include "controls/GapVector.h"
 #include "controls/Header.h"
-#include "controls/ListViewScrollBar.h"
 #include "controls/commctrl.h"
 
 namespace plat::controls {
@@ -64,12 +63,11 @@ public:
     COLORREF BkColor() const;
 
     // Geometry in client coordinates.
-    RECT ViewRect() const;  // where rows are shown: below the header, left of the scroll bar
+    RECT ViewRect() const;  // where rows are shown: the client area below the header
     int CountPerPage() const;
     int VisibleEnd() const;  // one past the last row touching the view
     bool RowBounds(int row, RECT* rc) const;
     RECT CellRect(int row, int col) const;  // assumes a valid row and column
-    const ListViewScrollBar& ScrollBar() const { return m_vbar; }
 
     // The text a cell shows: stored, or asked of the parent (LVN_GETDISPINFOW) into buf, whose
     // capacity is kTextMax. The result points into buf or into the row's storage.
@@ -103,21 +101,20 @@ private:
     bool Scroll(int dx, int dy);
     bool RedrawItems(int first, int last);
     HIMAGELIST SetImageList(int which, HIMAGELIST himl);
-    void OnVScroll(int code);
+    void OnVScroll(WPARAM wParam);
     void OnHScroll(int code);
     void OnKeyDown(UINT vk);
     void OnLButtonDown(POINT pt);
-    void OnMouseMove(POINT pt);
     void OnLButtonUp(POINT pt);
-    void OnScrollTimer();
-    void StepScroll();
     void OnHeaderNotify(const NMHDR* hdr);
     void OnPaint();
     void OnEraseBackground(HDC dc);
 
     // Helpers
     void UpdateRowHeight();
-    void Layout();  // header position, scroll bar geometry and range, clamped scroll positions
+    void Layout();  // header position, scroll bar range, clamped scroll positions
+    void PlaceHeader();
+    void UpdateScrollBar();  // may change the client width (WM_SIZE) when the bar comes or goes
     int MaxTop() const;
     int MaxHScroll() const;
     void ScrollToTop(int top);
@@ -129,8 +126,6 @@ private:
     void ChangeState(int row, UINT state, UINT mask);
     void SelectOnly(int row);
     void FocusAndSelect(int row);
-    void SendVScroll(int code, int pos);
-    void EndScrollTracking();
 
     GapVector<ListRow> m_rows;
     std::unique_ptr<Header> m_header;
@@ -146,13 +141,8 @@ private:
     int m_focus = -1;
     int m_selectionMark = -1;
     bool m_clickPending = false;  // a stylus-down on the rows waits for its release (NM_CLICK)
-
-    // Scroll bar tracking (see ListViewScrollBar.h for the part table)
-    ListViewScrollBar m_vbar;
-    ListViewScrollBar::Part m_trackPart = ListViewScrollBar::None;
-    POINT m_trackPoint = {0, 0};
-    int m_thumbGrab = 0;  // stylus y minus thumb top when the thumb was grabbed
-    int m_thumbPos = 0;   // row the dragged thumb stands for
+    bool m_sizing = false;            // inside WM_SIZE
+    bool m_barUpdatePosted = false;   // the bar comes or goes once the size change is handled
 };
 
 }  // namespace plat::controls

@@ -58,9 +58,6 @@ void ListViewPainter::Paint() {
         if (m_list.Destroyed()) return;
     }
     RestoreDC(m_dc, saved);
-
-    RECT bar = m_list.ScrollBar().Rect(), hit;
-    if (!IsRectEmpty(&bar) && IntersectRect(&hit, &bar, &m_update)) m_list.ScrollBar().Paint(m_dc);
 }
 
 void ListViewPainter::PaintRow(int row, LRESULT prepaint) {

@@ -87,6 +87,7 @@ LRESULT WINAPI DefWindowProcW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case WM_CANCELMODE:
+        EndScrollBarTracking(h);
         if (S().capture == h) ReleaseCapture();
         return 0;
     case WM_CTLCOLORMSGBOX:

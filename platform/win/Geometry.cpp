@@ -264,6 +264,9 @@ BOOL WINAPI SetWindowPos(HWND h, HWND after, int x, int y, int cx, int cy, UINT 
         if (wasVisible) area = Region(beforeScreen);
         if (nowVisible) area = Region::combine(area, Region(WindowRectScreen(w)), RGN_OR);
         if (!area.empty()) InvalidateScreenArea(area);
+    } else if ((flags & SWP_NOREDRAW) && moved && nowVisible) {
+        // Nothing around it is redrawn, but its contents go with it: it paints itself at the new place.
+        InvalidateWholeWindow(w, true);
     }
     if (visChanged && !nowVisible) {
         FocusWindowDestroyed(w);

@@ -65,10 +65,13 @@ bool RouteStylus(QueueEntry& e) {
         SetKey(VK_LBUTTON, false);
     }
 
-    // A scroll bar being operated keeps the stylus until the release.
-    if (Window* sb = FromHandleQuiet(s.sbWnd); sb && !down) {
-        ScrollBarInput(sb, s.sbBar, up ? WM_LBUTTONUP : WM_MOUSEMOVE, p);
-        return false;
+    // A scroll bar being operated keeps the stylus until the release (a new stylus-down ends it).
+    if (Window* sb = FromHandleQuiet(s.sbWnd)) {
+        if (!down) {
+            ScrollBarInput(sb, s.sbBar, up ? WM_LBUTTONUP : WM_MOUSEMOVE, p);
+            return false;
+        }
+        EndScrollBarTracking(s.sbWnd);
     }
 
     Window* target = FromHandleQuiet(s.capture);

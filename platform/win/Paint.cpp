@@ -4,7 +4,8 @@
 // Every window is clipped to its visible region: its area, clipped by each ancestor's client area, minus
 // the visible siblings in front of it at every level and minus its own visible children. So a window's
 // paint never draws over a window in front of it. Update regions are kept in client coordinates and
-// only ever hold visible pixels; whatever becomes exposed later is invalidated when it is exposed.
+// only ever hold pixels that are visible or covered by the window's own children; whatever becomes
+// exposed later is invalidated when it is exposed.
 #include <algorithm>
 #include <functional>
 #include <cstring>
@@ -56,10 +57,9 @@ HDC MakeDc(Window* w, bool wholeWindow, const Region& clipScreen, bool clipAll) 
     return dc;
 }
 
-}  // namespace
-
-Region VisibleRegion(Window* w, bool whole) {
-    int k = whole ? 1 : 0;
+// kind: 0 client area, 1 whole window, 2 client area with its children's parts.
+Region CachedVisibleRegion(Window* w, int k) {
+    bool whole = k == 1;
     if (w->visGen[k] == S().treeGeneration) return w->visCache[k];
     Region rgn;
     if (ReallyVisible(w)) {
@@ -73,15 +73,22 @@ Region VisibleRegion(Window* w, bool whole) {
                 if (s->visibleFlag()) rgn = Region::combine(rgn, Region(WindowRectScreen(s)), RGN_DIFF);
             }
         for (Window* ch : w->children)
-            if (ch->visibleFlag() && !rgn.empty()) rgn = Region::combine(rgn, Region(WindowRectScreen(ch)), RGN_DIFF);
+            if (k != 2 && ch->visibleFlag() && !rgn.empty())
+                rgn = Region::combine(rgn, Region(WindowRectScreen(ch)), RGN_DIFF);
     }
     w->visCache[k] = rgn;
     w->visGen[k] = S().treeGeneration;
     return rgn;
 }
 
+}  // namespace
+
+Region VisibleRegion(Window* w, bool whole) { return CachedVisibleRegion(w, whole ? 1 : 0); }
+
+// The update region keeps the parts under the window's own children: paint is clipped to them anyway,
+// and a child moved away without redrawing (SWP_NOREDRAW) uncovers pixels the window still has to paint.
 void InvalidateWindowRegion(Window* w, const Region& clientRgn, bool erase) {
-    Region vis = ToClient(VisibleRegion(w, false), w);
+    Region vis = ToClient(CachedVisibleRegion(w, 2), w);
     Region r = Region::combine(clientRgn, vis, RGN_AND);
     if (r.empty()) return;
     w->update = Region::combine(w->update, r, RGN_OR);

@@ -1,19 +1,41 @@
 // Standard window scroll bars (WS_VSCROLL / WS_HSCROLL) and frame painting.
 //
 // A scroll bar occupies SM_CXVSCROLL (SM_CYHSCROLL) pixels at the right (bottom) edge inside the border:
-// an arrow box at each end and the thumb in the track between. Stylus on an arrow sends SB_LINEUP/DOWN, on
-// the track SB_PAGEUP/DOWN, on the thumb SB_THUMBTRACK while dragging and SB_THUMBPOSITION at the release;
-// every operation ends with SB_ENDSCROLL. A scroll bar whose range fits in its page hides itself (the
-// style bit goes) unless SIF_DISABLENOSCROLL asks it to stay.
+// an arrow box at each end and the thumb in the track between. It is part of the window's frame, so the
+// stylus on it never reaches the window as client input; the bar sends WM_VSCROLL / WM_HSCROLL instead:
+//
+//   part under stylus-down | on down                 | while held                      | on release
+//   arrow                  | SB_LINEUP / SB_LINEDOWN | after 300 ms, every 60 ms,      | SB_ENDSCROLL
+//                          |                         | while the stylus is on the part |
+//   page area              | SB_PAGEUP / SB_PAGEDOWN | the same: stops once the thumb  | SB_ENDSCROLL
+//                          |                         | has come under the stylus       |
+//   thumb                  | (grab)                  | SB_THUMBTRACK(pos) on each move | SB_THUMBPOSITION(pos),
+//                          |                         | that changes the position       | SB_ENDSCROLL
+//
+// The message carries a 16-bit position; GetScrollInfo(SIF_TRACKPOS) gives the full one while the thumb
+// is dragged. A scroll bar whose range fits in its page hides itself (the style bit goes) unless
+// SIF_DISABLENOSCROLL asks it to stay.
 #include <algorithm>
+#include <cstdint>
 
 #include "win/WinState.h"
 
 namespace plat::win {
 namespace {
 
+constexpr UINT_PTR kRepeatTimer = static_cast<UINT_PTR>(-2);  // on the window whose bar is held
+constexpr UINT kRepeatFirstDelay = 300;
+constexpr UINT kRepeatInterval = 60;
+
 ScrollBarState& Bar(Window* w, int bar) { return bar == SB_HORZ ? w->hbar : w->vbar; }
+const ScrollBarState& Bar(const Window* w, int bar) { return bar == SB_HORZ ? w->hbar : w->vbar; }
 DWORD BarStyle(int bar) { return bar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL; }
+
+// The bar of w being operated with the stylus right now.
+bool Tracking(const Window* w, int bar) {
+    const WinState& st = S();
+    return st.sbWnd && st.sbWnd == w->handle && st.sbBar == bar;
+}
 
 // The bar's rectangle in window coordinates.
 RECT BarRect(const Window* w, int bar) {
@@ -29,25 +51,60 @@ struct Layout {
     int thumbTop, thumbBottom;
 };
 
+// Positions the thumb can take: min .. min + Span().
+int Span(const ScrollBarState& s) { return std::max(0, (s.max - s.min + 1) - std::max(static_cast<int>(s.page), 1)); }
+
 Layout Measure(const Window* w, int bar) {
-    const ScrollBarState& s = bar == SB_HORZ ? w->hbar : w->vbar;
+    const ScrollBarState& s = Bar(w, bar);
     RECT r = BarRect(w, bar);
     int len = bar == SB_VERT ? r.bottom - r.top : r.right - r.left;
     int arrow = bar == SB_VERT ? GetSystemMetrics(SM_CYVSCROLL) : GetSystemMetrics(SM_CXHSCROLL);
     if (2 * arrow > len) arrow = len / 2;
     Layout L{arrow, len - arrow, arrow, arrow};
     int track = L.end - L.start;
-    int range = s.max - s.min + 1;
+    int64_t range = static_cast<int64_t>(s.max) - s.min + 1;
     if (range <= 0 || track <= 0) return L;
-    int page = static_cast<int>(s.page);
-    int thumb = page > 0 ? std::max(track * page / range, std::min(track, arrow / 2 + 1)) : std::min(track, arrow);
+    // The thumb is sized to the page but stays large enough to be taken with the stylus.
+    int minimum = std::min(track, GetSystemMetrics(bar == SB_VERT ? SM_CYVTHUMB : SM_CXHTHUMB));
+    int thumb = s.page > 0 ? static_cast<int>(std::max<int64_t>(track * static_cast<int64_t>(s.page) / range, minimum))
+                           : minimum;
     thumb = std::min(thumb, track);
-    int span = range - std::max(page, 1);
-    int pos = std::clamp(s.pos, s.min, s.min + std::max(span, 0));
-    int off = span > 0 ? (track - thumb) * (pos - s.min) / span : 0;
+    int span = Span(s);
+    // While the thumb is dragged it follows the stylus, whatever the window does with the position.
+    int pos = Tracking(w, bar) && S().sbPart == SB_THUMBTRACK ? s.trackPos : s.pos;
+    pos = std::clamp(pos, s.min, s.min + span);
+    int off = span > 0 ? static_cast<int>(static_cast<int64_t>(track - thumb) * (pos - s.min) / span) : 0;
     L.thumbTop = L.start + off;
     L.thumbBottom = L.thumbTop + thumb;
     return L;
+}
+
+// Offset of a screen point along the bar, from the bar's start.
+int Along(const Window* w, int bar, POINT p) {
+    RECT wr = WindowRectScreen(w), r = BarRect(w, bar);
+    return bar == SB_VERT ? p.y - (wr.top + r.top) : p.x - (wr.left + r.left);
+}
+
+// The part of the bar at a screen point: SB_LINEUP, SB_PAGEUP, SB_THUMBTRACK, SB_PAGEDOWN or SB_LINEDOWN
+// (the horizontal codes have the same values); -1 off the bar.
+int PartAt(const Window* w, int bar, POINT p) {
+    RECT wr = WindowRectScreen(w), r = BarRect(w, bar);
+    OffsetRect(&r, wr.left, wr.top);
+    if (p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom) return -1;
+    int along = Along(w, bar, p);
+    Layout L = Measure(w, bar);
+    if (along < L.start) return SB_LINEUP;
+    if (along >= L.end) return SB_LINEDOWN;
+    if (along < L.thumbTop) return SB_PAGEUP;
+    if (along >= L.thumbBottom) return SB_PAGEDOWN;
+    return SB_THUMBTRACK;
+}
+
+// The arrow or page area shown pressed: the one held, while the stylus is on it.
+int PressedPart(const Window* w, int bar) {
+    const WinState& st = S();
+    if (!Tracking(w, bar) || st.sbPart == SB_THUMBTRACK) return -1;
+    return PartAt(w, bar, st.stylusPos) == st.sbPart ? st.sbPart : -1;
 }
 
 void Notify(Window* w, int bar, int code, int pos) {
@@ -59,15 +116,24 @@ void RedrawFrame(Window* w) {
     w->ncDirty = true;
 }
 
+// A held arrow or page area repeats its step while the stylus stays on it.
+void CALLBACK RepeatStep(HWND h, UINT, UINT_PTR id, DWORD) {
+    WinState& st = S();
+    Window* w = FromHandleQuiet(h);
+    if (!w || st.sbWnd != h || st.sbPart == SB_THUMBTRACK) {
+        KillTimer(h, id);
+        return;
+    }
+    SetTimer(h, id, kRepeatInterval, RepeatStep);
+    if (PartAt(w, st.sbBar, st.stylusPos) == st.sbPart) Notify(w, st.sbBar, st.sbPart, 0);
+    if (FromHandleQuiet(h)) RedrawFrame(w);
+}
+
 }  // namespace
 
 bool ScrollBarHit(Window* w, POINT p, int* bar) {
-    RECT wr = WindowRectScreen(w);
     for (int b : {SB_VERT, SB_HORZ}) {
-        if (!(w->style & BarStyle(b))) continue;
-        RECT r = BarRect(w, b);
-        OffsetRect(&r, wr.left, wr.top);
-        if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom) {
+        if ((w->style & BarStyle(b)) && PartAt(w, b, p) >= 0) {
             *bar = b;
             return true;
         }
@@ -78,46 +144,56 @@ bool ScrollBarHit(Window* w, POINT p, int* bar) {
 void ScrollBarInput(Window* w, int bar, UINT msg, POINT p) {
     WinState& st = S();
     ScrollBarState& s = Bar(w, bar);
-    RECT wr = WindowRectScreen(w);
-    RECT r = BarRect(w, bar);
-    int along = bar == SB_VERT ? p.y - (wr.top + r.top) : p.x - (wr.left + r.left);
-    Layout L = Measure(w, bar);
     HWND h = w->handle;
     if (msg == WM_LBUTTONDOWN) {
         if (s.disabled) return;
-        int part;
-        if (along < L.start) part = SB_LINEUP;
-        else if (along >= L.end) part = SB_LINEDOWN;
-        else if (along < L.thumbTop) part = SB_PAGEUP;
-        else if (along >= L.thumbBottom) part = SB_PAGEDOWN;
-        else part = SB_THUMBTRACK;
+        int part = PartAt(w, bar, p);
+        if (part < 0) return;
+        st.sbGrab = Along(w, bar, p) - Measure(w, bar).thumbTop;
+        s.trackPos = s.pos;
         st.sbWnd = h;
         st.sbBar = bar;
         st.sbPart = part;
-        st.sbGrab = along - L.thumbTop;
-        s.trackPos = s.pos;
-        if (part != SB_THUMBTRACK) Notify(w, bar, part, 0);
+        RedrawFrame(w);
+        if (part == SB_THUMBTRACK) return;
+        SetTimer(h, kRepeatTimer, kRepeatFirstDelay, RepeatStep);
+        Notify(w, bar, part, 0);
         return;
     }
     if (st.sbPart == SB_THUMBTRACK) {
+        Layout L = Measure(w, bar);
         int track = (L.end - L.start) - (L.thumbBottom - L.thumbTop);
-        int span = (s.max - s.min + 1) - std::max(static_cast<int>(s.page), 1);
-        int off = std::clamp(along - st.sbGrab - L.start, 0, std::max(track, 0));
-        int pos = track > 0 && span > 0 ? s.min + (off * span + track / 2) / track : s.min;
+        int span = Span(s);
+        int off = std::clamp(Along(w, bar, p) - st.sbGrab - L.start, 0, std::max(track, 0));
+        int pos = track > 0 && span > 0 ? s.min + static_cast<int>((static_cast<int64_t>(off) * span + track / 2) / track)
+                                        : s.min;
         if (msg == WM_MOUSEMOVE) {
             if (pos != s.trackPos) {
                 s.trackPos = pos;
+                RedrawFrame(w);
                 Notify(w, bar, SB_THUMBTRACK, pos);
             }
             return;
         }
         s.trackPos = pos;
         Notify(w, bar, SB_THUMBPOSITION, pos);
+        if (!FromHandleQuiet(h)) return;
+    } else if (msg == WM_MOUSEMOVE) {
+        RedrawFrame(w);  // the held part shows pressed only while the stylus is on it
+        return;
     }
-    if (msg == WM_LBUTTONUP) {
-        st.sbWnd = nullptr;
-        if (FromHandleQuiet(h)) Notify(w, bar, SB_ENDSCROLL, 0);
-    }
+    if (msg == WM_LBUTTONUP) EndScrollBarTracking(h);
+}
+
+void EndScrollBarTracking(HWND h) {
+    WinState& st = S();
+    Window* w = FromHandleQuiet(h);
+    if (!w || st.sbWnd != h) return;
+    int bar = st.sbBar;
+    st.sbWnd = nullptr;
+    KillTimer(h, kRepeatTimer);
+    RedrawFrame(w);
+    Notify(w, bar, SB_ENDSCROLL, 0);
 }
 
 void PaintNonClient(Window* w) {
@@ -147,9 +223,17 @@ void PaintNonClient(Window* w) {
         auto sub = [&](int a, int z) {
             return bar == SB_VERT ? RECT{r.left, r.top + a, r.right, r.top + z} : RECT{r.left + a, r.top, r.left + z, r.bottom};
         };
-        // Arrow boxes with a small triangle each.
+        int pressed = PressedPart(w, bar);
+        HBRUSH shadow = GetSysColorBrush(COLOR_BTNSHADOW);
+        if (pressed == SB_PAGEUP || pressed == SB_PAGEDOWN) {
+            RECT page = pressed == SB_PAGEUP ? sub(L.start, L.thumbTop) : sub(L.thumbBottom, L.end);
+            FillRect(dc, &page, shadow);
+        }
+        // Arrow boxes with a small triangle each; a held arrow shows inverted.
         for (int end = 0; end < 2; ++end) {
             RECT a = end == 0 ? sub(0, L.start) : sub(L.end, L.end + L.start);
+            bool down = pressed == (end == 0 ? SB_LINEUP : SB_LINEDOWN);
+            if (down) FillRect(dc, &a, shadow);
             FrameRect(dc, &a, dark);
             int cxA = (a.left + a.right) / 2, cyA = (a.top + a.bottom) / 2;
             int n = std::max(1, std::min(a.right - a.left, a.bottom - a.top) / 4);
@@ -157,10 +241,10 @@ void PaintNonClient(Window* w) {
                 int row = end == 0 ? -n / 2 + i : n / 2 - i;
                 RECT t = bar == SB_VERT ? RECT{cxA - i, cyA + row, cxA + i + 1, cyA + row + 1}
                                         : RECT{cxA + row, cyA - i, cxA + row + 1, cyA + i + 1};
-                FillRect(dc, &t, w->style & WS_DISABLED ? GetSysColorBrush(COLOR_GRAYTEXT) : dark);
+                FillRect(dc, &t, w->style & WS_DISABLED ? GetSysColorBrush(COLOR_GRAYTEXT) : down ? light : dark);
             }
         }
-        const ScrollBarState& s = bar == SB_HORZ ? w->hbar : w->vbar;
+        const ScrollBarState& s = Bar(w, bar);
         if (!s.disabled && L.thumbBottom > L.thumbTop) {
             RECT t = sub(L.thumbTop, L.thumbBottom);
             FillRect(dc, &t, light);
@@ -207,7 +291,7 @@ BOOL WINAPI GetScrollInfo(HWND h, int bar, LPSCROLLINFO si) {
     }
     if (si->fMask & SIF_PAGE) si->nPage = s.page;
     if (si->fMask & SIF_POS) si->nPos = s.pos;
-    if (si->fMask & SIF_TRACKPOS) si->nTrackPos = s.trackPos;
+    if (si->fMask & SIF_TRACKPOS) si->nTrackPos = Tracking(w, bar) ? s.trackPos : s.pos;
     return TRUE;
 }
 

@@ -149,6 +149,7 @@ uint64_t NextTimerDue();  // Host::kNoDeadline when none
 // --- Scroll bars ---
 bool ScrollBarHit(Window* w, POINT screenPt, int* bar);
 void ScrollBarInput(Window* w, int bar, UINT msg, POINT screenPt);
+void EndScrollBarTracking(HWND h);  // a bar of h held with the stylus lets go (SB_ENDSCROLL)
 
 // --- Caret ---
 void CaretHide();

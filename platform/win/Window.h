@@ -48,9 +48,10 @@ struct Window {
 
     ScrollBarState vbar, hbar;
 
-    // Visible regions cached per tree generation: [0] client area, [1] whole window (screen coordinates).
-    plat::gdi::Region visCache[2];
-    uint64_t visGen[2] = {0, 0};
+    // Visible regions cached per tree generation (screen coordinates): [0] client area, [1] whole window,
+    // [2] client area with the parts its own children cover.
+    plat::gdi::Region visCache[3];
+    uint64_t visGen[3] = {0, 0, 0};
 
     bool destroying = false;  // WM_DESTROY sent
     bool dead = false;        // unlinked; freed when no call into its procedure is in progress

@@ -437,16 +437,30 @@ TEST_F(ListViewTest, TapSelectsOneRowAndKeysMoveTheSelection) {
     EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), -1);
 }
 
-// Records the WM_VSCROLL codes the list view receives, then lets it handle them.
+// A subclass of the list view, as the form's item list is: records the WM_VSCROLL codes, the full
+// positions the bar reports while its thumb is dragged, the stylus messages and the sizes that reach
+// it, then lets the list view handle them.
 struct ScrollSpy {
     static inline WNDPROC original = nullptr;
     static inline std::vector<int> codes;
+    static inline std::vector<int> trackPositions;
+    static inline std::vector<UINT> stylus;
+    static inline std::vector<int> widths;  // WM_SIZE
     static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-        if (msg == WM_VSCROLL) codes.push_back(LOWORD(wp));
+        if (msg == WM_VSCROLL) {
+            codes.push_back(LOWORD(wp));
+            SCROLLINFO si = {sizeof si, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+            if (LOWORD(wp) == SB_THUMBTRACK && GetScrollInfo(h, SB_VERT, &si)) trackPositions.push_back(si.nTrackPos);
+        }
+        if (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) stylus.push_back(msg);
+        if (msg == WM_SIZE) widths.push_back(LOWORD(lp));
         return CallWindowProcW(original, h, msg, wp, lp);
     }
     static void Attach(HWND list) {
         codes.clear();
+        trackPositions.clear();
+        stylus.clear();
+        widths.clear();
         original = (WNDPROC)SetWindowLongPtrW(list, GWLP_WNDPROC, (LONG_PTR)&Proc);
     }
 };
@@ -502,10 +516,75 @@ TEST_F(ListViewTest, ScrollBarArrowsPagesAndThumbSendVScroll) {
     EXPECT_EQ(ScrollSpy::codes[0], SB_THUMBTRACK);
     EXPECT_EQ(ScrollSpy::codes[ScrollSpy::codes.size() - 2], SB_THUMBPOSITION);
     EXPECT_EQ(ScrollSpy::codes.back(), SB_ENDSCROLL);
-    // The rows take the whole width left of the bar.
+    // The bar lies outside the client area, which the rows fill.
+    RECT client;
+    GetClientRect(list, &client);
+    EXPECT_EQ(client.right, 240 - sb);
     LVHITTESTINFO hit = {};
-    hit.pt = {240 - sb + 1, 10};
-    EXPECT_EQ(SendMessageW(list, LVM_HITTEST, 0, (LPARAM)&hit), -1);
+    hit.pt = {client.right - 1, 10};
+    EXPECT_EQ(SendMessageW(list, LVM_HITTEST, 0, (LPARAM)&hit), 86);
+}
+
+// The bar is the window's frame: whatever the stylus does on it, the subclass sees scroll codes only,
+// and an editor open over a cell keeps the focus.
+TEST_F(ListViewTest, StylusOnTheBarOfASubclassedListSendsOnlyScrollCodes) {
+    HWND list = MakeList(240, 268);
+    AddRows(list, 100);
+    HWND editor = CreateWindowExW(0, u"EDIT", u"text", WS_CHILD | WS_VISIBLE, 80, 18, 147, 18, list,
+                                  (HMENU)(INT_PTR)1201, nullptr, nullptr);
+    ASSERT_NE(editor, nullptr);
+    int sb = GetSystemMetrics(SM_CXVSCROLL), x = 240 - sb / 2;
+    struct Case {
+        const char* name;
+        int y, toY;    // stylus down at y, released at toY
+        uint64_t hold; // ms between down and release
+        int firstCode;
+    } cases[] = {
+        {"tap on the lower arrow", 268 - 3, 268 - 3, 0, SB_LINEDOWN},
+        {"held arrow", 268 - 3, 268 - 3, 700, SB_LINEDOWN},
+        {"tap on the page area", 200, 200, 0, SB_PAGEDOWN},
+        {"thumb dragged", -1, 100, 0, SB_THUMBTRACK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SendMessageW(list, WM_VSCROLL, SB_TOP, 0);
+        SetFocus(editor);
+        ScrollSpy::Attach(list);
+        POINT from = OnScreen(list, x, c.y < 0 ? sb + 3 : c.y), to = OnScreen(list, x, c.toY);
+        dev.Down(from.x, from.y);
+        if (from.y != to.y) dev.Move(to.x, to.y);
+        dev.Advance(c.hold);
+        dev.Up(to.x, to.y);
+        SetWindowLongPtrW(list, GWLP_WNDPROC, (LONG_PTR)ScrollSpy::original);
+        EXPECT_TRUE(ScrollSpy::stylus.empty());
+        ASSERT_FALSE(ScrollSpy::codes.empty());
+        EXPECT_EQ(ScrollSpy::codes.front(), c.firstCode);
+        EXPECT_EQ(ScrollSpy::codes.back(), SB_ENDSCROLL);
+        EXPECT_GT(Top(list), 0);
+        EXPECT_EQ(GetFocus(), editor);
+        EXPECT_TRUE(IsWindow(editor));
+    }
+}
+
+// The message carries 16 bits of the position; the list takes the full one from the bar.
+TEST_F(ListViewTest, DraggedThumbReachesRowsBeyondSixteenBits) {
+    HWND list = MakeList(240, 268);
+    for (int i = 0; i < 100000; ++i) Insert(list, i, i);
+    ScrollSpy::Attach(list);
+    int sb = GetSystemMetrics(SM_CXVSCROLL);
+    POINT thumb = OnScreen(list, 240 - sb / 2, sb + 3);
+    dev.Down(thumb.x, thumb.y);
+    dev.Move(thumb.x, thumb.y + 200);  // about four fifths of the track
+    ASSERT_FALSE(ScrollSpy::trackPositions.empty());
+    int tracked = ScrollSpy::trackPositions.back();
+    EXPECT_GT(tracked, 0xFFFF);
+    EXPECT_EQ(Top(list), tracked);
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), tracked);
+    dev.Up(thumb.x, thumb.y + 200);
+    EXPECT_EQ(Top(list), tracked);
+    // Sent by a program rather than by the bar, the position is the message's own.
+    SendMessageW(list, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 70000 & 0xFFFF), 0);
+    EXPECT_EQ(Top(list), 70000 & 0xFFFF);
 }
 
 TEST_F(ListViewTest, NoScrollBarWhileTheRowsFit) {
@@ -515,9 +594,49 @@ TEST_F(ListViewTest, NoScrollBarWhileTheRowsFit) {
     POINT corner = OnScreen(list, 236, 265);
     dev.Tap(corner.x, corner.y);
     EXPECT_TRUE(ScrollSpy::codes.empty());
-    Insert(list, 14, 2000);  // one more row overflows the page
+    EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL);
+    int sb = GetSystemMetrics(SM_CXVSCROLL);
+    // One more row overflows the page: the bar appears and the client area narrows.
+    Insert(list, 14, 2000);
+    EXPECT_TRUE(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_EQ(ScrollSpy::widths, (std::vector<int>{240 - sb}));
     dev.Tap(corner.x, corner.y);
     EXPECT_EQ(Top(list), 1);
+    // Back to fitting rows: the bar goes and the first row shows again.
+    SendMessageW(list, LVM_DELETEITEM, 14, 0);
+    EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_EQ(ScrollSpy::widths.back(), 240);
+    EXPECT_EQ(Top(list), 0);
+}
+
+// A subclass that fits its last column to the width in each WM_SIZE it handles, as the form's list does.
+struct FittingSubclass {
+    static inline WNDPROC original = nullptr;
+    static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+        LRESULT r = CallWindowProcW(original, h, msg, wp, lp);
+        if (msg == WM_SIZE) SendMessageW(h, LVM_SETCOLUMNWIDTH, 1, MAKELPARAM(LOWORD(lp) - 80, 0));
+        return r;
+    }
+};
+
+// Shrinking the list makes its rows overflow: the bar that comes with it narrows the client once the
+// subclass's own size handling is over, so the subclass ends with the final width.
+TEST_F(ListViewTest, BarComingWithAResizeReachesTheSubclassAfterItsSizeHandling) {
+    HWND list = MakeList(240, 268);
+    AddRows(list, 10);
+    FittingSubclass::original = (WNDPROC)SetWindowLongPtrW(list, GWLP_WNDPROC, (LONG_PTR)&FittingSubclass::Proc);
+    int sb = GetSystemMetrics(SM_CXVSCROLL);
+    for (int height : {150, 268}) {
+        SCOPED_TRACE(height);
+        SetWindowPos(list, nullptr, 0, 0, 240, height, SWP_NOZORDER | SWP_NOMOVE);
+        dev.Pump();
+        bool overflow = height < 10 * 18;
+        EXPECT_EQ((GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0, overflow);
+        RECT client;
+        GetClientRect(list, &client);
+        EXPECT_EQ(client.right, overflow ? 240 - sb : 240);
+        EXPECT_EQ(SendMessageW(list, LVM_GETCOLUMNWIDTH, 1, 0), client.right - 80);
+    }
 }
 
 TEST_F(ListViewTest, HundredThousandRowsPaintOnlyWhatIsShown) {

@@ -1,6 +1,7 @@
 // Clipboard, system metrics at several resolutions, beeps, resources, accelerators, scroll bars, caret.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "TestWindow.h"
@@ -156,6 +157,112 @@ TEST(ScrollBars, ShownScrollBarNarrowsTheClientAndTapsSendScrollCodes) {
     GetClientRect(list, &c);
     EXPECT_EQ(c.right, 240);
     EXPECT_FALSE(GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL);
+}
+
+// A window with a standard vertical bar over rows 0..max, a page of 10, that moves its position as a
+// scrolling window does and records the codes it receives.
+class HeldScrollBar : public ::testing::Test {
+protected:
+    void Make(int max) {
+        TestWindows::Reset();
+        HWND top = TestWindows::Top(u"", 0, 26, 240, 268);
+        list = TestWindows::Child(top, 1000, 0, 0, 240, 268, WS_VISIBLE | WS_VSCROLL);
+        SCROLLINFO si{sizeof si, SIF_RANGE | SIF_PAGE | SIF_POS, 0, max, 10, 0, 0};
+        SetScrollInfo(list, SB_VERT, &si, TRUE);
+        TestWindows::Handle(list, WM_VSCROLL, [this](WPARAM wp, LPARAM) {
+            int code = LOWORD(wp), pos = GetScrollPos(list, SB_VERT);
+            codes.push_back(code);
+            SCROLLINFO track{sizeof track, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+            GetScrollInfo(list, SB_VERT, &track);
+            if (code == SB_THUMBTRACK) trackPositions.push_back(track.nTrackPos);
+            int step = code == SB_LINEDOWN ? 1 : code == SB_LINEUP ? -1 : code == SB_PAGEDOWN ? 10 : code == SB_PAGEUP ? -10 : 0;
+            SetScrollPos(list, SB_VERT, code == SB_THUMBPOSITION ? track.nTrackPos : pos + step, TRUE);
+            return 0;
+        });
+        dev.Pump();
+    }
+    size_t Count(int code) const { return (size_t)std::count(codes.begin(), codes.end(), code); }
+    static uint32_t Rgb(int sysColor) {
+        COLORREF c = GetSysColor(sysColor);
+        return (uint32_t)GetRValue(c) << 16 | (uint32_t)GetGValue(c) << 8 | GetBValue(c);
+    }
+
+    plat::host::HeadlessDevice dev;
+    HWND list{};
+    std::vector<int> codes, trackPositions;
+    // Screen points on the bar (x 227..239, y 26..293; arrows 13 high).
+    static constexpr int kX = 233, kDownArrowY = 26 + 268 - 5;
+    static constexpr int kArrowFaceX = 229, kArrowFaceY = 26 + 268 - 11;  // inside the lower arrow box, off its glyph
+};
+
+TEST_F(HeldScrollBar, HeldArrowRepeatsWhileTheStylusStaysOnIt) {
+    Make(99);
+    dev.Down(kX, kDownArrowY);
+    EXPECT_EQ(codes, (std::vector<int>{SB_LINEDOWN}));
+    EXPECT_EQ(dev.Pixel(kArrowFaceX, kArrowFaceY), Rgb(COLOR_BTNSHADOW));  // shown pressed
+    dev.Advance(299);
+    EXPECT_EQ(Count(SB_LINEDOWN), 1u);
+    dev.Advance(1);
+    EXPECT_EQ(Count(SB_LINEDOWN), 2u);
+    dev.Advance(3 * 60);
+    EXPECT_EQ(Count(SB_LINEDOWN), 5u);
+    // Off the arrow nothing repeats and the arrow shows released; back on it, the repeat goes on.
+    dev.Move(kX, 26 + 40);
+    dev.Advance(120);
+    EXPECT_EQ(Count(SB_LINEDOWN), 5u);
+    EXPECT_EQ(dev.Pixel(kArrowFaceX, kArrowFaceY), Rgb(COLOR_SCROLLBAR));
+    dev.Move(kX, kDownArrowY);
+    dev.Advance(60);
+    EXPECT_EQ(Count(SB_LINEDOWN), 6u);
+    dev.Up(kX, kDownArrowY);
+    EXPECT_EQ(codes.back(), SB_ENDSCROLL);
+    dev.Advance(500);
+    EXPECT_EQ(Count(SB_LINEDOWN), 6u);
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), 6);
+    EXPECT_EQ(dev.Pixel(kArrowFaceX, kArrowFaceY), Rgb(COLOR_SCROLLBAR));
+}
+
+TEST_F(HeldScrollBar, HeldPageAreaStopsWhenTheThumbReachesTheStylus) {
+    Make(99);
+    const int y = 26 + 200;
+    dev.Down(kX, y);
+    dev.Advance(3000);
+    dev.Up(kX, y);
+    int pos = GetScrollPos(list, SB_VERT);
+    EXPECT_GT(Count(SB_PAGEDOWN), 2u);
+    EXPECT_GT(pos, 0);
+    EXPECT_LT(pos, 90);  // the last page was not reached
+    // The thumb is under the stylus now: a tap there takes the thumb instead of paging.
+    codes.clear();
+    dev.Tap(kX, y);
+    EXPECT_EQ(codes, (std::vector<int>{SB_THUMBPOSITION, SB_ENDSCROLL}));
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), pos);
+}
+
+TEST_F(HeldScrollBar, DraggedThumbReportsTheFullPositionThroughTrackPos) {
+    Make(199999);
+    dev.Down(kX, 26 + 13 + 3);
+    dev.Move(kX, 26 + 13 + 150);
+    ASSERT_FALSE(trackPositions.empty());
+    EXPECT_GT(trackPositions.back(), 0xFFFF);
+    dev.Up(kX, 26 + 13 + 150);
+    EXPECT_EQ(codes.back(), SB_ENDSCROLL);
+    EXPECT_EQ(GetScrollPos(list, SB_VERT), trackPositions.back());
+    // Outside a drag the track position is the position.
+    SetScrollPos(list, SB_VERT, 5, TRUE);
+    SCROLLINFO si{sizeof si, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+    GetScrollInfo(list, SB_VERT, &si);
+    EXPECT_EQ(si.nTrackPos, 5);
+}
+
+TEST_F(HeldScrollBar, CancelModeEndsAHeldBar) {
+    Make(99);
+    dev.Down(kX, kDownArrowY);
+    EnableWindow(list, FALSE);  // sends WM_CANCELMODE
+    EXPECT_EQ(codes, (std::vector<int>{SB_LINEDOWN, SB_ENDSCROLL}));
+    dev.Advance(1000);
+    dev.Up(kX, kDownArrowY);
+    EXPECT_EQ(codes, (std::vector<int>{SB_LINEDOWN, SB_ENDSCROLL}));
 }
 
 TEST(Caret, ShownCaretInvertsItsPixelsWhileIdleOnly) {

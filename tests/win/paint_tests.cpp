@@ -110,6 +110,22 @@ TEST_F(Paint, HidingAWindowRepaintsWhatItCovered) {
     EXPECT_EQ(TestWindows::Of(top, {WM_PAINT}).size(), 1u);
 }
 
+// A parent that repaints and moves a child without redrawing (as a list moves its in-place editor while
+// it scrolls): the parent paints what the child left, the child paints itself at its new place.
+TEST_F(Paint, ChildMovedWithoutRedrawWhileItsParentRepaints) {
+    HWND child = TestWindows::Child(top, 1201, 10, 50, 60, 20);
+    PaintWith(top, RGB(200, 200, 0));
+    PaintWith(child, RGB(0, 128, 0));
+    InvalidateRect(top, nullptr, TRUE);
+    dev.Pump();
+    ASSERT_EQ(dev.Pixel(20, 26 + 55), 0x008000u);
+    InvalidateRect(top, nullptr, TRUE);
+    MoveWindow(child, 10, 10, 60, 20, FALSE);
+    dev.Pump();
+    EXPECT_EQ(dev.Pixel(20, 26 + 55), 0xC8C800u);  // where the child was
+    EXPECT_EQ(dev.Pixel(20, 26 + 15), 0x008000u);  // where it is
+}
+
 TEST_F(Paint, PaintAndWindowDcsLeaveNoGraphicsObjectsBehind) {
     auto before = plat::gdi::LiveObjects();
     PaintWith(top, RGB(1, 2, 3));
