@@ -30,6 +30,11 @@ BOOL CALLBACK FindFrame(HWND h, LPARAM lp) {
     return TRUE;
 }
 
+BOOL CALLBACK CountEditor(HWND h, LPARAM lp) {
+    if (::GetDlgCtrlID(h) == 1201) ++*reinterpret_cast<int*>(lp);
+    return TRUE;
+}
+
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 }  // namespace
@@ -88,15 +93,23 @@ void AppDriver::OpenForm() {
 }
 
 int AppDriver::Run() {
-    // Close everything the way the automation does at the end of a script, round by round.
+    // Close everything the way the automation does at the end of a script, round by round. A round
+    // left over when the application has ended belongs to this run and does nothing in a later one.
     plat::host::ResetCloseRounds();
-    for (int i = 0; i < 20; ++i) Step([] { plat::host::CloseRound(); });
+    const int run = ++m_run;
+    Step([this, run] { CloseRoundOf(run); });
     RegisterAppResources();
     // One application object serves every run of the process: clear the closed main window of the
     // previous run.
     theApp.m_bMainWndClosed = FALSE;
     static WCHAR emptyCommandLine[1] = {0};
     return AfxWinMain(GetModuleHandleW(nullptr), nullptr, emptyCommandLine, SW_SHOW);
+}
+
+void AppDriver::CloseRoundOf(int run) {
+    if (run != m_run) return;
+    plat::host::CloseRound();
+    Step([this, run] { CloseRoundOf(run); });
 }
 
 CDemoItemList* AppDriver::FormList() {
@@ -109,6 +122,12 @@ HWND AppDriver::MainFrame() {
     HWND frame = nullptr;
     EnumWindows(FindFrame, reinterpret_cast<LPARAM>(&frame));
     return frame;
+}
+
+int AppDriver::EditorCount(HWND list) {
+    int n = 0;
+    EnumChildWindows(list, CountEditor, reinterpret_cast<LPARAM>(&n));
+    return n;
 }
 
 }  // namespace qvhostile

@@ -28,18 +28,23 @@ public:
     void OpenForm();
 
     // Runs the application until its loop ends; the steps queued last close every window.
-    // Returns the exit code.
+    // Returns the exit code. The application may be run again on the same device.
     int Run();
 
     // The demo list of the open form, or null.
     static CDemoItemList* FormList();
-    // The front-most window of a class that the class library wraps as T, or null.
+    // The main frame window, or null.
     static HWND MainFrame();
+    // Windows with id 1201 under a window.
+    static int EditorCount(HWND list);
 
     plat::host::HeadlessDevice& Device() { return *m_dev; }
 
 private:
+    void CloseRoundOf(int run);
+
     std::unique_ptr<plat::host::HeadlessDevice> m_dev;
+    int m_run = 0;
 };
 
 }  // namespace qvhostile

@@ -4,6 +4,7 @@
 
 #include "app/FormDlg.h"
 #include "tests/hostile/AppDriver.h"
+#include "win/host.h"
 #include "win/introspect.h"
 
 using namespace qvhostile;
@@ -28,18 +29,20 @@ HWND FormWindow() {
     return list ? ::GetParent(list->m_hWnd) : nullptr;
 }
 
+// Up, Down and Enter reach the list when it has the keyboard; Tab gives it the keyboard while the
+// editor stays open (in the editor itself Up and Down move the caret, and nothing ends).
 const EndWay kWays[] = {
     {"tap on another row", [](AppDriver& a, int row) { a.TapCell(row == 4 ? 6 : 4, 0); }, false},
-    {"Up", [](AppDriver& a, int) { a.Key(VK_UP); }, true},
-    {"Down", [](AppDriver& a, int) { a.Key(VK_DOWN); }, true},
+    {"Up", [](AppDriver& a, int) { a.Key(VK_TAB); a.Key(VK_UP); }, true},
+    {"Down", [](AppDriver& a, int) { a.Key(VK_TAB); a.Key(VK_DOWN); }, true},
     {"Enter on another row",
      [](AppDriver& a, int) {
-         // The list has the keyboard and its focus is on another row (as after a focus move).
+         a.Key(VK_TAB);
+         // The list's focus is on another row (as after a focus move while the editor stays open).
          a.Step([] {
              CDemoItemList* list = AppDriver::FormList();
              ASSERT_NE(list, nullptr);
              list->m_nFocusRow = 4;
-             list->SetFocus();
          });
          a.Key(VK_RETURN);
      },
@@ -117,6 +120,36 @@ TEST_F(NothingLost, TheRowShowsTheStoredText) {
     app.Step([&] { dump = app.Device().Dump(); });
     EXPECT_EQ(app.Run(), 0);
     EXPECT_NE(dump.find("row 1 \"Last name:\" \"M\u00FCller-\u6771\u4EAC\""), std::string::npos) << dump;
+}
+
+}  // namespace
+
+namespace {
+
+// Found by the soak (seed 6, ja-JP, 96 DPI): with a date being edited and the keyboard on the list,
+// Up moved the focus onto a text row, which opened its editor next to the date picker. The date
+// edit was then never ended: two windows 1201, and the date typed was never stored.
+TEST_F(NothingLost, FocusMovingOntoATextRowEndsTheOtherEditFirst) {
+    AppDriver app;
+    int editors = -1;
+    DATE birth = 0;
+    int editRow = -2;
+    app.OpenForm();
+    app.TapCell(kBirthDate, 1);
+    app.Key(VK_UP);   // the picker's month: 30 January 1899
+    app.Key(VK_TAB);  // the keyboard to the list; the picker stays open
+    app.Key(VK_UP);   // the focus moves to the row above, a text row
+    app.Step([&] {
+        CDemoItemList* list = AppDriver::FormList();
+        ASSERT_NE(list, nullptr);
+        editors = AppDriver::EditorCount(list->m_hWnd);
+        birth = list->m_dateBirth.m_value;
+        editRow = list->m_nEditRow;
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(editRow, 2);
+    EXPECT_EQ(birth, -334.0);
 }
 
 }  // namespace

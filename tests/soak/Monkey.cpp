@@ -153,7 +153,8 @@ private:
     ObjectCounts m_frameRest{}, m_formRest{};
     int m_unrestored = 0;
     long m_sinceForm = 0;
-    long m_sinceRest = 0;  // actions since no menu, box, dialog or editor was open
+    long m_sinceRest = 0;
+    bool m_warmup = false;  // the first run only opens the form  // actions since no menu, box, dialog or editor was open
 
 public:
     static std::atomic<long> s_progress;
@@ -215,6 +216,12 @@ void Monkey::Check() {
 bool Monkey::Refill() {
     s_progress.fetch_add(1, std::memory_order_relaxed);
     if (m_closing) return false;
+    if (m_warmup) {
+        m_closing = true;  // after these two taps everything is closed
+        TapTarget(u"Menu", false);
+        TapTarget(u"Show Form", false);
+        return true;
+    }
     Check();
     if (m_closing) return false;
     if (m_result.events >= m_cfg.events) {
@@ -419,9 +426,25 @@ MonkeyResult Monkey::Run() {
     if (AfxGetApp() != app) Fail("the application object is not the demo's");
     RegisterAppResources();
     static WCHAR emptyCommandLine[1] = {0};
+    // A warm-up run opens the form once and closes everything. The shell outlives the application
+    // and keeps what it caches for painting (the title bar's blend), so the count after the warm-up
+    // is the one every later run must come back to.
+    m_warmup = true;
+    AfxWinMain(GetModuleHandleW(nullptr), nullptr, emptyCommandLine, SW_SHOW);
+    m_warmup = false;
+    m_closing = false;
+    theApp.m_bMainWndClosed = FALSE;
+    plat::host::ResetCloseRounds();
+    m_haveFrameRest = m_haveFormRest = false;
+    m_unrestored = plat::gdi::UnrestoredDCReleases();
+    const ObjectCounts ended = plat::gdi::LiveObjects();
     for (;;) {
         const long startedAt = m_result.events;
         const int code = AfxWinMain(GetModuleHandleW(nullptr), nullptr, emptyCommandLine, SW_SHOW);
+        const ObjectCounts now = plat::gdi::LiveObjects();
+        if (m_result.ok && !(now == ended))
+            Fail("graphics objects after the application ended: " + CountsText(now) + ", after the warm-up: " +
+                 CountsText(ended) + " (before it started: " + CountsText(before) + ")");
         if (m_closing || !m_result.ok || m_result.events >= m_cfg.events) break;
         if (m_result.events == startedAt) {
             Fail("the application ended without taking an action (exit code " + std::to_string(code) + ")");
@@ -434,10 +457,6 @@ MonkeyResult Monkey::Run() {
         plat::host::ResetCloseRounds();
         m_haveFrameRest = m_haveFormRest = false;
     }
-    const ObjectCounts after = plat::gdi::LiveObjects();
-    if (m_result.ok && !(after == before))
-        Fail("graphics objects after the application ended: " + CountsText(after) + ", before it started: " +
-             CountsText(before));
     plat::win::ShutdownDevice();
     plat::win::SetHost(nullptr);
     return m_result;

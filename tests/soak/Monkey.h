@@ -44,9 +44,9 @@ struct MonkeyResult {
 //     live graphics objects are those of the first time that screen was at rest;
 //   - the application took the previous action and waits for the next (a watchdog on real time
 //     reports a loop that never waits).
-// When the actions are sent every window is closed, and the objects must be back at the count from
-// before the application started. The selected locales and DPI are cached per process, so a process
-// runs one configuration, once.
+// When the actions are sent (and after every Exit) every window is closed, and the objects must be
+// back at their count after a warm-up run that opened the form once. The selected locales and DPI
+// are cached per process, so a process runs one configuration, once.
 MonkeyResult RunMonkey(const MonkeyConfig& config);
 
 }  // namespace qvsoak
