@@ -102,17 +102,19 @@ inline void BlendRun(uint32_t* d, const uint8_t* cov, int n, uint32_t px) {
 
 // A mask block of rows: n pixels from d and n coverage bytes from cov per row, rows apart by stride and
 // pitch. The plain version blends row by row.
-void BlendRows(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch, int n, int rows, uint32_t px) {
+void BlendRows(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch, int n, int rows, uint32_t px, bool) {
     for (int j = 0; j < rows; ++j, d += stride, cov += pitch) BlendRun(d, cov, n, px);
 }
 
 #if defined(QV_GDI_AVX2)
 // The same mix eight pixels at a time, for processors with AVX2 (chosen at run time; the rest of the
 // module keeps the baseline instruction set). A row of up to eight pixels, which is every glyph row of
-// small text, is one masked load, mix and masked store.
+// small text, is one load, mix and store: plain where eight pixels of the surface row are there
+// (room), masked at the end of a surface row.
 #pragma GCC push_options
 #pragma GCC target("avx2")
-void BlendRowsAvx2(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch, int n, int rows, uint32_t px) {
+void BlendRowsAvx2(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch, int n, int rows, uint32_t px,
+                   bool room) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i src = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(px)), zero);
     const __m256i k255 = _mm256_set1_epi16(255), k128 = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
@@ -155,6 +157,13 @@ void BlendRowsAvx2(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch,
             }
             if (n & 1) c8 |= uint64_t(cov[k]) << (8 * k);
             if (c8 == 0) continue;
+            if (room) {
+                // Eight pixels of the row are there: a plain load and store, the lanes past the run
+                // having coverage 0 and keeping their pixels (masked stores are slow on some cores).
+                __m256i* p = reinterpret_cast<__m256i*>(d);
+                _mm256_storeu_si256(p, blend8(_mm256_loadu_si256(p), c8));
+                continue;
+            }
             int* p = reinterpret_cast<int*>(d);
             _mm256_maskstore_epi32(p, lanes, blend8(_mm256_maskload_epi32(p, lanes), c8));
         }
@@ -184,7 +193,8 @@ void BlendRowsAvx2(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch,
 #pragma GCC pop_options
 #endif
 
-using BlendRowsFn = void (*)(uint32_t*, ptrdiff_t, const uint8_t*, int, int, int, uint32_t);
+// room: at least eight pixels of each row start at d, whatever n is.
+using BlendRowsFn = void (*)(uint32_t*, ptrdiff_t, const uint8_t*, int, int, int, uint32_t, bool room);
 
 BlendRowsFn PickBlendRows(bool wide) {
 #if defined(QV_GDI_AVX2)
@@ -268,8 +278,8 @@ void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
     }
 }
 
-void Painter::spans(const SpanSet& set, uint32_t px, int rop2) {
-    for (const Span& s : set.spans()) span(s.y, s.x0, s.x1, px, rop2);
+void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
+    for (const Span& s : set.spans()) span(s.y + dy, s.x0 + dx, s.x1 + dx, px, rop2);
 }
 
 void Painter::mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, uint32_t px) {
@@ -279,7 +289,8 @@ void Painter::mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, u
         // A rectangular clip (the usual case for text): cut the mask to it once.
         const int x0 = std::max<int>(x, box.left), x1 = std::min<int>(x + w, box.right);
         const int y0 = std::max<int>(y, box.top), y1 = std::min<int>(y + h, box.bottom);
-        g_blendRows(row(y0) + x0, s_.stride, bits + ptrdiff_t(y0 - y) * pitch + (x0 - x), pitch, x1 - x0, y1 - y0, px);
+        g_blendRows(row(y0) + x0, s_.stride, bits + ptrdiff_t(y0 - y) * pitch + (x0 - x), pitch, x1 - x0, y1 - y0, px,
+                    x0 + 8 <= s_.width);
         return;
     }
     for (int j = 0; j < h; ++j) {
@@ -287,7 +298,8 @@ void Painter::mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, u
         if (yy < box.top || yy >= box.bottom) continue;
         const uint8_t* m = bits + ptrdiff_t(j) * pitch;
         uint32_t* d = row(yy);
-        clipped(yy, x, x + w, [&](int a, int b) { g_blendRows(d + a, 0, m + (a - x), 0, b - a, 1, px); });
+        clipped(yy, x, x + w,
+                [&](int a, int b) { g_blendRows(d + a, 0, m + (a - x), 0, b - a, 1, px, a + 8 <= s_.width); });
     }
 }
 

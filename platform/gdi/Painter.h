@@ -27,7 +27,8 @@ public:
 
     void span(int y, int x0, int x1, uint32_t px, int rop2);
     void rect(const RECT& r, uint32_t px, int rop2);
-    void spans(const SpanSet& set, uint32_t px, int rop2);
+    // The set's pixels moved by dx, dy.
+    void spans(const SpanSet& set, uint32_t px, int rop2, int dx = 0, int dy = 0);
     // Blends an 8-bit coverage mask (w x h, pitch bytes per row) at (x, y) in colour px.
     void mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, uint32_t px);
 

@@ -59,6 +59,8 @@ const PenTip& PenTipFor(int w) {
         t.lo.push_back(a);
         t.hi.push_back(b);
     }
+    t.square = std::all_of(t.lo.begin(), t.lo.end(), [lo](int v) { return v == lo; }) &&
+               std::all_of(t.hi.begin(), t.hi.end(), [hi](int v) { return v == hi; });
     return t;
 }
 

@@ -18,6 +18,9 @@ int LinePixels(POINT a, POINT b, std::vector<POINT>& out, const RECT* box = null
 struct PenTip {
     int dy0 = 0;
     std::vector<int> lo, hi;
+    // The tip is the full square c - w/2 .. c + (w-1)/2 in both axes (widths 1 to 3; from 4 on its
+    // corners are cut off). Such a tip swept along axis-aligned segments gives plain rectangles.
+    bool square = false;
 };
 const PenTip& PenTipFor(int w);
 
@@ -37,5 +40,10 @@ void ShapeAll(const std::vector<RowRange>& rows, int top, SpanSet& out);
 // the right and bottom left out (the same pixels as Rectangle for an axis-aligned box).
 // Only rows top .. bottom-1 are produced.
 void PolygonFill(const POINT* pts, int n, int top, int bottom, SpanSet& out);
+
+// The drawing calls take their quick paths (the default, true: frames of square pen tips, rectangles of
+// axis-aligned wide segments, round shapes kept per size) or always the general rasteriser (false);
+// the pixels are the same. Returns the previous setting.
+bool UseShapeFastPaths(bool on);
 
 }  // namespace plat::gdi

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gdi/Raster.h"
+#include "gdi/ShapeCache.h"
 #include "gdi/internal.h"
 
 using namespace plat::gdi;
@@ -56,6 +57,8 @@ bool patternOn(const Pattern& p, long pos) {
     return false;
 }
 
+bool g_fastShapes = true;
+
 // The pixels a pen puts down for one primitive: pen colour and, for dashed pens in opaque mode, the gaps.
 struct Stroke {
     SpanSet on, off;
@@ -95,7 +98,7 @@ void buildStroke(const PenObject& pen, bool opaque, const POINT* pts, int n, boo
         const Pattern* pat = patternOf(pen.style);
         long pos = 0;
         for (int i = 0; i < segs; ++i) {
-            if (!pat && addAxisSegment(pts[i], pts[(i + 1) % n], clipBox, out.on)) continue;
+            if (!pat && g_fastShapes && addAxisSegment(pts[i], pts[(i + 1) % n], clipBox, out.on)) continue;
             px.clear();
             int first = 0;
             int steps = LinePixels(pts[i], pts[(i + 1) % n], px, &clipBox, &first);
@@ -118,6 +121,16 @@ void buildStroke(const PenObject& pen, bool opaque, const POINT* pts, int n, boo
     SpanSet path;
     for (int i = 0; i < segs; ++i) {
         POINT a = pts[i], b = pts[(i + 1) % n];
+        if (g_fastShapes && tip.square && (a.x == b.x || a.y == b.y)) {
+            // A square tip swept along a horizontal or vertical segment (both ends included) is one
+            // rectangle, added row by row without going through the path pixels.
+            long x0 = std::max<long>(std::min(a.x, b.x) + tip.lo[0], grown.left);
+            long x1 = std::min<long>(std::max(a.x, b.x) + tip.hi[0] + 1, grown.right);
+            long y0 = std::max<long>(std::min(a.y, b.y) + tip.dy0, grown.top);
+            long y1 = std::min<long>(std::max(a.y, b.y) + tip.dy0 + long(tip.lo.size()), grown.bottom);
+            for (long y = y0; y < y1 && x0 < x1; ++y) out.on.add(int(y), int(x0), int(x1));
+            continue;
+        }
         px.clear();
         LinePixels(a, b, px, &grown);
         px.push_back(b);
@@ -207,17 +220,25 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
     if (ew < 2 || eh < 2) {
         // Plain rectangle: the outline is the closed path along left..right-1, top..bottom-1.
         if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
-        if (pen.width <= 1 && !patternOf(pen.style)) {
-            // A solid 1-pixel outline is four disjoint strips: top row, bottom row, then the two
-            // sides between them. Every cell of a list erases itself this way, so it is kept cheap.
-            const RECT& b = box;
-            if (t.fill && b.right - b.left > 2 && b.bottom - b.top > 2)
-                p.rect({b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, ToPixel(t.brushColor), rop);
+        const PenTip* tip = pen.width > 1 ? &PenTipFor(pen.width) : nullptr;
+        if (g_fastShapes && (tip ? tip->square : !patternOf(pen.style))) {
+            // A solid outline whose pen tip is a full square (1 to 3 pixels) is a frame: the box grown
+            // by the tip less the box shrunk by it, painted as four disjoint strips (top, bottom, then
+            // the two sides between them), the inside once with the brush. Every cell of a list
+            // erases itself this way, so it is kept cheap.
+            const int lo = tip ? tip->dy0 : 0, hi = tip ? tip->hi[0] : 0;
+            const RECT out{box.left + lo, box.top + lo, box.right + hi, box.bottom + hi};
+            const RECT in{box.left + hi + 1, box.top + hi + 1, box.right - 1 + lo, box.bottom - 1 + lo};
             const uint32_t px = ToPixel(pen.color);
-            p.rect({b.left, b.top, b.right, b.top + 1}, px, rop);
-            if (b.bottom - 1 > b.top) p.rect({b.left, b.bottom - 1, b.right, b.bottom}, px, rop);
-            p.rect({b.left, b.top + 1, b.left + 1, b.bottom - 1}, px, rop);
-            if (b.right - 1 > b.left) p.rect({b.right - 1, b.top + 1, b.right, b.bottom - 1}, px, rop);
+            if (in.left >= in.right || in.top >= in.bottom) {
+                p.rect(out, px, rop);
+                return TRUE;
+            }
+            if (t.fill) p.rect(in, ToPixel(t.brushColor), rop);
+            p.rect({out.left, out.top, out.right, in.top}, px, rop);
+            p.rect({out.left, in.bottom, out.right, out.bottom}, px, rop);
+            p.rect({out.left, in.top, in.left, in.bottom}, px, rop);
+            p.rect({in.right, in.top, out.right, in.bottom}, px, rop);
             return TRUE;
         }
         POINT path[4] = {{box.left, box.top},
@@ -238,32 +259,23 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
         paintStroke(p, dc, pen, s);
         return TRUE;
     }
-    std::vector<RowRange> rows;
-    ShapeRows(box.left, box.top, box.right, box.bottom, ew, eh, rows);
-    Stroke s;
-    if (pen.width <= 1) {
-        // Dashed outlines of curved shapes are drawn solid.
-        ShapeBoundary(rows, box.top, s.on);
-        s.on.normalize();
-    } else {
-        SpanSet edge;
-        ShapeBoundary(rows, box.top, edge);
-        edge.normalize();
-        const PenTip& tip = PenTipFor(pen.width);
-        s.on.stamp(edge, tip.dy0, tip.lo, tip.hi);
-        s.on.normalize();
-    }
-    if (t.fill) {
-        SpanSet inside;
-        ShapeAll(rows, box.top, inside);
-        inside.subtract(s.on);
-        p.spans(inside, ToPixel(t.brushColor), rop);
-    }
-    paintStroke(p, dc, pen, s);
+    // Dashed outlines of curved shapes are drawn solid.
+    static ShapeCache shapes;
+    if (!g_fastShapes) shapes = ShapeCache();  // worked out afresh
+    const ShapeCache::Shape& shape =
+        shapes.get(int(box.right - box.left), int(box.bottom - box.top), ew, eh, pen.width);
+    if (t.fill) p.spans(shape.inside, ToPixel(t.brushColor), rop, box.left, box.top);
+    p.spans(shape.outline, ToPixel(pen.color), rop, box.left, box.top);
     return TRUE;
 }
 
 }  // namespace
+
+bool plat::gdi::UseShapeFastPaths(bool on) {
+    const bool was = g_fastShapes;
+    g_fastShapes = on;
+    return was;
+}
 
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     DeviceContext* dc = GdiState::get().dc(hdc);

@@ -1,6 +1,8 @@
 // The quick paths of the rasteriser against pixel sets worked out here: glyph-mask blending (vector
-// and scalar parts, rectangular and banded clips), solid 1-pixel rectangle outlines and horizontal
-// or vertical polyline segments, under mix modes that show a pixel painted twice or left out.
+// and scalar parts, rectangular and banded clips, rows at the surface's edge), solid 1-pixel rectangle
+// outlines and horizontal or vertical polyline segments, under mix modes that show a pixel painted
+// twice or left out; and every quick path of the drawing calls (pens of 1 to 4 pixels, round shapes
+// kept per size) against the general rasteriser.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -10,6 +12,7 @@
 
 #include "Canvas.h"
 #include "gdi/Painter.h"
+#include "gdi/Raster.h"
 #include "gdi/Region.h"
 
 using gditest::Canvas;
@@ -212,6 +215,128 @@ TEST(AxisSegments, EachDirectionLeavesOutItsEndPoint) {
             }
         EXPECT_EQ(bad, 0) << "segment " << s.a.x << "," << s.a.y << " -> " << s.b.x << "," << s.b.y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Pens of 1 to 4 pixels (a 4-pixel tip has its corners cut off, so it keeps the general path), solid
+// and dashed, under R2_NOTXORPEN over noise with a banded clip: every drawing call must give the same
+// pixels with its quick paths as through the general rasteriser alone.
+struct ShapeCall {
+    const char* name;
+    void (*draw)(HDC dc);
+};
+
+void DrawRectangles(HDC dc) {
+    const RECT boxes[] = {{3, 4, 25, 18}, {30, 2, 31, 12}, {5, 22, 20, 23}, {26, 20, 28, 22},
+                          {33, 14, 36, 17}, {-5, -4, 44, 40}, {9, 8, 15, 29}, {34, 24, 38, 29}};
+    for (const RECT& b : boxes) Rectangle(dc, b.left, b.top, b.right, b.bottom);
+}
+
+void DrawPolylines(HDC dc) {
+    const POINT frame[] = {{4, 4}, {24, 4}, {24, 16}, {4, 16}, {4, 4}};
+    const POINT steps[] = {{30, 2}, {30, 10}, {36, 10}, {36, 10}, {36, 28}, {20, 28}};
+    const POINT mixed[] = {{2, 20}, {14, 20}, {20, 26}, {20, 30}};  // one slanted segment
+    const POINT across[] = {{-6, 12}, {50, 12}};
+    const POINT down[] = {{11, 40}, {11, -3}};
+    Polyline(dc, frame, 5);
+    Polyline(dc, steps, 6);
+    Polyline(dc, mixed, 4);
+    Polyline(dc, across, 2);
+    Polyline(dc, down, 2);
+    const POINT tri[] = {{26, 18}, {38, 18}, {38, 30}};
+    Polygon(dc, tri, 3);
+}
+
+void DrawRoundShapes(HDC dc) {
+    // Each shape twice at different places: the second comes from what the first left behind.
+    for (int dx : {0, 17}) {
+        Ellipse(dc, 2 + dx, 3, 14 + dx, 13);
+        RoundRect(dc, 1 + dx, 16, 15 + dx, 30, 6, 5);
+        Ellipse(dc, 4 + dx, 18, 7 + dx, 20);
+    }
+    Ellipse(dc, 30, -6, 48, 9);  // cut by the surface
+}
+
+class ShapeFastPaths : public ::testing::TestWithParam<ShapeCall> {};
+
+TEST_P(ShapeFastPaths, MatchTheGeneralRasteriserForPensOfOneToFourPixels) {
+    constexpr int W = 40, H = 32;
+    std::vector<uint32_t> noise = Noise(W, H, 11);
+    for (uint32_t& p : noise) p &= 0xFFFFFF;
+    for (int width = 1; width <= 4; ++width)
+        for (int style : {PS_SOLID, PS_DASH})
+            for (bool brush : {false, true}) {
+                std::vector<uint32_t> result[2];
+                for (bool fast : {true, false}) {
+                    const bool was = plat::gdi::UseShapeFastPaths(fast);
+                    Canvas cv(W, H);
+                    std::copy(noise.begin(), noise.end(), cv.surface().bits);
+                    HRGN clip = CreateRectRgn(0, 0, W, H);
+                    HRGN hole = CreateRectRgn(12, 0, 14, H);
+                    CombineRgn(clip, clip, hole, RGN_DIFF);
+                    SelectClipRgn(cv.dc(), clip);
+                    HPEN pen = CreatePen(style, width, RGB(0x10, 0x80, 0xF0));
+                    HBRUSH fill = CreateSolidBrush(RGB(0x55, 0x66, 0x77));
+                    HGDIOBJ op = SelectObject(cv.dc(), pen);
+                    HGDIOBJ ob = SelectObject(cv.dc(), brush ? static_cast<HGDIOBJ>(fill) : GetStockObject(NULL_BRUSH));
+                    SetROP2(cv.dc(), R2_NOTXORPEN);
+                    GetParam().draw(cv.dc());
+                    SelectObject(cv.dc(), op);
+                    SelectObject(cv.dc(), ob);
+                    DeleteObject(pen);
+                    DeleteObject(fill);
+                    DeleteObject(clip);
+                    DeleteObject(hole);
+                    result[fast] = cv.pixels();
+                    plat::gdi::UseShapeFastPaths(was);
+                }
+                int bad = 0, changed = 0;
+                for (size_t i = 0; i < noise.size(); ++i) {
+                    bad += result[0][i] != result[1][i];
+                    changed += result[1][i] != noise[i];
+                }
+                EXPECT_EQ(bad, 0) << "width " << width << (style == PS_DASH ? " dashed" : " solid")
+                                  << (brush ? " with brush" : "");
+                EXPECT_GT(changed, 0) << "nothing was drawn";
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, ShapeFastPaths,
+                         ::testing::Values(ShapeCall{"Rectangle", DrawRectangles}, ShapeCall{"Polyline", DrawPolylines},
+                                           ShapeCall{"RoundShapes", DrawRoundShapes}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Narrow glyph rows ending at the right edge of the surface, where eight pixels are not there to
+// load and store: the blend must stay inside the row (the pixels end with the last row, so the
+// address checker sees a step past it) and match the rounded mix.
+TEST(MaskBlendAtRightEdge, NarrowRowsStayInsideTheSurface) {
+    constexpr int W = 12, H = 3, Stride = W;
+    for (bool wide : {false, true}) {
+        plat::gdi::UseWideBlend(wide);
+        for (int w = 1; w <= 7; ++w) {
+            std::vector<uint32_t> px = Noise(Stride, H, unsigned(w));
+            const std::vector<uint32_t> before = px;
+            plat::gdi::Surface s{px.data(), W, H, Stride};
+            Region clip(RECT{0, 0, W, H});
+            Painter p(s, clip);
+            std::vector<uint8_t> m(size_t(w) * H);
+            for (size_t i = 0; i < m.size(); ++i) m[i] = uint8_t(40 + 29 * i);
+            p.mask(W - w, 0, m.data(), w, H, w, 0x345678);
+            int bad = 0;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < Stride; ++x) {
+                    const size_t at = size_t(y) * Stride + size_t(x);
+                    uint32_t want = before[at];
+                    if (x >= W - w && x < W) want = Blend(want, m[size_t(y) * size_t(w) + size_t(x - (W - w))], 0x345678);
+                    bad += px[at] != want;
+                }
+            EXPECT_EQ(bad, 0) << "width " << w << (wide ? " wide" : " baseline");
+        }
+    }
+    plat::gdi::UseWideBlend(true);
 }
 
 }  // namespace
