@@ -21,7 +21,7 @@
 #include "numpad/NumPadDlg.h"
 #include "res/Resources.h"
 #include "res/resource.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace {
 

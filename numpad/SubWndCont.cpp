@@ -47,7 +47,7 @@ BOOL CSubWndCont::RegisterWndClass()
     wc.lpszClassName = SUBWNDCONT_CLASSNAME;
     if (!RegisterClassW(&wc))
         AfxThrowResourceException();
-    RegisterSubWndContIntrospection();
+    RegisterSubWndContProbe();
     return TRUE;
 }
 

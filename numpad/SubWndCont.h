@@ -52,4 +52,4 @@ private:
 };
 
 // Contributes the container's dump lines and its keys as tap targets to the automation driver.
-void RegisterSubWndContIntrospection();
+void RegisterSubWndContProbe();

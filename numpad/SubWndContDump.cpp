@@ -5,7 +5,7 @@
 
 #include "numpad/ButtonKey.h"
 #include "numpad/SubWndCont.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace {
 
@@ -50,11 +50,11 @@ void KeyTargets(HWND hWnd, std::vector<plat::win::TextTarget>& out)
 
 } // namespace
 
-void RegisterSubWndContIntrospection()
+void RegisterSubWndContProbe()
 {
-    plat::win::ClassIntrospection ci;
+    plat::win::ClassProbe ci;
     ci.dump = DumpKeys;
     ci.dumpChildren = true;
     ci.targets = KeyTargets;
-    plat::win::RegisterClassIntrospection(SUBWNDCONT_CLASSNAME, ci);
+    plat::win::RegisterClassProbe(SUBWNDCONT_CLASSNAME, ci);
 }

@@ -1,7 +1,7 @@
 // ButtonControl: push buttons with rounded handheld-style faces, check boxes and radio buttons.
 #include "controls/ButtonControl.h"
 
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::controls {
 
@@ -206,7 +206,7 @@ void ButtonControl::Paint() {
 
 void ButtonControl::RegisterWindowClass() {
     Register(u"Button", CS_DBLCLKS);
-    plat::win::ClassIntrospection ci;
+    plat::win::ClassProbe ci;
     ci.dump = [](HWND h, plat::win::DumpWriter& out, int indent) {
         ButtonControl* b = From(h);
         std::string line = DumpHead("button", h) + " text=" + plat::win::Quote(b ? b->Text() : std::u16string());
@@ -223,7 +223,7 @@ void ButtonControl::RegisterWindowClass() {
         std::u16string text = b->Text();
         if (!text.empty()) out.push_back({text, plat::win::ScreenRectOf(h)});
     };
-    plat::win::RegisterClassIntrospection(u"Button", ci);
+    plat::win::RegisterClassProbe(u"Button", ci);
 }
 
 }  // namespace plat::controls

@@ -12,7 +12,7 @@
 #include "controls/commctrl.h"
 #include "gdi/surface.h"
 #include "win/WinState.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::controls {
 
@@ -176,8 +176,8 @@ const char* YesNo(bool b) { return b ? "yes" : "no"; }
 
 bool Showing(HWND h) { return IsWindowVisible(h) && IsWindowEnabled(h); }
 
-void RegisterIntrospection() {
-    plat::win::ClassIntrospection edit;
+void RegisterProbe() {
+    plat::win::ClassProbe edit;
     edit.dump = [](HWND h, DumpWriter& out, int indent) {
         EditControl* e = EditControl::From(h);
         if (!e) return;
@@ -190,9 +190,9 @@ void RegisterIntrospection() {
         if (e && Showing(h) && !e->Text().empty() && e->Text().size() <= 256)
             out.push_back(TextTarget{e->Text(), plat::win::ScreenRectOf(h)});
     };
-    plat::win::RegisterClassIntrospection(u"Edit", edit);
+    plat::win::RegisterClassProbe(u"Edit", edit);
 
-    plat::win::ClassIntrospection combo;
+    plat::win::ClassProbe combo;
     combo.dump = [](HWND h, DumpWriter& out, int indent) {
         ComboBox* c = ComboBox::From(h);
         if (!c) return;
@@ -207,9 +207,9 @@ void RegisterIntrospection() {
         if (c && Showing(h) && c->Sel() >= 0)
             out.push_back(TextTarget{c->Items()[(size_t)c->Sel()].text, plat::win::ScreenRectOf(h)});
     };
-    plat::win::RegisterClassIntrospection(u"ComboBox", combo);
+    plat::win::RegisterClassProbe(u"ComboBox", combo);
 
-    plat::win::ClassIntrospection list;
+    plat::win::ClassProbe list;
     list.dump = [](HWND h, DumpWriter& out, int indent) {
         ComboBoxList* l = ComboBoxList::From(h);
         if (!l) return;
@@ -224,9 +224,9 @@ void RegisterIntrospection() {
         RECT r;
         for (int i = l->TopIndex(); l->ItemScreenRect(i, &r); ++i) out.push_back(TextTarget{l->ItemText(i), r});
     };
-    plat::win::RegisterClassIntrospection(u"ComboLBox", list);
+    plat::win::RegisterClassProbe(u"ComboLBox", list);
 
-    plat::win::ClassIntrospection picker;
+    plat::win::ClassProbe picker;
     picker.dump = [](HWND h, DumpWriter& out, int indent) {
         DateTimePicker* p = DateTimePicker::From(h);
         if (!p) return;
@@ -240,9 +240,9 @@ void RegisterIntrospection() {
         DateTimePicker* p = DateTimePicker::From(h);
         if (p && Showing(h)) out.push_back(TextTarget{p->DisplayText(), plat::win::ScreenRectOf(h)});
     };
-    plat::win::RegisterClassIntrospection(DATETIMEPICK_CLASSW, picker);
+    plat::win::RegisterClassProbe(DATETIMEPICK_CLASSW, picker);
 
-    plat::win::ClassIntrospection cal;
+    plat::win::ClassProbe cal;
     cal.dump = [](HWND h, DumpWriter& out, int indent) {
         MonthCal* c = MonthCal::From(h);
         if (!c) return;
@@ -257,7 +257,7 @@ void RegisterIntrospection() {
         MonthCal* c = MonthCal::From(h);
         if (c && Showing(h)) c->AddTargets(out);
     };
-    plat::win::RegisterClassIntrospection(MONTHCAL_CLASSW, cal);
+    plat::win::RegisterClassProbe(MONTHCAL_CLASSW, cal);
 }
 
 }  // namespace
@@ -268,7 +268,7 @@ void RegisterEditorClasses() {
     ComboBoxList::Register(u"ComboLBox", CS_DBLCLKS | CS_SAVEBITS);
     DateTimePicker::Register(DATETIMEPICK_CLASSW, CS_DBLCLKS);
     MonthCal::Register(MONTHCAL_CLASSW, CS_DBLCLKS);
-    RegisterIntrospection();
+    RegisterProbe();
 }
 
 }  // namespace plat::controls

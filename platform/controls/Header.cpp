@@ -5,7 +5,7 @@
 
 #include "controls/EditorWindow.h"
 #include "controls/TextBuffer.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::controls {
 
@@ -17,7 +17,7 @@ void Header::RegisterWindowClass() {
     wc.lpszClassName = WC_HEADERW;
     RegisterClassW(&wc);
 
-    plat::win::ClassIntrospection ci;
+    plat::win::ClassProbe ci;
     ci.dump = [](HWND h, plat::win::DumpWriter& out, int indent) {
         Header* header = FromWindow(h);
         if (!header) return;
@@ -41,7 +41,7 @@ void Header::RegisterWindowClass() {
             out.push_back({header->Item(i).text, r});
         }
     };
-    plat::win::RegisterClassIntrospection(WC_HEADERW, ci);
+    plat::win::RegisterClassProbe(WC_HEADERW, ci);
 }
 
 std::unique_ptr<Header> Header::TakeOwnership(HWND hwnd) {

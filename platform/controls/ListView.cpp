@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "controls/ImageList.h"
-#include "controls/ListViewIntrospection.h"
+#include "controls/ListViewProbe.h"
 #include "controls/ListViewPainter.h"
 #include "controls/TextBuffer.h"
 
@@ -31,7 +31,7 @@ ListView::~ListView() = default;
 void ListView::RegisterWindowClass() {
     Header::RegisterWindowClass();
     Register(WC_LISTVIEWW, 0);  // no CS_DBLCLKS: every tap arrives as WM_LBUTTONDOWN
-    RegisterListViewIntrospection();
+    RegisterListViewProbe();
 }
 
 DWORD ListView::Style() const { return (DWORD)GetWindowLongW(m_hwnd, GWL_STYLE); }

@@ -5,7 +5,7 @@
 
 #include "controls/Menu.h"
 #include "controls/MenuTracker.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::controls {
 namespace {
@@ -34,7 +34,7 @@ void DrawCheckMark(HDC dc, const RECT& box, COLORREF color) {
 
 void MenuPopup::RegisterWindowClass() {
     Register(kClassName, CS_SAVEBITS);
-    plat::win::ClassIntrospection ci;
+    plat::win::ClassProbe ci;
     // The open menu is described by its own dump section; the window adds no line of its own.
     ci.dump = [](HWND, plat::win::DumpWriter&, int) {};
     ci.dumpChildren = false;
@@ -52,7 +52,7 @@ void MenuPopup::RegisterWindowClass() {
             out.push_back({entries[(size_t)i].text, r});
         }
     };
-    plat::win::RegisterClassIntrospection(kClassName, ci);
+    plat::win::RegisterClassProbe(kClassName, ci);
 }
 
 MenuPopup* MenuPopup::Create(HWND owner, HMENU menu, HFONT font) {

@@ -8,7 +8,7 @@
 #include "controls/Menu.h"
 #include "controls/MenuPopup.h"
 #include "gdi/wingdi.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::controls {
 namespace {

@@ -10,7 +10,7 @@
 #include "controls/DialogManager.h"
 #include "controls/StaticControl.h"
 #include "gdi/wingdi.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::controls {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "controls/DateTimeFields.h"
 #include "controls/EditorWindow.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::controls {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::controls {
 
@@ -80,7 +80,7 @@ void StaticControl::Paint() {
 
 void StaticControl::RegisterWindowClass() {
     Register(u"Static", 0);
-    plat::win::ClassIntrospection ci;
+    plat::win::ClassProbe ci;
     ci.dump = [](HWND h, plat::win::DumpWriter& out, int indent) {
         StaticControl* s = From(h);
         std::string line = DumpHead("static", h);
@@ -96,7 +96,7 @@ void StaticControl::RegisterWindowClass() {
         std::u16string text = s->Text();
         if (!text.empty()) out.push_back({text, plat::win::ScreenRectOf(h)});
     };
-    plat::win::RegisterClassIntrospection(u"Static", ci);
+    plat::win::RegisterClassProbe(u"Static", ci);
 }
 
 // ---------------------------------------------------------------------------------------------

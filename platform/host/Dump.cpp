@@ -1,8 +1,8 @@
-// Composing the dump from the device, the locales and the introspection registry.
+// Composing the dump from the device, the locales and the probe registry.
 #include "host/Dump.h"
 
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #ifdef QV_HAVE_LOCALE
 #include "locale/LocaleSelect.h"
 #endif

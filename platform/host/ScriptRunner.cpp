@@ -11,7 +11,7 @@
 #include "host/Png.h"
 #include "host/Shutdown.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "win/winuser.h"
 
 namespace plat::host {

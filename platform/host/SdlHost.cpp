@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "host/Shutdown.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::host {
 namespace {

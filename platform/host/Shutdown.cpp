@@ -1,7 +1,7 @@
 // Closing every window normally.
 #include "host/Shutdown.h"
 
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "win/winuser.h"
 
 namespace plat::host {

@@ -4,7 +4,7 @@
 #include "shell/Shell.h"
 #include "shell/ShellMetrics.h"
 #include "shell/ShellPaint.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::shell {
 

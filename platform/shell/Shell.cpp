@@ -4,11 +4,11 @@
 
 #include "shell/InputPanel.h"
 #include "shell/MenuBar.h"
-#include "shell/ShellIntrospection.h"
+#include "shell/ShellProbe.h"
 #include "shell/ShellMetrics.h"
 #include "shell/TitleBar.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "win/shellnotify.h"
 
 namespace plat::shell {
@@ -50,7 +50,7 @@ Shell* Shell::Start() {
         delete s;
         return nullptr;
     }
-    RegisterShellIntrospection();
+    RegisterShellProbe();
     plat::win::SetWorkArea(g_shell->WorkArea());
     plat::win::SetShellNotifier(&NotifyFromWindowSystem);
     g_shell->Refresh();

@@ -9,7 +9,7 @@
 #include "shell/TitleBar.h"
 #include "shell/aygshell.h"
 #include "shell/shellhost.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 using plat::shell::Shell;
 

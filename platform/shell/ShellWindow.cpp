@@ -1,7 +1,7 @@
 #include "shell/ShellWindow.h"
 
 #include "gdi/wingdi.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::shell {
 

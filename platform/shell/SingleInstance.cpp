@@ -7,7 +7,7 @@
 #include "shell/InstanceChannel.h"
 #include "shell/Shell.h"
 #include "shell/shellhost.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::shell {
 

@@ -7,7 +7,7 @@
 #include "ControlsTestSupport.h"
 #include "controls/ListView.h"
 #include "host/HeadlessDevice.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace {
 

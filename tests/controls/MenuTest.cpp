@@ -10,7 +10,7 @@
 #include "controls/MenuTemplate.h"
 #include "host/HeadlessDevice.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace {
 

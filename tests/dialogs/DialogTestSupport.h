@@ -7,7 +7,7 @@
 #include "gdi/surface.h"
 #include "gdi/wingdi.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "win/winuser.h"
 
 namespace dialogtest {

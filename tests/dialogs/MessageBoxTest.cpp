@@ -6,7 +6,7 @@
 #include "afx/afxwin.h"
 #include "host/HeadlessDevice.h"
 #include "tests/dialogs/DialogTestSupport.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "res/Resources.h"
 #include "res/resource.h"
 #include "tests/dialogs/DialogTestSupport.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "win/resources.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "controls/DateTimeFields.h"
 #include "controls/EditorWindow.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace editorstest {
 

@@ -10,7 +10,7 @@
 
 #include "controls/commctrl.h"
 #include "host/HeadlessDevice.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace editorstest {
 

@@ -1,9 +1,9 @@
-// The introspection registry through the HeadlessDevice: class dump lines, targets, cells, sections.
+// The probe registry through the HeadlessDevice: class dump lines, targets, cells, sections.
 #include <gtest/gtest.h>
 
 #include "host/HeadlessDevice.h"
 #include "host/Png.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "win/winuser.h"
 
 namespace {
@@ -19,7 +19,7 @@ void RegisterClasses() {
         if (!GetClassInfoW(nullptr, n, nullptr)) RegisterClassW(&wc);
     }
     // A grid of 20x10 cells, three rows of two columns, answering texts and cells.
-    plat::win::ClassIntrospection grid;
+    plat::win::ClassProbe grid;
     grid.dump = [](HWND h, plat::win::DumpWriter& out, int indent) {
         out.Line(indent, "grid id=" + std::to_string(GetDlgCtrlID(h)) + " rect=" + plat::win::RectText(plat::win::RectInParent(h)));
         for (int r = 0; r < 3; ++r) out.Line(indent + 1, "row " + std::to_string(r));
@@ -35,10 +35,10 @@ void RegisterClasses() {
         RECT s = plat::win::ScreenRectOf(h);
         out.push_back({u"&Cell", RECT{s.left, s.top, s.left + 20, s.top + 10}});
     };
-    plat::win::RegisterClassIntrospection(u"qvgrid", grid);
+    plat::win::RegisterClassProbe(u"qvgrid", grid);
 }
 
-TEST(Introspection, DumpListsWindowsFrontFirstWithChildrenIndented) {
+TEST(Probe, DumpListsWindowsFrontFirstWithChildrenIndented) {
     plat::host::HeadlessDevice dev;
     RegisterClasses();
     HWND back = CreateWindowExW(0, u"QvFrame", u"Back", WS_VISIBLE, 0, 26, 240, 268, nullptr, nullptr, nullptr, nullptr);
@@ -68,7 +68,7 @@ TEST(Introspection, DumpListsWindowsFrontFirstWithChildrenIndented) {
     plat::win::RegisterDumpSection("titlebar", 30, [](plat::win::DumpWriter&) {});
 }
 
-TEST(Introspection, TargetsAndCellsComeFromTheFrontMostWindow) {
+TEST(Probe, TargetsAndCellsComeFromTheFrontMostWindow) {
     plat::host::HeadlessDevice dev;
     RegisterClasses();
     HWND top = CreateWindowExW(0, u"QvFrame", u"", WS_VISIBLE, 0, 26, 240, 268, nullptr, nullptr, nullptr, nullptr);

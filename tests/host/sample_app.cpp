@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/HostMain.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "gdi/wingdi.h"
 #include "win/winuser.h"
 

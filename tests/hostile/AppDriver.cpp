@@ -7,7 +7,7 @@
 #include "host/Shutdown.h"
 #include "res/Resources.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "win/winbase.h"
 
 namespace qvhostile {

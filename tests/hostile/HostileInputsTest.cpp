@@ -16,7 +16,7 @@
 #include "locale/LocaleSelect.h"
 #include "locale/winnls.h"
 #include "tests/items/ItemTestSupport.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 using namespace qvtest;
 

@@ -11,7 +11,7 @@
 #include "tests/hostile/AppDriver.h"
 #include "tests/items/ItemTestSupport.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 using namespace qvhostile;
 

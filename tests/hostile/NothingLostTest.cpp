@@ -5,7 +5,7 @@
 #include "app/FormDlg.h"
 #include "tests/hostile/AppDriver.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 using namespace qvhostile;
 

@@ -12,7 +12,7 @@
 #include "host/HeadlessDevice.h"
 #include "numpad/NumPadDlg.h"
 #include "tests/items/ItemTestSupport.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace qvtest {
 

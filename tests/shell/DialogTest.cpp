@@ -7,7 +7,7 @@
 #include "ShellTestSupport.h"
 #include "shell/shellhost.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 using shelltest::HasLine;
 using shelltest::ProbeWindow;

@@ -5,7 +5,7 @@
 #include "ShellTestSupport.h"
 #include "controls/commctrl.h"
 #include "shell/shellhost.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 using shelltest::ProbeWindow;
 

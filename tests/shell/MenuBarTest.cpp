@@ -6,7 +6,7 @@
 #include "shell/MenuBarResource.h"
 #include "shell/shellhost.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "win/resources.h"
 
 using shelltest::HasLine;

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "win/resources.h"
 
 namespace shelltest {

@@ -19,7 +19,7 @@
 #include "locale/LocaleSelect.h"
 #include "res/Resources.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "win/winbase.h"
 
 namespace qvsoak {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "tests/textchoice/TextChoiceTestSupport.h"
 
 using namespace qvtest;

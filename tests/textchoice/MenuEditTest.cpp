@@ -4,7 +4,7 @@
 
 #include "items/MenuEdit.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 #include "tests/textchoice/TextChoiceTestSupport.h"
 
 using namespace qvtest;

@@ -6,7 +6,7 @@
 
 #include "res/resource.h"
 #include "win/host.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace qvtest {
 

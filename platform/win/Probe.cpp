@@ -1,5 +1,5 @@
-// The introspection registry: dump lines and tap targets contributed by window classes and other parts.
-#include "win/introspect.h"
+// The probe registry: dump lines and tap targets contributed by window classes and other parts.
+#include "win/probe.h"
 
 #include <algorithm>
 #include <functional>
@@ -19,8 +19,8 @@ std::u16string Upper(const std::u16string& s) {
     return u;
 }
 
-std::map<std::u16string, ClassIntrospection>& Classes() {
-    static std::map<std::u16string, ClassIntrospection> m;
+std::map<std::u16string, ClassProbe>& Classes() {
+    static std::map<std::u16string, ClassProbe> m;
     return m;
 }
 
@@ -54,7 +54,7 @@ void GenericLine(Window* w, DumpWriter& out, int indent) {
 }
 
 void DumpWindow(Window* w, DumpWriter& out, int indent) {
-    const ClassIntrospection* ci = FindClassIntrospection(w->handle);
+    const ClassProbe* ci = FindClassProbe(w->handle);
     if (ci && ci->dump)
         ci->dump(w->handle, out, indent);
     else
@@ -77,7 +77,7 @@ void CollectTargets(Window* w, std::vector<TextTarget>& out) {
     for (Window* c : w->children)
         if (c->visibleFlag()) CollectTargets(c, out);
     if (w == S().desktop) return;
-    const ClassIntrospection* ci = FindClassIntrospection(w->handle);
+    const ClassProbe* ci = FindClassProbe(w->handle);
     if (ci && ci->targets) {
         ci->targets(w->handle, out);
     } else if (!(ci && ci->dump) && w->isChild() && !w->disabledFlag() && !w->text.empty()) {
@@ -193,11 +193,11 @@ std::u16string StripAmpersands(const std::u16string& s) {
     return o;
 }
 
-void RegisterClassIntrospection(const std::u16string& className, const ClassIntrospection& info) {
+void RegisterClassProbe(const std::u16string& className, const ClassProbe& info) {
     Classes()[Upper(className)] = info;
 }
 
-const ClassIntrospection* FindClassIntrospection(HWND hwnd) {
+const ClassProbe* FindClassProbe(HWND hwnd) {
     Window* w = FromHandleQuiet(hwnd);
     if (!w) return nullptr;
     auto it = Classes().find(Upper(w->cls->name()));
@@ -302,7 +302,7 @@ bool FindCell(int row, int col, RECT* rect) {
             if (c->visibleFlag())
                 if (int r = walk(c); r >= 0) return r;
         if (w == S().desktop) return -1;
-        const ClassIntrospection* ci = FindClassIntrospection(w->handle);
+        const ClassProbe* ci = FindClassProbe(w->handle);
         if (ci && ci->cell) return ci->cell(w->handle, row, col, rect) ? 1 : 0;
         return -1;
     };

@@ -1,11 +1,11 @@
-#include "shell/ShellIntrospection.h"
+#include "shell/ShellProbe.h"
 
 #include "gdi/wingdi.h"
 #include "shell/InputPanel.h"
 #include "shell/MenuBar.h"
 #include "shell/Shell.h"
 #include "shell/TitleBar.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::shell {
 
@@ -54,7 +54,7 @@ void AddTargets(std::vector<TextTarget>& out) {
 
 }  // namespace
 
-void RegisterShellIntrospection() {
+void RegisterShellProbe() {
     static bool registered = false;
     if (registered) return;
     registered = true;

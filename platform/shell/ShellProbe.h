@@ -5,6 +5,6 @@
 namespace plat::shell {
 
 // Registers the shell's dump sections, targets and screen words (once per process).
-void RegisterShellIntrospection();
+void RegisterShellProbe();
 
 }  // namespace plat::shell

@@ -1,4 +1,4 @@
-// Introspection registry: the dump lines and tap targets that windows and other on-screen things
+// Probe registry: the dump lines and tap targets that windows and other on-screen things
 // contribute to the automation driver (dump, expect, tapon, tapcell).
 //
 // The dump is written as
@@ -10,13 +10,13 @@
 // Window classes plug in by class name. Register from the code that registers the window class (not
 // from static initialisers, which a static library may drop):
 //
-//     plat::win::ClassIntrospection ci;
+//     plat::win::ClassProbe ci;
 //     ci.dump = [](HWND h, plat::win::DumpWriter& out, int indent) {
 //         out.Line(indent, "edit id=" + std::to_string(GetDlgCtrlID(h)) + " rect=" +
 //                  plat::win::RectText(plat::win::RectInParent(h)) + " text=" + plat::win::Quote(text));
 //     };
 //     ci.targets = [](HWND h, std::vector<plat::win::TextTarget>& out) { ... screen rectangles ... };
-//     plat::win::RegisterClassIntrospection(u"Edit", ci);
+//     plat::win::RegisterClassProbe(u"Edit", ci);
 //
 // Windows whose class has no dump function get the generic line
 //     window class="..." id=N text="..." rect=l,t,r,b focus=yes|no enabled=yes|no
@@ -62,7 +62,7 @@ struct TextTarget {
     RECT rect;            // screen coordinates
 };
 
-struct ClassIntrospection {
+struct ClassProbe {
     // Writes the window's own line(s) at indent (item lines below it at indent + 1).
     std::function<void(HWND hwnd, DumpWriter& out, int indent)> dump;
     // Whether the window's visible child windows are listed after its lines.
@@ -74,8 +74,8 @@ struct ClassIntrospection {
 };
 
 // Class names compare case-insensitively. Registering again replaces the entry.
-void RegisterClassIntrospection(const std::u16string& className, const ClassIntrospection& info);
-const ClassIntrospection* FindClassIntrospection(HWND hwnd);
+void RegisterClassProbe(const std::u16string& className, const ClassProbe& info);
+const ClassProbe* FindClassProbe(HWND hwnd);
 
 // A non-window part of the dump, e.g. "menu" (order 10), "softkeys" (20), "titlebar" (30),
 // "msgbox" (40); "beeps" (100) is the window system's own. Registering a name again replaces it.

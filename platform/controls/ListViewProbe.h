@@ -7,6 +7,6 @@ namespace plat::controls {
 // Lists every row up to this count; longer lists dump the rows in view only.
 constexpr int kDumpAllRowsLimit = 1000;
 
-void RegisterListViewIntrospection();
+void RegisterListViewProbe();
 
 }  // namespace plat::controls

@@ -1,11 +1,11 @@
 // List view contributions to the automation dump: its line and row lines, cell texts as tap targets,
 // and cell rectangles for tapcell.
-#include "controls/ListViewIntrospection.h"
+#include "controls/ListViewProbe.h"
 
 #include <string>
 
 #include "controls/ListView.h"
-#include "win/introspect.h"
+#include "win/probe.h"
 
 namespace plat::controls {
 namespace {
@@ -69,12 +69,12 @@ bool CellOnScreen(HWND hwnd, int row, int col, RECT* screenRect) {
 
 }  // namespace
 
-void RegisterListViewIntrospection() {
-    plat::win::ClassIntrospection ci;
+void RegisterListViewProbe() {
+    plat::win::ClassProbe ci;
     ci.dump = DumpList;
     ci.targets = ListTargets;
     ci.cell = CellOnScreen;
-    plat::win::RegisterClassIntrospection(WC_LISTVIEWW, ci);
+    plat::win::RegisterClassProbe(WC_LISTVIEWW, ci);
 }
 
 }  // namespace plat::controls
