@@ -13,6 +13,8 @@ packages=(
 if [ "${QV_DEPS_DESKTOP_TEST:-1}" = 1 ]; then
   packages+=(xvfb xdotool)
 fi
+# The benchmark summary is a small Python script.
+command -v python3 >/dev/null 2>&1 || packages+=(python3)
 if [ "${QV_DEPS_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)
 fi
