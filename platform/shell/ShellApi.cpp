@@ -18,18 +18,20 @@ namespace {
 constexpr DWORD kSizingFlags = SHIDIF_SIZEDLG | SHIDIF_SIZEDLGFULLSCREEN | SHIDIF_FULLSCREENNOMENUBAR;
 
 void PlaceFullScreen(Shell* shell, HWND hwnd, DWORD flags) {
-    // A full-screen dialog has no frame: its client area is the whole work area.
+    // A full-screen dialog has no frame: its client area is the whole work area. Dropping the frame and
+    // moving the dialog are one change of its position.
     LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    UINT frameChanged = 0;
     if ((style & WS_CAPTION) == WS_CAPTION) {
         SetWindowLongW(hwnd, GWL_STYLE, style & ~WS_CAPTION);
-        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        frameChanged = SWP_FRAMECHANGED;
     }
     RECT rc = shell->FullScreenRect(flags);
     RECT now;
     GetWindowRect(hwnd, &now);
-    if (EqualRect(&rc, &now)) return;
+    if (!frameChanged && EqualRect(&rc, &now)) return;
     SetWindowPos(hwnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOZORDER | SWP_NOACTIVATE | frameChanged);
 }
 
 }  // namespace
