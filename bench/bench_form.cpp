@@ -5,10 +5,12 @@
 //   RedrawRow              redraw the check row of the form
 //   TapToScreen            a tap on the check row's value until its new box is in the framebuffer
 //   KeypadOpen             construct the number keypad and show it up to its first painted frame
+//   --frames=N             paints the form N times instead, for instruction counts under callgrind
 // The benchmarks run inside the real application: the main frame opens the form through its
 // "Show Form" command, and the benchmarks run while the form's modal loop waits for input.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -208,14 +210,28 @@ void RegisterAll()
     benchmark::RegisterBenchmark("KeypadOpen", KeypadOpen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 
-// --dpi=N, removed from the arguments before the benchmark library reads them.
-int TakeDpi(int* argc, char** argv)
+// --frames=N: paint the whole form N times without the benchmark library, for instruction counts
+// under callgrind (only this function is counted with --toggle-collect='*PaintFrames*').
+int g_frames = 0;
+
+__attribute__((noinline)) void PaintFrames(int frames)
+{
+    for (int i = 0; i < frames; ++i) {
+        InvalidateRect(nullptr, nullptr, TRUE);
+        g_dev->Pump();
+    }
+}
+
+// --dpi=N and --frames=N, removed from the arguments before the benchmark library reads them.
+int TakeOptions(int* argc, char** argv)
 {
     int dpi = 96;
     int out = 1;
     for (int i = 1; i < *argc; ++i) {
         if (std::strncmp(argv[i], "--dpi=", 6) == 0)
             dpi = std::atoi(argv[i] + 6);
+        else if (std::strncmp(argv[i], "--frames=", 9) == 0)
+            g_frames = std::max(0, std::atoi(argv[i] + 9));
         else
             argv[out++] = argv[i];
     }
@@ -229,7 +245,7 @@ HWND MainFrame() { return AfxGetApp() && AfxGetApp()->m_pMainWnd ? AfxGetApp()->
 
 int main(int argc, char** argv)
 {
-    const int dpi = TakeDpi(&argc, argv);
+    const int dpi = TakeOptions(&argc, argv);
     if (dpi == 0) {
         std::fprintf(stderr, "bench_form: --dpi must be 72..384\n");
         return 2;
@@ -252,7 +268,12 @@ int main(int argc, char** argv)
         HWND hList = form != nullptr ? GetDlgItem(form, IDC_ITEMLIST) : nullptr;
         g_list = dynamic_cast<CDemoItemList*>(CWnd::FromHandlePermanent(hList));
         g_formOpen = g_list != nullptr;
-        benchmark::RunSpecifiedBenchmarks();
+        if (g_frames > 0) {
+            PaintFrames(g_frames);
+            std::printf("painted %d frames\n", g_frames);
+        } else {
+            benchmark::RunSpecifiedBenchmarks();
+        }
         g_list = nullptr;
         if (form != nullptr)
             PostMessageW(form, WM_COMMAND, IDOK, 0);
