@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace plat::gdi {
 namespace {
@@ -118,24 +119,6 @@ FcPattern* request(const char* family, bool bold, bool italic) {
     return p;
 }
 
-std::u16string cacheKey(const LOGFONTW& lf, int dpiY) {
-    std::u16string k;
-    auto put = [&k](long v) {
-        k.push_back(char16_t(v & 0xFFFF));
-        k.push_back(char16_t((v >> 16) & 0xFFFF));
-    };
-    put(lf.lfHeight);
-    put(lf.lfWidth);
-    put(lf.lfWeight);
-    put(lf.lfItalic);
-    put(lf.lfUnderline);
-    put(lf.lfStrikeOut);
-    put(lf.lfPitchAndFamily);
-    put(lf.lfHeight == 0 ? dpiY : 0);
-    for (int i = 0; i < LF_FACESIZE && lf.lfFaceName[i]; ++i) k.push_back(lf.lfFaceName[i]);
-    return lower(k);
-}
-
 }  // namespace
 
 FontCache::FontCache() {
@@ -150,9 +133,30 @@ FontCache::~FontCache() {
     FcFini();
 }
 
+bool FontCache::FontKey::operator<(const FontKey& o) const { return std::memcmp(this, &o, sizeof(FontKey)) < 0; }
+
+FontCache::FontKey FontCache::keyOf(const LOGFONTW& lf, int dpiY) {
+    static_assert(std::has_unique_object_representations_v<FontKey>, "keys are compared as bytes");
+    FontKey k;
+    std::memset(&k, 0, sizeof k);
+    k.height = lf.lfHeight;
+    k.width = lf.lfWidth;
+    k.weight = lf.lfWeight;
+    k.dpi = lf.lfHeight == 0 ? dpiY : 0;
+    k.italic = lf.lfItalic;
+    k.underline = lf.lfUnderline;
+    k.strikeOut = lf.lfStrikeOut;
+    k.pitchAndFamily = lf.lfPitchAndFamily;
+    for (int i = 0; i < LF_FACESIZE && lf.lfFaceName[i]; ++i) {
+        char16_t c = lf.lfFaceName[i];
+        k.face[i] = c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+    }
+    return k;
+}
+
 RealizedFont* FontCache::forObject(FontObject* f, int dpiY) {
     if (f->realized) return f->realized;
-    auto& slot = realized_[cacheKey(f->lf, dpiY)];
+    auto& slot = realized_[keyOf(f->lf, dpiY)];
     if (!slot) slot = std::make_unique<RealizedFont>(*this, f->lf, dpiY);
     f->realized = slot.get();
     return slot.get();

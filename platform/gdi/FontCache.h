@@ -36,8 +36,19 @@ public:
     SizedFace* face(const FaceFile& f, long em26, bool wantBold, bool wantItalic);
 
 private:
+    // What makes two font objects share a realized font: the fields of the LOGFONTW that realization
+    // reads, the resolution where the height is the default, and the face name in lower case. Compared
+    // as bytes (built zero-filled).
+    struct FontKey {
+        LONG height, width, weight, dpi;
+        BYTE italic, underline, strikeOut, pitchAndFamily;
+        char16_t face[LF_FACESIZE];
+        bool operator<(const FontKey& o) const;
+    };
+    static FontKey keyOf(const LOGFONTW& lf, int dpiY);
+
     FT_Library lib_ = nullptr;
-    std::map<std::u16string, std::unique_ptr<RealizedFont>> realized_;
+    std::map<FontKey, std::unique_ptr<RealizedFont>> realized_;
     std::map<std::tuple<std::string, int, long, bool, bool>, std::unique_ptr<SizedFace>> faces_;
     std::map<std::tuple<std::u16string, int, bool, bool>, FaceFile> resolved_;
     std::map<std::tuple<char32_t, bool, bool>, FaceFile> fallbackFiles_;

@@ -26,8 +26,6 @@ bool sameFace(const std::u16string& a, const char16_t* b) {
     return i == a.size() && !b[i];
 }
 
-constexpr char32_t kLowLimit = 0x500;  // Latin, Greek and Cyrillic in a flat table
-
 }  // namespace
 
 RealizedFont::RealizedFont(FontCache& cache, const LOGFONTW& lf, int dpiY) : cache_(cache), lf_(lf) {
@@ -113,16 +111,13 @@ RealizedFont::RealizedFont(FontCache& cache, const LOGFONTW& lf, int dpiY) : cac
 }
 
 const RealizedFont::GlyphRef& RealizedFont::lookupSlow(char32_t cp) {
-    if (cp < kLowLimit) {
-        if (low_.empty()) {
-            low_.resize(kLowLimit);
-            lowKnown_.assign(kLowLimit, 0);
+    if (cp < kFlatLimit) {
+        GlyphRef& r = low_[cp];
+        if (!r.known) {
+            r = resolve(cp);
+            r.known = true;
         }
-        if (!lowKnown_[cp]) {
-            low_[cp] = resolve(cp);
-            lowKnown_[cp] = 1;
-        }
-        return low_[cp];
+        return r;
     }
     auto it = high_.find(cp);
     if (it != high_.end()) return it->second;

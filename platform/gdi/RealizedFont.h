@@ -1,9 +1,9 @@
 // RealizedFont: a LOGFONTW bound to installed faces — metrics, per-character glyph lookup with fallback.
 #pragma once
 
+#include <array>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "gdi/SizedFace.h"
 #include "gdi/wingdi.h"
@@ -27,10 +27,14 @@ public:
         const SizedFace::Glyph* glyph = nullptr;  // the face's cached rendering (stable address)
         int advance = 0;
         bool visible = true;  // false for control characters and the test face's space
+        bool known = false;   // set once the entry of the flat table is filled
     };
+    // Latin, Greek and Cyrillic characters have their entries in a flat table, filled as they are first
+    // seen; the rest in a hash table.
+    static constexpr char32_t kFlatLimit = 0x500;
     // Inline for the characters already seen in the flat table (every text call looks up each character).
     const GlyphRef& lookup(char32_t cp) {
-        if (cp < lowKnown_.size() && lowKnown_[cp]) return low_[cp];
+        if (cp < kFlatLimit && low_[cp].known) return low_[cp];
         return lookupSlow(cp);
     }
 
@@ -53,8 +57,7 @@ private:
     TEXTMETRICW tm_{};
     std::u16string face_;
     int ulTop_ = 1, ulThick_ = 1, stTop_ = -3;
-    std::vector<GlyphRef> low_;  // the first characters in a flat table, filled lazily
-    std::vector<uint8_t> lowKnown_;  // 1 where low_ holds the character's entry
+    std::array<GlyphRef, kFlatLimit> low_{};
     std::unordered_map<char32_t, GlyphRef> high_;
 };
 

@@ -73,19 +73,22 @@ const SizedFace::Glyph& SizedFace::glyph(uint32_t index) {
     const FT_Bitmap& bm = slot->bitmap;
     g.left = slot->bitmap_left;
     g.top = slot->bitmap_top;
-    g.width = int(bm.width);
-    g.height = int(bm.rows);
     g.advance = int((slot->advance.x + extra + 32) >> 6);
-    g.bits.resize(size_t(g.width) * size_t(g.height));
-    for (int y = 0; y < g.height; ++y) {
+    GlyphMask& m = g.mask;
+    m.width = int(bm.width);
+    m.height = int(bm.rows);
+    m.pitch = (m.width + 7) & ~7;
+    g.bits.assign(size_t(m.pitch) * size_t(m.height), 0);
+    for (int y = 0; y < m.height; ++y) {
         const unsigned char* src = bm.buffer + ptrdiff_t(y) * bm.pitch;
+        uint8_t* out = &g.bits[size_t(y) * size_t(m.pitch)];
         if (bm.pixel_mode == FT_PIXEL_MODE_GRAY) {
-            std::memcpy(&g.bits[size_t(y) * size_t(g.width)], src, size_t(g.width));
+            std::memcpy(out, src, size_t(m.width));
         } else if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
-            for (int x = 0; x < g.width; ++x)
-                g.bits[size_t(y) * size_t(g.width) + size_t(x)] = (src[x / 8] >> (7 - x % 8) & 1) ? 255 : 0;
+            for (int x = 0; x < m.width; ++x) out[x] = (src[x / 8] >> (7 - x % 8) & 1) ? 255 : 0;
         }
     }
+    m.bits = g.bits.data();
     return g;
 }
 

@@ -9,6 +9,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "gdi/GlyphBlend.h"
+
 namespace plat::gdi {
 
 class SizedFace {
@@ -23,9 +25,12 @@ public:
     bool ok() const { return face_ != nullptr; }
     uint32_t glyphIndex(char32_t cp) const { return face_ ? FT_Get_Char_Index(face_, cp) : 0; }
 
-    // An anti-aliased glyph: coverage rows of width bytes, placed at (pen x + left, baseline - top).
+    // An anti-aliased glyph: its coverage mask, placed at (pen x + left, baseline - top). Each row takes
+    // pitch bytes (the width rounded up to a multiple of 8, the rest 0), so the blend reads eight pixels'
+    // coverage with one load; the rows are kept in bits.
     struct Glyph {
-        int left = 0, top = 0, width = 0, height = 0, advance = 0;
+        int left = 0, top = 0, advance = 0;
+        GlyphMask mask;
         std::vector<uint8_t> bits;
     };
     const Glyph& glyph(uint32_t index);

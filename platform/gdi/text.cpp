@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gdi/FontCache.h"
+#include "gdi/GlyphBlend.h"
 #include "gdi/InlineVector.h"
 #include "gdi/internal.h"
 
@@ -26,6 +27,9 @@ RealizedFont* fontOf(HDC hdc) {
     return dc ? fontOf(*dc) : nullptr;
 }
 
+// The DC itself when it can be drawn on (a surface with pixels), as DrawableDC answers for its handle.
+DeviceContext* drawable(DeviceContext* dc) { return dc->surface && dc->surface->bits ? dc : nullptr; }
+
 bool isHigh(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
 bool isLow(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
 
@@ -45,13 +49,14 @@ char32_t decode(const char16_t* s, int n, int i, int* units) {
 int measure(RealizedFont& f, const char16_t* s, int n, int* perUnit, int tabStop = 0) {
     int x = 0;
     for (int i = 0; i < n;) {
-        int u;
-        char32_t cp = decode(s, n, i, &u);
-        int a = 0;
-        if (cp == u'\t' && tabStop > 0)
+        const char16_t c = s[i];
+        int a, u = 1;
+        if (c < RealizedFont::kFlatLimit && c != u'\t')
+            a = f.lookup(c).advance;  // Latin, Greek and Cyrillic: nearly every character
+        else if (c == u'\t' && tabStop > 0)
             a = (x / tabStop + 1) * tabStop - x;
         else
-            a = f.lookup(cp).advance;
+            a = f.lookup(decode(s, n, i, &u)).advance;
         if (perUnit) {
             perUnit[i] = a;
             if (u == 2) perUnit[i + 1] = 0;
@@ -62,11 +67,17 @@ int measure(RealizedFont& f, const char16_t* s, int n, int* perUnit, int tabStop
     return x;
 }
 
-// Draws glyphs with their left edge at x on the baseline (surface coordinates). adv gives each unit's
-// advance (as from measure or ExtTextOutW's dx array).
-void drawGlyphs(Painter& p, RealizedFont& f, int x, int baseline, const char16_t* s, int n, const int* adv,
-                uint32_t color) {
+// Draws glyphs with their left edge at x on the baseline (surface coordinates) through the painter p,
+// whose clip is clip on surface sf. adv gives each unit's advance (as from measure or ExtTextOutW's dx
+// array). Under a rectangular clip the glyphs are blended as runs, cut to the rectangle only where they
+// cross it.
+void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, RealizedFont& f, int x, int baseline,
+                const char16_t* s, int n, const int* adv, uint32_t color) {
     const TEXTMETRICW& tm = f.metrics();
+    const bool runs = clip.rects().size() == 1 && !f.isTestFace();
+    constexpr int kRun = 32;
+    PlacedGlyph run[kRun];
+    int queued = 0;
     int pen = x;
     for (int i = 0; i < n;) {
         int u;
@@ -75,13 +86,24 @@ void drawGlyphs(Painter& p, RealizedFont& f, int x, int baseline, const char16_t
         if (ref.visible && cp != u'\t') {
             if (f.isTestFace()) {
                 p.rect({pen + 1, baseline - tm.tmAscent + 1, pen + ref.advance - 1, baseline}, color, R2_COPYPEN);
-            } else if (const SizedFace::Glyph* g = ref.glyph; g && g->width > 0) {
-                p.mask(pen + g->left, baseline - g->top, g->bits.data(), g->width, g->height, g->width, color);
+            } else if (const SizedFace::Glyph* g = ref.glyph; g && g->mask.width > 0) {
+                if (runs) {
+                    run[queued++] = {pen + g->left, baseline - g->top, &g->mask};
+                    if (queued == kRun) {
+                        BlendGlyphRun(sf, clip.box(), run, queued, color);
+                        queued = 0;
+                    }
+                } else {
+                    const GlyphMask& m = g->mask;
+                    p.mask(pen + g->left, baseline - g->top, m.bits, m.width, m.height, m.pitch, color);
+                }
             }
         }
-        for (int k = 0; k < u; ++k) pen += adv[i + k];
+        pen += adv[i];
+        if (u == 2) pen += adv[i + 1];
         i += u;
     }
+    if (queued) BlendGlyphRun(sf, clip.box(), run, queued, color);
 }
 
 // Per-unit advances: on the stack for the usual short strings.
@@ -90,7 +112,6 @@ public:
     explicit Advances(int n) {
         if (n + 1 > kStack) heap_.assign(size_t(n) + 1, 0);
         p_ = n + 1 > kStack ? heap_.data() : stack_;
-        std::fill_n(p_, n + 1, 0);
     }
     int* data() { return p_; }
     int& operator[](size_t i) { return p_[i]; }
@@ -121,7 +142,7 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect,
     GdiState& g = GdiState::get();
     DeviceContext* anyDc = g.dc(hdc);
     if (!anyDc || (c > 0 && !lpString)) return FALSE;
-    DeviceContext* dc = DrawableDC(hdc);
+    DeviceContext* dc = drawable(anyDc);
     RealizedFont& f = *fontOf(*anyDc);
     const TEXTMETRICW& tm = f.metrics();
     int n = int(c);
@@ -172,7 +193,7 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect,
     Painter p(*dc->surface, *clip);
     if (st.bkMode == OPAQUE) p.rect({sx, sb - tm.tmAscent, sx + width, sb + tm.tmDescent}, ToPixel(st.bkColor), R2_COPYPEN);
     uint32_t color = ToPixel(st.textColor);
-    drawGlyphs(p, f, sx, sb, lpString, n, adv.data(), color);
+    drawGlyphs(p, *dc->surface, *clip, f, sx, sb, lpString, n, adv.data(), color);
     drawBars(p, f, sx, sx + width, sb, color);
     return TRUE;
 }
@@ -187,6 +208,11 @@ BOOL WINAPI GetTextExtentExPointW(HDC hdc, LPCWSTR lpszString, int cchString, in
     RealizedFont* f = fontOf(hdc);
     if (!f || cchString < 0 || (cchString > 0 && !lpszString)) {
         return FALSE;
+    }
+    if (!lpnFit && !lpnDx) {
+        // The extent alone (what text fitting asks for most): no per-unit advances.
+        if (lpSize) *lpSize = {measure(*f, lpszString, cchString, nullptr), f->metrics().tmHeight};
+        return TRUE;
     }
     Advances adv(cchString);
     int width = measure(*f, lpszString, cchString, adv.data());
@@ -326,10 +352,9 @@ void wrap(RealizedFont& f, const char16_t* t, const Line& para, int maxWidth, in
     }
 }
 
-// Shortens a line wider than maxWidth to its longest start that fits with an ellipsis after it; the
-// ellipsis takes the place of the first character left out. adv holds the line's advances on entry.
-bool addEllipsis(RealizedFont& f, char16_t* t, Line& l, const int* adv, int maxWidth) {
-    if (l.width <= maxWidth) return false;
+// Shortens a line wider than maxWidth (it must be) to its longest start that fits with an ellipsis after
+// it; the ellipsis takes the place of the first character left out. adv holds the line's advances on entry.
+void addEllipsis(RealizedFont& f, char16_t* t, Line& l, const int* adv, int maxWidth) {
     int ell = f.lookup(kEllipsis).advance;
     int k = 0, x = 0;
     while (k < l.length && x + adv[k] + ell <= maxWidth) x += adv[k++];
@@ -339,7 +364,6 @@ bool addEllipsis(RealizedFont& f, char16_t* t, Line& l, const int* adv, int maxW
     t[l.start + k] = kEllipsis;
     l.length = k + 1;
     if (l.mnemonic >= k) l.mnemonic = -1;
-    return true;
 }
 
 }  // namespace
@@ -369,9 +393,11 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     int boxWidth = lprc->right - lprc->left;
 
     // Paragraphs at line breaks (not in single-line mode), prefix marks removed, then wrapped. Every
-    // line is a range of the working text, which is never longer than the caller's.
+    // line is a range of the caller's text, or of a working copy of it where prefix marks are removed or
+    // an ellipsis is put in; the copy is never longer than the caller's text.
+    const bool strip = prefixes && std::find(lpchText, lpchText + n, u'&') != lpchText + n;
     WorkText work(n);
-    char16_t* text = work.data();
+    const char16_t* text = strip ? work.data() : lpchText;
     int used = 0;
     Lines lines;
     int i = 0;
@@ -382,14 +408,14 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         else
             j = n;
         Line para;
-        para.start = used;
-        if (prefixes) {
-            para.length = stripPrefixes(lpchText + i, j - i, text + used, &para.mnemonic);
+        if (strip) {
+            para.start = used;
+            para.length = stripPrefixes(lpchText + i, j - i, work.data() + used, &para.mnemonic);
+            used += para.length;
         } else {
+            para.start = i;
             para.length = j - i;
-            std::memcpy(text + used, lpchText + i, size_t(para.length) * sizeof(char16_t));
         }
-        used += para.length;
         if (!single && (format & DT_WORDBREAK))
             wrap(f, text, para, boxWidth, tabStop, lines);
         else
@@ -400,12 +426,17 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         if (i >= n) break;
     }
     // Every unit's advance, measured once per line (after its ellipsis, if any).
-    Advances adv(used);
+    Advances adv(n);
     bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
     int maxWidth = 0;
     for (Line& l : lines) {
         l.width = measure(f, text + l.start, l.length, adv.data() + l.start, tabStop);
-        if (ellipsis && addEllipsis(f, text, l, adv.data() + l.start, boxWidth)) {
+        if (ellipsis && l.width > boxWidth) {
+            if (text == lpchText) {
+                std::memcpy(work.data(), lpchText, size_t(n) * sizeof(char16_t));
+                text = work.data();
+            }
+            addEllipsis(f, work.data(), l, adv.data() + l.start, boxWidth);
             l.width = measure(f, text + l.start, l.length, adv.data() + l.start, tabStop);
             // The shortened text goes back into the caller's buffer, never past its original length.
             if ((format & DT_MODIFYSTRING) && lines.size() == 1 && !prefixes && l.length <= n) {
@@ -431,10 +462,21 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         return total;
     }
 
-    DeviceContext* dc = DrawableDC(hdc);
+    DeviceContext* dc = drawable(anyDc);
     if (!dc) return result;
-    Region clip = dc->clip();
-    if (!(format & DT_NOCLIP)) clip.intersectRect(ToSurface(*dc, *lprc));
+    const Region& dcClip = dc->clip();
+    Region clip;
+    if (format & DT_NOCLIP) {
+        clip = dcClip;
+    } else if (dcClip.rects().size() == 1) {
+        // A rectangular clip (the usual one) cut to the box is the rectangle they share.
+        const RECT b = dcClip.box(), r = ToSurface(*dc, *lprc);
+        clip.setRect({std::max(b.left, r.left), std::max(b.top, r.top), std::min(b.right, r.right),
+                      std::min(b.bottom, r.bottom)});
+    } else {
+        clip = dcClip;
+        clip.intersectRect(ToSurface(*dc, *lprc));
+    }
     if (clip.empty()) return result;
     Painter p(*dc->surface, clip);
     uint32_t color = ToPixel(dc->state.textColor), bk = ToPixel(dc->state.bkColor);
@@ -451,7 +493,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         int baseline = sTop + tm.tmAscent;
         if (opaque) p.rect({sx, sTop, sx + l.width, sTop + tm.tmHeight}, bk, R2_COPYPEN);
         if (!(format & DT_PREFIXONLY)) {
-            drawGlyphs(p, f, sx, baseline, text + l.start, l.length, la, color);
+            drawGlyphs(p, *dc->surface, clip, f, sx, baseline, text + l.start, l.length, la, color);
             drawBars(p, f, sx, sx + l.width, baseline, color);
         }
         if (l.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
