@@ -146,6 +146,11 @@ RealizedFont::GlyphRef RealizedFont::resolve(char32_t cp) {
     }
     r.glyph = &r.face->glyph(r.index);
     r.advance = r.glyph->advance;
+    if (r.glyph->mask.width > 0 && r.glyph->mask.height > 0) {
+        r.ink = &r.glyph->mask;
+        r.left = r.glyph->left;
+        r.top = r.glyph->top;
+    }
     return r;
 }
 

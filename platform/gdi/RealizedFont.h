@@ -25,6 +25,8 @@ public:
         SizedFace* face = nullptr;
         uint32_t index = 0;
         const SizedFace::Glyph* glyph = nullptr;  // the face's cached rendering (stable address)
+        const GlyphMask* ink = nullptr;  // the glyph's mask when it has pixels to draw, else null
+        int left = 0, top = 0;           // where the mask goes: (pen x + left, baseline - top)
         int advance = 0;
         bool visible = true;  // false for control characters and the test face's space
         bool known = false;   // set once the entry of the flat table is filled

@@ -69,41 +69,52 @@ int measure(RealizedFont& f, const char16_t* s, int n, int* perUnit, int tabStop
 
 // Draws glyphs with their left edge at x on the baseline (surface coordinates) through the painter p,
 // whose clip is clip on surface sf. adv gives each unit's advance (as from measure or ExtTextOutW's dx
-// array). Under a rectangular clip the glyphs are blended as runs, cut to the rectangle only where they
-// cross it.
+// array). The glyphs are placed first and blended in runs: under a rectangular clip cut to the rectangle
+// only where they cross it, else glyph by glyph through the painter.
 void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, RealizedFont& f, int x, int baseline,
                 const char16_t* s, int n, const int* adv, uint32_t color) {
-    const TEXTMETRICW& tm = f.metrics();
-    const bool runs = clip.rects().size() == 1 && !f.isTestFace();
+    int pen = x;
+    if (f.isTestFace()) {
+        // Every visible character is a box one pixel inside its cell, from the ascent to the baseline.
+        const TEXTMETRICW& tm = f.metrics();
+        for (int i = 0; i < n;) {
+            int u;
+            const RealizedFont::GlyphRef& ref = f.lookup(decode(s, n, i, &u));
+            if (ref.visible)
+                p.rect({pen + 1, baseline - tm.tmAscent + 1, pen + ref.advance - 1, baseline}, color, R2_COPYPEN);
+            for (int k = 0; k < u; ++k) pen += adv[i + k];
+            i += u;
+        }
+        return;
+    }
     constexpr int kRun = 32;
     PlacedGlyph run[kRun];
+    auto blend = [&](int count) {
+        if (clip.rects().size() == 1) {
+            BlendGlyphRun(sf, clip.box(), run, count, color);
+            return;
+        }
+        for (int k = 0; k < count; ++k) {
+            const GlyphMask& m = *run[k].mask;
+            p.mask(run[k].x, run[k].y, m.bits, m.width, m.height, m.pitch, color);
+        }
+    };
     int queued = 0;
-    int pen = x;
     for (int i = 0; i < n;) {
         int u;
-        char32_t cp = decode(s, n, i, &u);
-        const RealizedFont::GlyphRef& ref = f.lookup(cp);
-        if (ref.visible && cp != u'\t') {
-            if (f.isTestFace()) {
-                p.rect({pen + 1, baseline - tm.tmAscent + 1, pen + ref.advance - 1, baseline}, color, R2_COPYPEN);
-            } else if (const SizedFace::Glyph* g = ref.glyph; g && g->mask.width > 0) {
-                if (runs) {
-                    run[queued++] = {pen + g->left, baseline - g->top, &g->mask};
-                    if (queued == kRun) {
-                        BlendGlyphRun(sf, clip.box(), run, queued, color);
-                        queued = 0;
-                    }
-                } else {
-                    const GlyphMask& m = g->mask;
-                    p.mask(pen + g->left, baseline - g->top, m.bits, m.width, m.height, m.pitch, color);
-                }
+        const RealizedFont::GlyphRef& ref = f.lookup(decode(s, n, i, &u));
+        if (ref.ink) {
+            run[queued++] = {pen + ref.left, baseline - ref.top, ref.ink};
+            if (queued == kRun) {
+                blend(queued);
+                queued = 0;
             }
         }
         pen += adv[i];
         if (u == 2) pen += adv[i + 1];
         i += u;
     }
-    if (queued) BlendGlyphRun(sf, clip.box(), run, queued, color);
+    if (queued) blend(queued);
 }
 
 // Per-unit advances: on the stack for the usual short strings.

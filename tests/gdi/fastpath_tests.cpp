@@ -1,7 +1,7 @@
 // The quick paths of the rasteriser against pixel sets worked out here: glyph-mask blending (vector
-// and scalar parts, rectangular and banded clips, rows at the surface's edge), solid 1-pixel rectangle
-// outlines and horizontal or vertical polyline segments, under mix modes that show a pixel painted
-// twice or left out; and every quick path of the drawing calls (pens of 1 to 4 pixels, round shapes
+// and scalar parts, rectangular and banded clips, rows at the surface's edge, runs of padded glyph
+// masks), solid 1-pixel rectangle outlines and horizontal or vertical polyline segments, under mix
+// modes that show a pixel painted twice or left out; and every quick path of the drawing calls (pens of 1 to 4 pixels, round shapes
 // kept per size) against the general rasteriser.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "gdi/GlyphBlend.h"
 #include "gdi/Painter.h"
 #include "gdi/Raster.h"
 #include "gdi/Region.h"
@@ -340,3 +341,53 @@ TEST(MaskBlendAtRightEdge, NarrowRowsStayInsideTheSurface) {
 }
 
 }  // namespace
+
+// Runs of padded glyph masks (rows of a multiple of eight bytes, zero past the width) against the
+// rounded mix: widths 1 to 20 at every place that matters for the run blend, wholly inside the clip
+// rectangle, across each of its edges, and against the surface's right edge (no room for a group of
+// eight) on a middle row and on the last one, where the pixels end (the address checker sees a step
+// past them). The places do not overlap, so a pixel missed or blended twice shows.
+TEST(GlyphRunBlend, PaddedMasksMatchTheRoundedMixEverywhere) {
+    constexpr int W = 70, H = 40, Stride = W;
+    const RECT clips[] = {{0, 0, W, H}, {5, 6, 52, 34}};
+    const uint32_t colour = 0x3C9A11;
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide blend" : "baseline blend");
+        plat::gdi::UseWideBlend(wide);
+        for (const RECT& clip : clips)
+            for (int w = 1; w <= 20; ++w) {
+                const int h = 1 + w % 4, pitch = (w + 7) & ~7;
+                std::vector<uint8_t> bits(size_t(pitch) * size_t(h), 0);
+                for (int j = 0; j < h; ++j)
+                    for (int i = 0; i < w; ++i) {
+                        const int v = (w * 31 + j * 17 + i * 53) % 256;
+                        bits[size_t(j * pitch + i)] = uint8_t((i + j) % 6 == 0 ? 0 : (i + j) % 5 == 0 ? 255 : v);
+                    }
+                const plat::gdi::GlyphMask mask{w, h, pitch, bits.data()};
+                const int l = clip.left, t = clip.top, r = clip.right, b = clip.bottom;
+                const plat::gdi::PlacedGlyph run[] = {
+                    {l + 4, t - 1, &mask},          {W - w, t + 4, &mask},     {l + 2, t + 10, &mask},
+                    {l - w / 2, t + 16, &mask},     {r - w / 2 - 1, t + 22, &mask},
+                    {l + 7, b - 1, &mask},          {W - w, H - h, &mask},
+                };
+                std::vector<uint32_t> px = Noise(Stride, H, unsigned(w));
+                std::vector<uint32_t> want = px;
+                plat::gdi::Surface s{px.data(), W, H, Stride};
+                // One glyph, then the rest as one run.
+                plat::gdi::BlendGlyphRun(s, clip, run, 1, colour);
+                plat::gdi::BlendGlyphRun(s, clip, run + 1, 6, colour);
+                for (const plat::gdi::PlacedGlyph& g : run)
+                    for (int j = 0; j < h; ++j)
+                        for (int i = 0; i < w; ++i) {
+                            const int x = g.x + i, y = g.y + j;
+                            if (x < l || y < t || x >= r || y >= b) continue;
+                            uint32_t& d = want[size_t(y) * Stride + size_t(x)];
+                            d = Blend(d, bits[size_t(j * pitch + i)], colour);
+                        }
+                int bad = 0;
+                for (size_t i = 0; i < px.size(); ++i) bad += px[i] != want[i];
+                EXPECT_EQ(bad, 0) << "width " << w << ", clip from " << l << "," << t;
+            }
+    }
+    plat::gdi::UseWideBlend(true);
+}

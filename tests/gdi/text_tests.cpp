@@ -2,6 +2,7 @@
 // fallback glyphs, opaque backgrounds, ExtTextOutW options and DrawTextW layout, prefixes and ellipses.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "Canvas.h"
@@ -300,6 +301,18 @@ TEST(TestFace, DrawTextEndEllipsis) {
     }
 }
 
+TEST(TestFace, DrawTextEllipsisLeavesTheCallersTextAlone) {
+    TextCanvas c(100, 30, makeFont(QV_TEST_FIXED_FACE, -20));
+    for (UINT prefix : {0u, UINT(DT_NOPREFIX)}) {
+        std::u16string buf = u"abcdefghij";
+        RECT r{0, 0, 45, 20};
+        c.clear(kWhite);
+        DrawTextW(c.dc(), buf.data(), -1, &r, DT_SINGLELINE | DT_END_ELLIPSIS | prefix);
+        EXPECT_EQ(buf, u"abcdefghij") << "drawn shortened, left alone without DT_MODIFYSTRING";
+        EXPECT_EQ(rectOf(c).right, 39) << "three letters and the ellipsis";
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Real faces
 // ---------------------------------------------------------------------------------------------------------
@@ -456,4 +469,54 @@ TEST(RealFace, StockFontsScaleWithResolution) {
     plat::gdi::SetDisplayResolution(96, 96);
     EXPECT_EQ(at96.tmHeight - at96.tmInternalLeading, 13) << "SYSTEM_FONT is 10 pt";
     EXPECT_EQ(at192.tmHeight - at192.tmInternalLeading, 27);
+}
+
+// DrawTextW lays a line out from the caller's text or from a copy of it (prefix marks removed, an
+// ellipsis put in), and blends the glyphs as runs under a rectangular clip or one by one under any
+// other: each pair here must give the same pixels.
+TEST(RealFace, DrawTextGivesTheSamePixelsOnEveryPath) {
+    auto draw = [](const std::u16string& text, UINT format, RECT box, HRGN clip = nullptr) {
+        auto c = std::make_unique<TextCanvas>(160, 60, makeFont(u"Tahoma", -13));
+        SelectClipRgn(c->dc(), clip);
+        std::u16string buf = text;
+        DrawTextW(c->dc(), buf.data(), -1, &box, format);
+        SelectClipRgn(c->dc(), nullptr);
+        return c->pixels();
+    };
+    const RECT wide{3, 2, 150, 58}, narrow{3, 2, 61, 58};
+    EXPECT_EQ(draw(u"Fi&&le 12:30", DT_SINGLELINE, wide), draw(u"Fi&le 12:30", DT_SINGLELINE | DT_NOPREFIX, wide));
+    EXPECT_EQ(draw(u"Quick && brown fox", DT_WORDBREAK, narrow),
+              draw(u"Quick & brown fox", DT_WORDBREAK | DT_NOPREFIX, narrow));
+    // The ellipsis a call puts in, drawn by itself.
+    std::u16string shortened = u"Quick brown fox jumps";
+    {
+        TextCanvas c(10, 10, makeFont(u"Tahoma", -13));
+        RECT box = narrow;
+        DrawTextW(c.dc(), shortened.data(), -1, &box, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING | DT_NOPREFIX);
+    }
+    ASSERT_NE(std::u16string(shortened.c_str()), u"Quick brown fox jumps");
+    EXPECT_EQ(draw(u"Quick brown fox jumps", DT_SINGLELINE | DT_END_ELLIPSIS, narrow),
+              draw(shortened.c_str(), DT_SINGLELINE, narrow));
+    // A clip of two rectangles cutting through glyphs, against each rectangle as the only clip.
+    const RECT a{10, 0, 37, 26}, b{52, 20, 101, 60};
+    HRGN ra = CreateRectRgnIndirect(&a), rb = CreateRectRgnIndirect(&b), both = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(both, ra, rb, RGN_OR);
+    for (UINT format : {UINT(DT_SINGLELINE | DT_VCENTER), UINT(DT_WORDBREAK)}) {
+        const std::vector<uint32_t> whole = draw(u"Hamburgefonstiv 0123 \u00C5ngstr\u00F6m", format, wide, both);
+        const std::vector<uint32_t> inA = draw(u"Hamburgefonstiv 0123 \u00C5ngstr\u00F6m", format, wide, ra);
+        const std::vector<uint32_t> inB = draw(u"Hamburgefonstiv 0123 \u00C5ngstr\u00F6m", format, wide, rb);
+        int bad = 0, inked = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const size_t i = size_t(y) * 160 + size_t(x);
+                const uint32_t want = PtInRect(&a, {x, y}) ? inA[i] : PtInRect(&b, {x, y}) ? inB[i] : whole[i] | 0xFFFFFF;
+                bad += (whole[i] & 0xFFFFFF) != (want & 0xFFFFFF);
+                inked += (whole[i] & 0xFFFFFF) != 0xFFFFFF;
+            }
+        EXPECT_EQ(bad, 0) << "format " << format;
+        EXPECT_GT(inked, 40) << "format " << format;
+    }
+    DeleteObject(ra);
+    DeleteObject(rb);
+    DeleteObject(both);
 }
