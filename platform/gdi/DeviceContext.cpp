@@ -3,10 +3,7 @@
 
 namespace plat::gdi {
 
-const Region& DeviceContext::clip() {
-    int w = surface ? surface->width : 0;
-    int h = surface ? surface->height : 0;
-    if (clipValid_ && clipSurface_ == surface && clipW_ == w && clipH_ == h) return clip_;
+const Region& DeviceContext::updateClip(int w, int h) {
     clip_.setRect({0, 0, w, h});
     if (hasSysClip) clip_.intersect(sysClip);
     if (state.hasClip) {

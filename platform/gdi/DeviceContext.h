@@ -13,6 +13,14 @@ struct DCState {
     HBRUSH brush = nullptr;
     HFONT font = nullptr;
     HBITMAP bitmap = nullptr;  // memory DCs only
+    // The records behind the selected handles (bitmap: null in a device DC). An object selected in a
+    // current or saved state cannot be deleted, so these stay valid while they are here.
+    PenObject* penObj = nullptr;
+    BrushObject* brushObj = nullptr;
+    FontObject* fontObj = nullptr;
+    BitmapObject* bitmapObj = nullptr;
+    COLORREF dcBrushColor = 0xFFFFFF;  // what DC_BRUSH paints with
+    COLORREF dcPenColor = 0x000000;    // what DC_PEN draws with
     COLORREF textColor = 0x000000;
     COLORREF bkColor = 0xFFFFFF;
     int bkMode = OPAQUE;
@@ -32,7 +40,12 @@ public:
     bool isMemory() const { return type == OBJ_MEMDC; }
 
     // The effective clip in surface coordinates: surface bounds ∩ system clip ∩ the DC's own clip.
-    const Region& clip();
+    // Worked out again only after a change (or when the surface was resized).
+    const Region& clip() {
+        const int w = surface ? surface->width : 0, h = surface ? surface->height : 0;
+        if (clipValid_ && clipSurface_ == surface && clipW_ == w && clipH_ == h) return clip_;
+        return updateClip(w, h);
+    }
     void clipChanged() { clipValid_ = false; }
 
     // Logical to surface coordinates.
@@ -47,6 +60,8 @@ public:
     std::vector<DCState> saved;
 
 private:
+    const Region& updateClip(int w, int h);
+
     Region clip_;
     bool clipValid_ = false;
     Surface* clipSurface_ = nullptr;

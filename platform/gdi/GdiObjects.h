@@ -23,19 +23,21 @@ struct GdiObject {
     int selected = 0;
 };
 
-struct PenObject : GdiObject {
+struct PenObject final : GdiObject {
     PenObject() : GdiObject(OBJ_PEN) {}
     int style = PS_SOLID;
     int width = 1;     // drawing width, at least 1
     int logWidth = 1;  // the width as created (GetObjectW answers it)
     COLORREF color = 0;
+    bool dcColor = false;  // the DC_PEN stock object: draws in the DC's pen colour instead of color
 };
 
-struct BrushObject : GdiObject {
+struct BrushObject final : GdiObject {
     BrushObject() : GdiObject(OBJ_BRUSH) {}
     UINT style = BS_SOLID;
     COLORREF color = 0;
     ULONG_PTR hatch = 0;
+    bool dcColor = false;  // the DC_BRUSH stock object: paints in the DC's brush colour instead of color
 };
 
 struct FontObject : GdiObject {

@@ -9,24 +9,25 @@
 namespace plat::gdi {
 namespace {
 
-template <class T>
-HGDIOBJ addStock(HandleTable& t, std::unique_ptr<T> o) {
+HGDIOBJ addStock(GdiState& g, GdiObject* o) {
     o->stock = true;
-    return static_cast<HGDIOBJ>(t.add(std::move(o)));
+    return g.add(o);
 }
 
-HGDIOBJ stockBrush(HandleTable& t, UINT style, COLORREF c) {
-    auto b = std::make_unique<BrushObject>();
+HGDIOBJ stockBrush(GdiState& g, UINT style, COLORREF c, bool dcColor = false) {
+    BrushObject* b = g.newBrush();
     b->style = style;
     b->color = c;
-    return addStock(t, std::move(b));
+    b->dcColor = dcColor;
+    return addStock(g, b);
 }
 
-HGDIOBJ stockPen(HandleTable& t, int style, COLORREF c) {
-    auto p = std::make_unique<PenObject>();
+HGDIOBJ stockPen(GdiState& g, int style, COLORREF c, bool dcColor = false) {
+    PenObject* p = g.newPen();
     p->style = style;
     p->color = c;
-    return addStock(t, std::move(p));
+    p->dcColor = dcColor;
+    return addStock(g, p);
 }
 
 void setFace(LOGFONTW& lf, const char16_t* face) {
@@ -44,35 +45,6 @@ GdiState& GdiState::create() {
     return *instance_;
 }
 
-namespace {
-// Records kept for reuse; more than a frame's worth of cells is never needed at once.
-constexpr size_t kMaxSpares = 64;
-
-template <class T>
-std::unique_ptr<T> reuse(std::vector<std::unique_ptr<T>>& spares) {
-    if (spares.empty()) return std::make_unique<T>();
-    std::unique_ptr<T> o = std::move(spares.back());
-    spares.pop_back();
-    *o = T();
-    return o;
-}
-
-template <class T>
-void keep(std::vector<std::unique_ptr<T>>& spares, std::unique_ptr<GdiObject>& o) {
-    if (spares.size() < kMaxSpares) spares.emplace_back(static_cast<T*>(o.release()));
-}
-}  // namespace
-
-std::unique_ptr<PenObject> GdiState::newPen() { return reuse(sparePens_); }
-std::unique_ptr<BrushObject> GdiState::newBrush() { return reuse(spareBrushes_); }
-
-void GdiState::recycle(std::unique_ptr<GdiObject> o) {
-    if (!o) return;
-    if (o->type == OBJ_PEN) keep(sparePens_, o);
-    else if (o->type == OBJ_BRUSH) keep(spareBrushes_, o);
-    // Whatever was not kept is destroyed here.
-}
-
 void GdiState::releaseFonts() {
     handles.forEach([](GdiObject& o) {
         if (o.type == OBJ_FONT) static_cast<FontObject&>(o).realized = nullptr;
@@ -81,15 +53,18 @@ void GdiState::releaseFonts() {
 }
 
 GdiState::GdiState() {
-    stock[WHITE_BRUSH] = stockBrush(handles, BS_SOLID, RGB(255, 255, 255));
-    stock[LTGRAY_BRUSH] = stockBrush(handles, BS_SOLID, RGB(192, 192, 192));
-    stock[GRAY_BRUSH] = stockBrush(handles, BS_SOLID, RGB(128, 128, 128));
-    stock[DKGRAY_BRUSH] = stockBrush(handles, BS_SOLID, RGB(64, 64, 64));
-    stock[BLACK_BRUSH] = stockBrush(handles, BS_SOLID, RGB(0, 0, 0));
-    stock[NULL_BRUSH] = stockBrush(handles, BS_NULL, 0);
-    stock[WHITE_PEN] = stockPen(handles, PS_SOLID, RGB(255, 255, 255));
-    stock[BLACK_PEN] = stockPen(handles, PS_SOLID, RGB(0, 0, 0));
-    stock[NULL_PEN] = stockPen(handles, PS_NULL, 0);
+    stock[WHITE_BRUSH] = stockBrush(*this, BS_SOLID, RGB(255, 255, 255));
+    stock[LTGRAY_BRUSH] = stockBrush(*this, BS_SOLID, RGB(192, 192, 192));
+    stock[GRAY_BRUSH] = stockBrush(*this, BS_SOLID, RGB(128, 128, 128));
+    stock[DKGRAY_BRUSH] = stockBrush(*this, BS_SOLID, RGB(64, 64, 64));
+    stock[BLACK_BRUSH] = stockBrush(*this, BS_SOLID, RGB(0, 0, 0));
+    stock[NULL_BRUSH] = stockBrush(*this, BS_NULL, 0);
+    stock[WHITE_PEN] = stockPen(*this, PS_SOLID, RGB(255, 255, 255));
+    stock[BLACK_PEN] = stockPen(*this, PS_SOLID, RGB(0, 0, 0));
+    stock[NULL_PEN] = stockPen(*this, PS_NULL, 0);
+    // Their own colours are the DC defaults; what they paint with is the DC's.
+    stock[DC_BRUSH] = stockBrush(*this, BS_SOLID, RGB(255, 255, 255), true);
+    stock[DC_PEN] = stockPen(*this, PS_SOLID, RGB(0, 0, 0), true);
     // Every stock font is the sans face; the fixed ones ask for the monospaced family.
     for (int i : {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT,
                   SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT}) {
@@ -99,12 +74,12 @@ GdiState::GdiState() {
         f->lf.lfCharSet = DEFAULT_CHARSET;
         f->lf.lfPitchAndFamily = fixed ? (FIXED_PITCH | FF_MODERN) : (VARIABLE_PITCH | FF_SWISS);
         setFace(f->lf, fixed ? u"Courier New" : u"Tahoma");
-        stock[i] = addStock(handles, std::move(f));
+        stock[i] = addStock(*this, f.release());
     }
     auto bm = std::make_unique<BitmapObject>();
     bm->pixels.reset(new uint32_t[1]{0xFFFFFF});
     bm->surface = {bm->pixels.get(), 1, 1, 1};
-    defaultBitmap = static_cast<HBITMAP>(addStock(handles, std::move(bm)));
+    defaultBitmap = static_cast<HBITMAP>(addStock(*this, bm.release()));
     updateStockFonts();
 }
 

@@ -1,11 +1,11 @@
-// GdiState: the module's process-wide state — handle table, stock objects, screen and resolution.
+// GdiState: the module's process-wide state — handle table, object records, stock objects, screen and resolution.
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "gdi/DeviceContext.h"
 #include "gdi/HandleTable.h"
+#include "gdi/RecordPool.h"
 
 namespace plat::gdi {
 
@@ -19,7 +19,7 @@ public:
     ~GdiState();
 
     HandleTable handles;
-    HGDIOBJ stock[DEFAULT_GUI_FONT + 1] = {};
+    HGDIOBJ stock[DC_PEN + 1] = {};
     HBITMAP defaultBitmap = nullptr;  // the 1x1 bitmap of a fresh memory DC
     Surface* screen = nullptr;
     int dpiX = 96, dpiY = 96;
@@ -35,13 +35,25 @@ public:
         return o && (o->type == OBJ_DC || o->type == OBJ_MEMDC) ? static_cast<DeviceContext*>(o) : nullptr;
     }
 
-    // A fresh pen or brush record. Cells are painted with a pen and a brush created and deleted per
-    // cell, so deleted pens and brushes keep their records for the next creation instead of going back
-    // to the heap.
-    std::unique_ptr<PenObject> newPen();
-    std::unique_ptr<BrushObject> newBrush();
-    // Takes a deleted object: pens and brushes are kept for reuse, anything else is destroyed.
-    void recycle(std::unique_ptr<GdiObject> o);
+    // Fresh pen and brush records, from pools (see RecordPool).
+    PenObject* newPen() { return pens_.make(); }
+    BrushObject* newBrush() { return brushes_.make(); }
+    // Registers a record made by newPen, newBrush or new and returns its handle.
+    HGDIOBJ add(GdiObject* o) { return static_cast<HGDIOBJ>(handles.add(o)); }
+    template <class T>
+    HGDIOBJ add(std::unique_ptr<T> o) {
+        return add(static_cast<GdiObject*>(o.release()));
+    }
+    // Destroys a record taken out of the handle table: pens and brushes go back to their pools.
+    void destroy(GdiObject* o) {
+        if (!o) return;
+        if (o->type == OBJ_PEN)
+            pens_.recycle(static_cast<PenObject*>(o));
+        else if (o->type == OBJ_BRUSH)
+            brushes_.recycle(static_cast<BrushObject*>(o));
+        else
+            delete o;
+    }
 
     // Recomputes the stock fonts' heights for the display resolution.
     void updateStockFonts();
@@ -52,9 +64,9 @@ private:
     GdiState();
     static GdiState& create();
     static inline GdiState* instance_ = nullptr;
+    RecordPool<PenObject> pens_;
+    RecordPool<BrushObject> brushes_;
     std::unique_ptr<FontCache> fonts_;
-    std::vector<std::unique_ptr<PenObject>> sparePens_;
-    std::vector<std::unique_ptr<BrushObject>> spareBrushes_;
 };
 
 }  // namespace plat::gdi

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "gdi/GdiObjects.h"
@@ -10,24 +9,65 @@
 namespace plat::gdi {
 
 // A handle value encodes a slot index and the slot's generation, so a handle kept after its object was
-// deleted (and the slot reused) is recognised as invalid instead of reaching the new object.
+// deleted (and the slot reused) is recognised as invalid instead of reaching the new object. Free slots
+// form a list through the slots themselves; nothing here allocates once the table has grown to the
+// number of live objects. The table does not own the records: GdiState makes and destroys them.
 class HandleTable {
 public:
-    void* add(std::unique_ptr<GdiObject> obj);
-    // Inline: every drawing call resolves a DC and its objects through here.
+    // Registers obj and returns its handle (never null).
+    void* add(GdiObject* obj) {
+        uint32_t index = freeHead_;
+        if (index != 0) {
+            freeHead_ = slots_[index - 1].nextFree;
+        } else {
+            slots_.emplace_back();
+            index = uint32_t(slots_.size());
+        }
+        Slot& s = slots_[index - 1];
+        s.obj = obj;
+        // Low two bits stay clear so the value looks like an aligned pointer; never zero.
+        return reinterpret_cast<void*>(((uintptr_t(s.generation) << kIndexBits) | index) << 2);
+    }
+    // The slot of a live handle, or -1.
+    int indexOf(const void* handle) const {
+        const uintptr_t v = reinterpret_cast<uintptr_t>(handle);
+        if (v & 3) return -1;
+        const uint32_t index = uint32_t(v >> 2) & ((1u << kIndexBits) - 1);
+        // Index 0 (the null handle among them) wraps to a value past the end.
+        const size_t at = size_t(index) - 1;
+        if (at >= slots_.size()) return -1;
+        const Slot& s = slots_[at];
+        // A free slot's generation was never handed out with its index, and its record is null.
+        return s.generation == uint32_t(v >> (kIndexBits + 2)) && s.obj ? int(at) : -1;
+    }
+    GdiObject* at(int index) const { return slots_[size_t(index)].obj; }
+    // Every drawing call resolves a DC and its objects through here.
     GdiObject* get(const void* handle) const {
-        const int index = indexOf(handle);
-        return index >= 0 ? slots_[size_t(index)].obj.get() : nullptr;
+        const int i = indexOf(handle);
+        return i >= 0 ? slots_[size_t(i)].obj : nullptr;
     }
     template <class T>
     T* get(const void* handle, UINT type) const {
         GdiObject* o = get(handle);
         return o && o->type == type ? static_cast<T*>(o) : nullptr;
     }
-    // Destroys the object behind handle; false for an invalid handle.
-    bool remove(const void* handle) { return take(handle) != nullptr; }
-    // Frees the handle and hands its object to the caller (null for an invalid handle).
-    std::unique_ptr<GdiObject> take(const void* handle);
+    // Frees the slot of a live handle (from indexOf); its handle turns stale.
+    void free(int index) {
+        Slot& s = slots_[size_t(index)];
+        s.obj = nullptr;
+        s.generation = (s.generation + 1) & kGenerationMask;
+        if (s.generation == 0) s.generation = 1;
+        s.nextFree = freeHead_;
+        freeHead_ = uint32_t(index) + 1;
+    }
+    // Frees the handle and hands its record to the caller (null for an invalid handle).
+    GdiObject* take(const void* handle) {
+        const int i = indexOf(handle);
+        if (i < 0) return nullptr;
+        GdiObject* o = slots_[size_t(i)].obj;
+        free(i);
+        return o;
+    }
     // Live, non-stock objects of the given type.
     int count(UINT type) const;
     template <class Fn>
@@ -38,23 +78,15 @@ public:
 
 private:
     static constexpr int kIndexBits = 24;
-    // The slot index of a live handle, or -1.
-    int indexOf(const void* handle) const {
-        uintptr_t v = reinterpret_cast<uintptr_t>(handle);
-        if (v == 0 || (v & 3)) return -1;
-        v >>= 2;
-        const uint32_t index = uint32_t(v & ((1u << kIndexBits) - 1));
-        const uint32_t generation = uint32_t(v >> kIndexBits);
-        if (index == 0 || index > slots_.size()) return -1;
-        return slots_[index - 1].generation == generation && slots_[index - 1].obj ? int(index - 1) : -1;
-    }
+    static constexpr uint32_t kGenerationMask = 0xFFFFFF;
 
     struct Slot {
-        std::unique_ptr<GdiObject> obj;
+        GdiObject* obj = nullptr;
         uint32_t generation = 1;
+        uint32_t nextFree = 0;  // index + 1 of the next free slot, 0 at the end of the list
     };
     std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    uint32_t freeHead_ = 0;  // index + 1 of the first free slot, 0 when none is free
 };
 
 }  // namespace plat::gdi

@@ -1,34 +1,22 @@
 // Painter: clipped span writes with mix modes and coverage blending.
 #include "gdi/Painter.h"
 
+#include "gdi/RowFill.h"
+
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
 
 #include "gdi/GlyphBlend.h"
 
 namespace plat::gdi {
 
-namespace {
-
-// 32-bit fill at the C library's memset speed: wmemset stores 4-byte units on this platform.
-static_assert(sizeof(wchar_t) == 4, "wide characters are 32-bit here");
-inline void fill32(uint32_t* d, int n, uint32_t v) {
-    if (n >= 16)
-        std::wmemset(reinterpret_cast<wchar_t*>(d), static_cast<wchar_t>(v), size_t(n));
-    else
-        std::fill_n(d, n, v);
-}
-
-}  // namespace
-
 void MixRun(uint32_t* d, int n, uint32_t px, int rop2) {
     constexpr uint32_t M = 0x00FFFFFF;
     switch (rop2) {
-    case R2_COPYPEN: fill32(d, n, px); return;
+    case R2_COPYPEN: FillRun(d, n, px); return;
     case R2_NOP: return;
-    case R2_BLACK: fill32(d, n, 0u); return;
-    case R2_WHITE: fill32(d, n, M); return;
+    case R2_BLACK: FillRun(d, n, 0u); return;
+    case R2_WHITE: FillRun(d, n, M); return;
     case R2_NOT:
         for (int i = 0; i < n; ++i) d[i] = ~d[i] & M;
         return;
@@ -58,12 +46,45 @@ void Painter::span(int y, int x0, int x1, uint32_t px, int rop2) {
     clipped(y, x0, x1, [&](int a, int b) { MixRun(r + a, b - a, px, rop2); });
 }
 
+namespace {
+// The value a mix mode stores whatever the destination, or false when it reads the destination.
+bool StoredValue(int rop2, uint32_t px, uint32_t* v) {
+    switch (rop2) {
+    case R2_COPYPEN: *v = px; return true;
+    case R2_BLACK: *v = 0; return true;
+    case R2_WHITE: *v = 0x00FFFFFF; return true;
+    default: return false;
+    }
+}
+}  // namespace
+
+void Painter::block(int a, int y0, int b, int y1, uint32_t px, int rop2) {
+    if (a == 0 && b == s_.width && s_.stride == s_.width) {
+        // Whole rows of a packed surface are one run.
+        MixRun(row(y0), (y1 - y0) * s_.width, px, rop2);
+        return;
+    }
+    uint32_t v;
+    if (StoredValue(rop2, px, &v)) {
+        // Plain fills (nearly every rectangle) without the mode switch per row.
+        FillRows(row(y0) + a, s_.stride, b - a, y1 - y0, v);
+        return;
+    }
+    for (int y = y0; y < y1; ++y) MixRun(row(y) + a, b - a, px, rop2);
+}
+
 void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
     const RECT& box = clip_.box();
-    int top = std::max<int>(rc.top, box.top), bottom = std::min<int>(rc.bottom, box.bottom);
+    const int top = std::max<int>(rc.top, box.top), bottom = std::min<int>(rc.bottom, box.bottom);
     if (rc.left >= rc.right || top >= bottom) return;
-    // Bottoms never decrease along the clip's rectangles: start at the first band reaching below top.
     const RectList& rects = clip_.rects();
+    if (rects.size() == 1) {
+        // A rectangular clip is its box: one intersection, no bands to walk.
+        const int a = std::max<int>(rc.left, box.left), b = std::min<int>(rc.right, box.right);
+        if (a < b) block(a, top, b, bottom, px, rop2);
+        return;
+    }
+    // Bottoms never decrease along the clip's rectangles: start at the first band reaching below top.
     const RECT* first =
         std::partition_point(rects.begin(), rects.end(), [top](const RECT& c) { return c.bottom <= top; });
     for (const RECT* it = first; it != rects.end(); ++it) {
@@ -71,24 +92,22 @@ void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
         if (c.top >= bottom) break;
         int a = std::max<int>(rc.left, c.left), b = std::min<int>(rc.right, c.right);
         if (a >= b) continue;
-        int y0 = std::max<int>(top, c.top), y1 = std::min<int>(bottom, c.bottom);
-        if (a == 0 && b == s_.width && s_.stride == s_.width) {
-            // Whole rows of a packed surface are one run.
-            MixRun(row(y0), (y1 - y0) * s_.width, px, rop2);
-            continue;
-        }
-        if (rop2 == R2_COPYPEN) {
-            // Plain fills (nearly every rectangle) without the mode switch per row.
-            const int w = b - a;
-            uint32_t* d = row(y0) + a;
-            for (int y = y0; y < y1; ++y, d += s_.stride) fill32(d, w, px);
-            continue;
-        }
-        for (int y = y0; y < y1; ++y) MixRun(row(y) + a, b - a, px, rop2);
+        block(a, std::max<int>(top, c.top), b, std::min<int>(bottom, c.bottom), px, rop2);
     }
 }
 
 void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
+    if (clip_.rects().size() == 1) {
+        // A rectangular clip: each span is cut to the box, without looking up its band.
+        const RECT& box = clip_.box();
+        for (const Span& s : set.spans()) {
+            const int y = s.y + dy;
+            if (y < box.top || y >= box.bottom) continue;
+            const int a = std::max<int>(s.x0 + dx, box.left), b = std::min<int>(s.x1 + dx, box.right);
+            if (a < b) MixRun(row(y) + a, b - a, px, rop2);
+        }
+        return;
+    }
     for (const Span& s : set.spans()) span(s.y + dy, s.x0 + dx, s.x1 + dx, px, rop2);
 }
 

@@ -48,6 +48,9 @@ public:
     }
 
 private:
+    // Fills columns [a, b) of rows [y0, y1), already clipped.
+    void block(int a, int y0, int b, int y1, uint32_t px, int rop2);
+
     const Surface& s_;
     const Region& clip_;
     size_t hint_ = 0;

@@ -173,6 +173,14 @@ bool Region::operator==(const Region& o) const {
 }
 
 void Region::intersectRect(const RECT& r) {
+    if (rects_.size() == 1) {
+        // One rectangle (most clips) stays one rectangle or becomes empty.
+        RECT& q = rects_[0];
+        const RECT c{std::max(q.left, r.left), std::max(q.top, r.top), std::min(q.right, r.right),
+                     std::min(q.bottom, r.bottom)};
+        setRect(c);
+        return;
+    }
     // Cutting every band to r keeps the bands ordered and their rectangles disjoint; a band may vanish,
     // and two bands may end up with equal spans and touch, which are then merged.
     const size_t n = rects_.size();

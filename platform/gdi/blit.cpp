@@ -22,7 +22,7 @@ HBITMAP newBitmap(int w, int h, bool dib, bool bottomUp) {
     else
         b->surface = {b->pixels.get(), w, h, w};
     b->dib = dib;
-    return static_cast<HBITMAP>(static_cast<HGDIOBJ>(GdiState::get().handles.add(std::move(b))));
+    return static_cast<HBITMAP>(GdiState::get().add(std::move(b)));
 }
 
 // Ternary raster operation: bit (P*4 + S*2 + D) of code gives the result for those input bits.
@@ -65,7 +65,7 @@ bool patternOf(const DeviceContext& dc, DWORD rop, uint32_t* pat) {
     *pat = 0;
     if (!usesPattern(rop)) return true;
     COLORREF c;
-    if (!ResolveBrush(dc.state.brush, &c)) return false;
+    if (!dc.state.brushObj || !BrushColor(dc, *dc.state.brushObj, &c)) return false;
     *pat = ToPixel(c);
     return true;
 }
@@ -273,10 +273,10 @@ BOOL fillRegion(HDC hdc, HRGN hrgn, HBRUSH hbr, int rop2) {
     GdiState& g = GdiState::get();
     RegionObject* r = g.object<RegionObject>(hrgn, OBJ_REGION);
     COLORREF c;
-    if (!g.dc(hdc) || !r) return FALSE;
-    DeviceContext* dc = DrawableDC(hdc);
-    if (!ResolveBrush(hbr, &c)) return hbr ? TRUE : FALSE;
-    if (!dc) return TRUE;
+    DeviceContext* dc = g.dc(hdc);
+    if (!dc || !r) return FALSE;
+    if (!ResolveBrush(*dc, hbr, &c)) return hbr ? TRUE : FALSE;
+    if (!HasPixels(*dc)) return TRUE;
     Region area = r->rgn;
     area.offset(dc->dx(), dc->dy());
     area.intersect(dc->clip());

@@ -1,7 +1,7 @@
 // Device context API: creation, selection, state, save/restore, clipping and surface DCs.
 #include <algorithm>
 
-#include "gdi/GdiState.h"
+#include "gdi/internal.h"
 #include "gdi/surface.h"
 
 using namespace plat::gdi;
@@ -14,46 +14,63 @@ const RECT kEverything{-kHuge, -kHuge, kHuge, kHuge};
 
 GdiState& G() { return GdiState::get(); }
 
-void retain(HGDIOBJ h) {
-    if (GdiObject* o = G().handles.get(h)) ++o->selected;
+void retain(GdiObject* o) {
+    if (o) ++o->selected;
 }
-void release(HGDIOBJ h) {
-    if (GdiObject* o = G().handles.get(h))
-        if (o->selected > 0) --o->selected;
+void release(GdiObject* o) {
+    if (o && o->selected > 0) --o->selected;
 }
 void retainState(const DCState& s) {
-    retain(s.pen);
-    retain(s.brush);
-    retain(s.font);
-    retain(s.bitmap);
+    retain(s.penObj);
+    retain(s.brushObj);
+    retain(s.fontObj);
+    retain(s.bitmapObj);
 }
 void releaseState(const DCState& s) {
-    release(s.pen);
-    release(s.brush);
-    release(s.font);
-    release(s.bitmap);
+    release(s.penObj);
+    release(s.brushObj);
+    release(s.fontObj);
+    release(s.bitmapObj);
+}
+
+// Puts the object h (record o, of the slot's type) into one selection slot of the state and returns
+// the handle it replaces.
+template <class H, class T>
+HGDIOBJ selectInto(H& handle, T*& record, HGDIOBJ h, GdiObject* o) {
+    HGDIOBJ prev = handle;
+    ++o->selected;
+    release(record);
+    handle = static_cast<H>(h);
+    record = static_cast<T*>(o);
+    return prev;
 }
 
 DeviceContext* newDC(UINT type, HDC* out) {
     auto dc = std::make_unique<DeviceContext>(type);
     DeviceContext* p = dc.get();
     GdiState& g = G();
-    p->state.pen = static_cast<HPEN>(g.stock[BLACK_PEN]);
-    p->state.brush = static_cast<HBRUSH>(g.stock[WHITE_BRUSH]);
-    p->state.font = static_cast<HFONT>(g.stock[SYSTEM_FONT]);
+    DCState& st = p->state;
+    st.pen = static_cast<HPEN>(g.stock[BLACK_PEN]);
+    st.penObj = g.object<PenObject>(st.pen, OBJ_PEN);
+    st.brush = static_cast<HBRUSH>(g.stock[WHITE_BRUSH]);
+    st.brushObj = g.object<BrushObject>(st.brush, OBJ_BRUSH);
+    st.font = static_cast<HFONT>(g.stock[SYSTEM_FONT]);
+    st.fontObj = g.object<FontObject>(st.font, OBJ_FONT);
     if (type == OBJ_MEMDC) {
-        p->state.bitmap = g.defaultBitmap;
-        p->surface = &g.object<BitmapObject>(g.defaultBitmap, OBJ_BITMAP)->surface;
+        st.bitmap = g.defaultBitmap;
+        st.bitmapObj = g.object<BitmapObject>(g.defaultBitmap, OBJ_BITMAP);
+        p->surface = &st.bitmapObj->surface;
     }
-    retainState(p->state);
-    *out = static_cast<HDC>(g.handles.add(std::move(dc)));
+    retainState(st);
+    *out = static_cast<HDC>(g.handles.add(dc.release()));
     return p;
 }
 
 void destroyDC(HDC h, DeviceContext* dc) {
     releaseState(dc->state);
     for (const DCState& s : dc->saved) releaseState(s);
-    G().handles.remove(h);
+    GdiState& g = G();
+    g.destroy(g.handles.take(h));
 }
 
 // The DC's own clip for combining: the region itself, or everything when it has none.
@@ -145,17 +162,15 @@ void SetSurfaceDCOrigin(HDC h, POINT origin) {
 namespace {
 int g_unrestoredReleases = 0;
 
-bool IsCreatedObject(HGDIOBJ h) {
-    GdiObject* o = h ? G().handles.get(h) : nullptr;
-    return o && !o->stock;
-}
+bool IsCreatedObject(const GdiObject* o) { return o && !o->stock; }
 }  // namespace
 
 void DeleteSurfaceDC(HDC h) {
     DeviceContext* dc = G().dc(h);
     if (!dc || dc->isMemory()) return;
     const DCState& st = dc->state;
-    if (IsCreatedObject(st.pen) || IsCreatedObject(st.brush) || IsCreatedObject(st.font)) ++g_unrestoredReleases;
+    if (IsCreatedObject(st.penObj) || IsCreatedObject(st.brushObj) || IsCreatedObject(st.fontObj))
+        ++g_unrestoredReleases;
     destroyDC(h, dc);
 }
 
@@ -181,17 +196,16 @@ void SetSysColorSource(SysColorSource fn) { g_sysColor = fn; }
 
 // Resolves a brush handle, or a system colour index + 1 given in its place, to a solid colour.
 // Returns false for a hollow or invalid brush.
-bool ResolveBrush(HBRUSH hbr, COLORREF* color) {
+bool ResolveBrush(const DeviceContext& dc, HBRUSH hbr, COLORREF* color) {
     uintptr_t v = reinterpret_cast<uintptr_t>(hbr) & ~uintptr_t(0x40000000);
     if (v > 0 && v <= 64) {
         if (!g_sysColor) return false;
         *color = g_sysColor(int(v) - 1);
         return true;
     }
-    BrushObject* b = G().object<BrushObject>(hbr, OBJ_BRUSH);
-    if (!b || b->style != BS_SOLID) return false;
-    *color = b->color;
-    return true;
+    // The selected brush is the one passed most of the time: its record is at hand.
+    BrushObject* b = hbr == dc.state.brush ? dc.state.brushObj : G().object<BrushObject>(hbr, OBJ_BRUSH);
+    return b && BrushColor(dc, *b, color);
 }
 
 }  // namespace plat::gdi
@@ -221,22 +235,16 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     if (!dc || !o) {
         return nullptr;
     }
-    auto swap = [&](auto& slot) -> HGDIOBJ {
-        HGDIOBJ prev = slot;
-        retain(h);
-        slot = static_cast<std::remove_reference_t<decltype(slot)>>(h);
-        release(prev);
-        return prev;
-    };
+    DCState& st = dc->state;
     switch (o->type) {
-    case OBJ_PEN: return swap(dc->state.pen);
-    case OBJ_BRUSH: return swap(dc->state.brush);
-    case OBJ_FONT: return swap(dc->state.font);
+    case OBJ_PEN: return selectInto(st.pen, st.penObj, h, o);
+    case OBJ_BRUSH: return selectInto(st.brush, st.brushObj, h, o);
+    case OBJ_FONT: return selectInto(st.font, st.fontObj, h, o);
     case OBJ_BITMAP: {
         // A bitmap goes into one memory DC at a time.
-        if (!dc->isMemory() || (o->selected > 0 && !o->stock && h != dc->state.bitmap)) return nullptr;
-        HGDIOBJ prev = swap(dc->state.bitmap);
-        dc->surface = &static_cast<BitmapObject*>(o)->surface;
+        if (!dc->isMemory() || (o->selected > 0 && !o->stock && h != st.bitmap)) return nullptr;
+        HGDIOBJ prev = selectInto(st.bitmap, st.bitmapObj, h, o);
+        dc->surface = &st.bitmapObj->surface;
         dc->clipChanged();
         return prev;
     }
@@ -279,8 +287,7 @@ BOOL WINAPI RestoreDC(HDC hdc, int nSavedDC) {
     for (int k = idx + 1; k < n; ++k) releaseState(dc->saved[size_t(k)]);
     dc->state = std::move(dc->saved[size_t(idx)]);
     dc->saved.resize(size_t(idx));
-    if (dc->isMemory())
-        if (BitmapObject* b = g.object<BitmapObject>(dc->state.bitmap, OBJ_BITMAP)) dc->surface = &b->surface;
+    if (dc->isMemory() && dc->state.bitmapObj) dc->surface = &dc->state.bitmapObj->surface;
     dc->clipChanged();
     return TRUE;
 }
@@ -364,6 +371,18 @@ BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
     return setPoint(hdc, &DCState::brushOrg, {x, y}, lppt);
 }
+
+COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF color) {
+    return setState(hdc, &DCState::dcBrushColor, color & 0x00FFFFFF, true, CLR_INVALID);
+}
+
+COLORREF WINAPI GetDCBrushColor(HDC hdc) { return getState(hdc, &DCState::dcBrushColor, CLR_INVALID); }
+
+COLORREF WINAPI SetDCPenColor(HDC hdc, COLORREF color) {
+    return setState(hdc, &DCState::dcPenColor, color & 0x00FFFFFF, true, CLR_INVALID);
+}
+
+COLORREF WINAPI GetDCPenColor(HDC hdc) { return getState(hdc, &DCState::dcPenColor, CLR_INVALID); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Clipping

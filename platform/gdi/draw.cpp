@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "gdi/InlineVector.h"
 #include "gdi/Raster.h"
 #include "gdi/ShapeCache.h"
 #include "gdi/internal.h"
@@ -9,12 +10,6 @@
 using namespace plat::gdi;
 
 namespace plat::gdi {
-
-DeviceContext* DrawableDC(HDC hdc) {
-    DeviceContext* dc = GdiState::get().dc(hdc);
-    if (!dc || !dc->surface || !dc->surface->bits) return nullptr;
-    return dc;
-}
 
 RECT ToSurface(const DeviceContext& dc, const RECT& r) {
     return {std::min(r.left, r.right) + dc.dx(), std::min(r.top, r.bottom) + dc.dy(),
@@ -142,27 +137,50 @@ void buildStroke(const PenObject& pen, bool opaque, const POINT* pts, int n, boo
     out.on.normalize();
 }
 
-void paintStroke(Painter& p, const DeviceContext& dc, const PenObject& pen, const Stroke& s) {
-    p.spans(s.on, ToPixel(pen.color), dc.state.rop2);
+void paintStroke(Painter& p, const DeviceContext& dc, COLORREF penColor, const Stroke& s) {
+    p.spans(s.on, ToPixel(penColor), dc.state.rop2);
     if (!s.off.empty()) p.spans(s.off, ToPixel(dc.state.bkColor), dc.state.rop2);
 }
 
 struct Tools {
     DeviceContext* dc = nullptr;
     PenObject* pen = nullptr;     // null when the pen draws nothing
+    COLORREF penColor = 0;
     bool fill = false;            // the brush paints
     COLORREF brushColor = 0;
 };
 
 bool tools(HDC hdc, Tools& t) {
-    t.dc = DrawableDC(hdc);
-    if (!t.dc) {
-        // A valid DC without pixels (an empty memory DC) draws nothing but succeeds.
-        return GdiState::get().dc(hdc) != nullptr;
-    }
-    PenObject* pen = GdiState::get().object<PenObject>(t.dc->state.pen, OBJ_PEN);
+    DeviceContext* dc = GdiState::get().dc(hdc);
+    if (!dc) return false;
+    // A valid DC without pixels (an empty memory DC) draws nothing but succeeds.
+    if (!HasPixels(*dc)) return true;
+    t.dc = dc;
+    PenObject* pen = dc->state.penObj;
     t.pen = pen && pen->style != PS_NULL ? pen : nullptr;
-    t.fill = ResolveBrush(t.dc->state.brush, &t.brushColor);
+    if (t.pen) t.penColor = PenColor(*dc, *pen);
+    t.fill = dc->state.brushObj && BrushColor(*dc, *dc->state.brushObj, &t.brushColor);
+    return true;
+}
+
+// The pixels of the one-segment polyline a -> b as a rectangle, for a solid 1-pixel pen (the end point
+// left out) or a pen whose tip is a full square (both ends in), when the segment is horizontal or
+// vertical; false otherwise. These are the pixels the general stroke gives such a segment.
+bool axisSegmentRect(const PenObject& pen, POINT a, POINT b, RECT* out) {
+    const bool horizontal = a.y == b.y && a.x != b.x, vertical = a.x == b.x && a.y != b.y;
+    if (!horizontal && !vertical) return false;
+    if (pen.width <= 1) {
+        if (patternOf(pen.style)) return false;
+        // Covered coordinates along the segment: [start, end) going up, (end, start] going down.
+        const LONG start = horizontal ? a.x : a.y, end = horizontal ? b.x : b.y;
+        const LONG c0 = end > start ? start : end + 1, c1 = end > start ? end : start + 1;
+        *out = horizontal ? RECT{c0, a.y, c1, a.y + 1} : RECT{a.x, c0, a.x + 1, c1};
+        return true;
+    }
+    const PenTip& tip = PenTipFor(pen.width);
+    if (!tip.square) return false;
+    *out = {std::min(a.x, b.x) + tip.lo[0], std::min(a.y, b.y) + tip.dy0, std::max(a.x, b.x) + tip.hi[0] + 1,
+            std::max(a.y, b.y) + tip.dy0 + LONG(tip.lo.size())};
     return true;
 }
 
@@ -174,15 +192,19 @@ BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
     DeviceContext& dc = *t.dc;
     const Region& clip = dc.clip();
     if (clip.empty()) return TRUE;
-    std::vector<POINT> pts(apt, apt + n);
-    for (POINT& p : pts) {
-        p.x += dc.dx();
-        p.y += dc.dy();
+    InlineVector<POINT, 16> pts;
+    pts.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) pts.push_back({apt[i].x + dc.dx(), apt[i].y + dc.dy()});
+    Painter p(*dc.surface, clip);
+    RECT seg;
+    if (n == 2 && !closed && g_fastShapes && axisSegmentRect(*t.pen, pts[0], pts[1], &seg)) {
+        // Separators, underlines and box edges: one segment is one rectangle of pixels.
+        p.rect(seg, ToPixel(t.penColor), dc.state.rop2);
+        return TRUE;
     }
     Stroke s;
     buildStroke(*t.pen, dc.state.bkMode == OPAQUE, pts.data(), n, closed, clip.box(), s);
-    Painter p(*dc.surface, clip);
-    paintStroke(p, dc, *t.pen, s);
+    paintStroke(p, dc, t.penColor, s);
     return TRUE;
 }
 
@@ -229,7 +251,7 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
             const int lo = tip ? tip->dy0 : 0, hi = tip ? tip->hi[0] : 0;
             const RECT out{box.left + lo, box.top + lo, box.right + hi, box.bottom + hi};
             const RECT in{box.left + hi + 1, box.top + hi + 1, box.right - 1 + lo, box.bottom - 1 + lo};
-            const uint32_t px = ToPixel(pen.color);
+            const uint32_t px = ToPixel(t.penColor);
             if (in.left >= in.right || in.top >= in.bottom) {
                 p.rect(out, px, rop);
                 return TRUE;
@@ -256,7 +278,7 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
                     box.bottom - 1 - w / 2};
             if (in.left < in.right && in.top < in.bottom) p.rect(in, ToPixel(t.brushColor), rop);
         }
-        paintStroke(p, dc, pen, s);
+        paintStroke(p, dc, t.penColor, s);
         return TRUE;
     }
     // Dashed outlines of curved shapes are drawn solid.
@@ -265,7 +287,7 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
     const ShapeCache::Shape& shape =
         shapes.get(int(box.right - box.left), int(box.bottom - box.top), ew, eh, pen.width);
     if (t.fill) p.spans(shape.inside, ToPixel(t.brushColor), rop, box.left, box.top);
-    p.spans(shape.outline, ToPixel(pen.color), rop, box.left, box.top);
+    p.spans(shape.outline, ToPixel(t.penColor), rop, box.left, box.top);
     return TRUE;
 }
 
@@ -313,7 +335,7 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
         inside.subtract(s.off);
         p.spans(inside, ToPixel(t.brushColor), dc.state.rop2);
     }
-    if (t.pen) paintStroke(p, dc, *t.pen, s);
+    if (t.pen) paintStroke(p, dc, t.penColor, s);
     return TRUE;
 }
 
@@ -333,10 +355,10 @@ BOOL WINAPI Ellipse(HDC hdc, int left, int top, int right, int bottom) {
 // Rectangle fills (brush copy, independent of the mix mode)
 // ---------------------------------------------------------------------------------------------------------
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
-    DeviceContext* dc = DrawableDC(hDC);
+    DeviceContext* dc = GdiState::get().dc(hDC);
     COLORREF c;
-    if (!lprc || !GdiState::get().dc(hDC) || !ResolveBrush(hbr, &c)) return FALSE;
-    if (!dc) return TRUE;
+    if (!lprc || !dc || !ResolveBrush(*dc, hbr, &c)) return FALSE;
+    if (!HasPixels(*dc)) return TRUE;
     // FillRect does not reorder an inverted rectangle: it fills nothing.
     if (lprc->right <= lprc->left || lprc->bottom <= lprc->top) return TRUE;
     Painter p(*dc->surface, dc->clip());
@@ -345,10 +367,10 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
 }
 
 int WINAPI FrameRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
-    DeviceContext* dc = DrawableDC(hDC);
+    DeviceContext* dc = GdiState::get().dc(hDC);
     COLORREF c;
-    if (!lprc || !GdiState::get().dc(hDC) || !ResolveBrush(hbr, &c)) return FALSE;
-    if (!dc) return TRUE;
+    if (!lprc || !dc || !ResolveBrush(*dc, hbr, &c)) return FALSE;
+    if (!HasPixels(*dc)) return TRUE;
     if (lprc->right <= lprc->left || lprc->bottom <= lprc->top) return TRUE;
     RECT r = ToSurface(*dc, *lprc);
     Painter p(*dc->surface, dc->clip());

@@ -6,12 +6,30 @@
 
 namespace plat::gdi {
 
-// Resolves a brush, or a system colour index + 1 given in its place, to a solid colour; false for a hollow
-// or invalid brush.
-bool ResolveBrush(HBRUSH hbr, COLORREF* color);
+// The colour a brush paints with in dc (DC_BRUSH: the DC's brush colour); false for a hollow brush.
+inline bool BrushColor(const DeviceContext& dc, const BrushObject& b, COLORREF* color) {
+    if (b.style != BS_SOLID) return false;
+    *color = b.dcColor ? dc.state.dcBrushColor : b.color;
+    return true;
+}
+
+// The colour a pen draws with in dc (DC_PEN: the DC's pen colour).
+inline COLORREF PenColor(const DeviceContext& dc, const PenObject& p) {
+    return p.dcColor ? dc.state.dcPenColor : p.color;
+}
+
+// Resolves a brush, or a system colour index + 1 given in its place, to the solid colour it paints with
+// in dc; false for a hollow or invalid brush.
+bool ResolveBrush(const DeviceContext& dc, HBRUSH hbr, COLORREF* color);
+
+// Whether dc has pixels to draw on (an empty memory DC has none).
+inline bool HasPixels(const DeviceContext& dc) { return dc.surface && dc.surface->bits; }
 
 // The DC behind hdc when it can be drawn on (valid handle and a surface with pixels), else null.
-DeviceContext* DrawableDC(HDC hdc);
+inline DeviceContext* DrawableDC(HDC hdc) {
+    DeviceContext* dc = GdiState::get().dc(hdc);
+    return dc && HasPixels(*dc) ? dc : nullptr;
+}
 
 // Pixels of a logical rectangle translated to surface coordinates and ordered.
 RECT ToSurface(const DeviceContext& dc, const RECT& r);

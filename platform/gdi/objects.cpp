@@ -1,6 +1,5 @@
 // Object API: creating, selecting, querying and deleting pens, brushes, fonts, bitmaps and regions.
 #include <cstring>
-#include <memory>
 
 #include "gdi/GdiState.h"
 #include "gdi/surface.h"
@@ -14,9 +13,9 @@ using plat::gdi::PenObject;
 
 namespace {
 
-template <class H, class T>
-H addObject(std::unique_ptr<T> o) {
-    return static_cast<H>(static_cast<HGDIOBJ>(GdiState::get().handles.add(std::move(o))));
+template <class H>
+H addObject(GdiObject* o) {
+    return static_cast<H>(GdiState::get().add(o));
 }
 
 }  // namespace
@@ -26,12 +25,12 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
     if (style > PS_INSIDEFRAME) {
         return nullptr;
     }
-    auto p = GdiState::get().newPen();
+    PenObject* p = GdiState::get().newPen();
     p->style = style;
     p->logWidth = cWidth;
     p->width = cWidth < 1 ? 1 : cWidth;
     p->color = color & 0x00FFFFFF;
-    return addObject<HPEN>(std::move(p));
+    return addObject<HPEN>(p);
 }
 
 HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) {
@@ -42,10 +41,10 @@ HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) {
 }
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
-    auto b = GdiState::get().newBrush();
+    BrushObject* b = GdiState::get().newBrush();
     b->style = BS_SOLID;
     b->color = color & 0x00FFFFFF;
-    return addObject<HBRUSH>(std::move(b));
+    return addObject<HBRUSH>(b);
 }
 
 HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
@@ -53,20 +52,20 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
     if (!plbrush || (plbrush->lbStyle != BS_SOLID && plbrush->lbStyle != BS_NULL)) {
         return nullptr;
     }
-    auto b = GdiState::get().newBrush();
+    BrushObject* b = GdiState::get().newBrush();
     b->style = plbrush->lbStyle;
     b->color = plbrush->lbColor & 0x00FFFFFF;
-    return addObject<HBRUSH>(std::move(b));
+    return addObject<HBRUSH>(b);
 }
 
 HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf) {
     if (!lplf) {
         return nullptr;
     }
-    auto f = std::make_unique<FontObject>();
+    auto* f = new FontObject();
     f->lf = *lplf;
     f->lf.lfFaceName[LF_FACESIZE - 1] = 0;
-    return addObject<HFONT>(std::move(f));
+    return addObject<HFONT>(f);
 }
 
 HFONT WINAPI CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
@@ -93,19 +92,20 @@ HFONT WINAPI CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientat
 
 HGDIOBJ WINAPI GetStockObject(int i) {
     GdiState& g = GdiState::get();
-    if (i < 0 || i > DEFAULT_GUI_FONT) return nullptr;
+    if (i < 0 || i > DC_PEN) return nullptr;
     return g.stock[i];
 }
 
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     GdiState& g = GdiState::get();
-    GdiObject* o = g.handles.get(ho);
-    if (!o || o->type == OBJ_DC || o->type == OBJ_MEMDC) {
-        return FALSE;
-    }
+    const int slot = g.handles.indexOf(ho);
+    if (slot < 0) return FALSE;
+    GdiObject* o = g.handles.at(slot);
+    if (o->type == OBJ_DC || o->type == OBJ_MEMDC) return FALSE;
     if (o->stock) return TRUE;
     if (o->selected > 0) return FALSE;  // still selected into a DC: refused, the object stays valid
-    g.recycle(g.handles.take(ho));
+    g.handles.free(slot);
+    g.destroy(o);
     return TRUE;
 }
 

@@ -32,7 +32,7 @@ const RECT* RegionRects(HRGN rgn, int* count) {
 HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) {
     auto r = std::make_unique<RegionObject>();
     r->rgn.setRect(ordered(x1, y1, x2, y2));
-    return static_cast<HRGN>(static_cast<HGDIOBJ>(GdiState::get().handles.add(std::move(r))));
+    return static_cast<HRGN>(GdiState::get().add(std::move(r)));
 }
 
 HRGN WINAPI CreateRectRgnIndirect(const RECT* lprect) {
@@ -125,7 +125,7 @@ HRGN WINAPI ExtCreateRegion(const void*, DWORD nCount, const RGNDATA* lpData) {
     }
     auto r = std::make_unique<RegionObject>();
     r->rgn = std::move(acc);
-    return static_cast<HRGN>(static_cast<HGDIOBJ>(GdiState::get().handles.add(std::move(r))));
+    return static_cast<HRGN>(GdiState::get().add(std::move(r)));
 }
 
 // ---------------------------------------------------------------------------------------------------------

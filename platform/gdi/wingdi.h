@@ -196,6 +196,10 @@ typedef TEXTMETRICW TEXTMETRIC;
 #define DEVICE_DEFAULT_FONT 14
 #define SYSTEM_FIXED_FONT 16
 #define DEFAULT_GUI_FONT 17
+// Selected into a DC (or passed as a brush) these draw in the DC's own pen and brush colours
+// (SetDCPenColor, SetDCBrushColor).
+#define DC_BRUSH 18
+#define DC_PEN 19
 
 // Object types (GetObjectType, GetCurrentObject)
 #define OBJ_PEN 1
@@ -456,6 +460,12 @@ BOOL WINAPI SetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL WINAPI GetViewportOrgEx(HDC hdc, LPPOINT lppt);
 BOOL WINAPI OffsetViewportOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
 BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt);
+// The colours of the DC_BRUSH and DC_PEN stock objects in this DC (white and black to begin with; kept
+// by SaveDC). The setters return the previous colour; all four CLR_INVALID for an invalid DC.
+COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF color);
+COLORREF WINAPI GetDCBrushColor(HDC hdc);
+COLORREF WINAPI SetDCPenColor(HDC hdc, COLORREF color);
+COLORREF WINAPI GetDCPenColor(HDC hdc);
 
 // ---------------------------------------------------------------------------------------------
 // Functions: clipping

@@ -13,9 +13,11 @@ HFONT CreateShellFont(int points, bool bold) {
 }
 
 void FillSolid(HDC dc, const RECT& rc, COLORREF color) {
-    HBRUSH brush = CreateSolidBrush(color);
-    FillRect(dc, &rc, brush);
-    DeleteObject(brush);
+    // Through the DC's own brush colour: no brush object per fill (the title bar's gradient is a fill
+    // per pixel row).
+    COLORREF old = SetDCBrushColor(dc, color);
+    FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    SetDCBrushColor(dc, old);
 }
 
 void FillVerticalGradient(HDC dc, const RECT& rc, COLORREF top, COLORREF bottom) {

@@ -26,6 +26,7 @@ constexpr COLORREF kRingDot = RGB(224, 0, 0);
 // A Tahoma font of the given point size at the display's resolution. The caller deletes it.
 HFONT CreateShellFont(int points, bool bold);
 
+// Fills rc with color; the DC's brush colour (DC_BRUSH) is left as it was.
 void FillSolid(HDC dc, const RECT& rc, COLORREF color);
 // Vertical blend from top to bottom colour, one band per pixel row.
 void FillVerticalGradient(HDC dc, const RECT& rc, COLORREF top, COLORREF bottom);

@@ -231,3 +231,76 @@ TEST(Objects, DeviceCapsFollowTheDisplayResolution) {
     EXPECT_EQ(GetDeviceCaps(c.dc(), BITSPIXEL), 32);
     EXPECT_EQ(GetDeviceCaps(nullptr, LOGPIXELSX), 0);
 }
+
+TEST(Objects, DcBrushAndDcPenPaintInTheColoursOfTheirDc) {
+    const ObjectCounts base = LiveObjects();
+    HGDIOBJ dcBrush = GetStockObject(DC_BRUSH), dcPen = GetStockObject(DC_PEN);
+    ASSERT_EQ(GetObjectType(dcBrush), DWORD(OBJ_BRUSH));
+    ASSERT_EQ(GetObjectType(dcPen), DWORD(OBJ_PEN));
+    EXPECT_TRUE(DeleteObject(dcBrush)) << "stock objects are never deleted";
+    EXPECT_EQ(GetObjectType(dcBrush), DWORD(OBJ_BRUSH));
+
+    Canvas a(12, 12), b(12, 12);
+    HDC dc = a.dc();
+    EXPECT_EQ(GetDCBrushColor(dc), RGB(255, 255, 255));
+    EXPECT_EQ(GetDCPenColor(dc), RGB(0, 0, 0));
+    EXPECT_EQ(SetDCBrushColor(dc, RGB(10, 20, 30)), RGB(255, 255, 255)) << "the previous colour";
+    EXPECT_EQ(SetDCPenColor(dc, 0x01405060), RGB(0, 0, 0));
+    EXPECT_EQ(GetDCPenColor(dc), RGB(0x60, 0x50, 0x40));
+    EXPECT_EQ(GetDCBrushColor(b.dc()), RGB(255, 255, 255)) << "each DC has its own colours";
+    for (HDC bad : {static_cast<HDC>(nullptr), reinterpret_cast<HDC>(dcBrush)}) {
+        EXPECT_EQ(SetDCBrushColor(bad, 0), CLR_INVALID);
+        EXPECT_EQ(GetDCBrushColor(bad), CLR_INVALID);
+        EXPECT_EQ(SetDCPenColor(bad, 0), CLR_INVALID);
+        EXPECT_EQ(GetDCPenColor(bad), CLR_INVALID);
+    }
+
+    // Passed as a brush, without being selected.
+    const RECT all = gditest::R(0, 0, 12, 12);
+    EXPECT_TRUE(FillRect(dc, &all, static_cast<HBRUSH>(dcBrush)));
+    EXPECT_EQ(a.count(RGB(10, 20, 30)), 144);
+    EXPECT_TRUE(FillRect(b.dc(), &all, static_cast<HBRUSH>(dcBrush)));
+    EXPECT_EQ(b.count(RGB(255, 255, 255)), 144);
+    HRGN rgn = CreateRectRgn(2, 2, 4, 4);
+    SetDCBrushColor(dc, RGB(1, 2, 3));
+    EXPECT_TRUE(FillRgn(dc, rgn, static_cast<HBRUSH>(dcBrush)));
+    EXPECT_EQ(a.count(RGB(1, 2, 3)), 4);
+    DeleteObject(rgn);
+
+    // Selected: the colours in force when drawing count, whatever was selected in between.
+    HGDIOBJ oldPen = SelectObject(dc, dcPen);
+    HGDIOBJ oldBrush = SelectObject(dc, dcBrush);
+    struct Step {
+        COLORREF pen, brush;
+    } steps[] = {{RGB(0, 200, 0), RGB(200, 0, 0)}, {RGB(7, 8, 9), RGB(90, 91, 92)}};
+    for (const Step& s : steps) {
+        SetDCPenColor(dc, s.pen);
+        SetDCBrushColor(dc, s.brush);
+        SelectObject(dc, GetStockObject(GRAY_BRUSH));
+        SelectObject(dc, dcBrush);
+        a.clear(RGB(255, 255, 255));
+        Rectangle(dc, 1, 1, 11, 11);
+        EXPECT_EQ(a.at(1, 1), s.pen);
+        EXPECT_EQ(a.at(10, 5), s.pen);
+        EXPECT_EQ(a.at(5, 5), s.brush);
+        EXPECT_EQ(a.at(0, 0), RGB(255, 255, 255));
+        const POINT line[2] = {{0, 11}, {12, 11}};
+        Polyline(dc, line, 2);
+        EXPECT_EQ(a.at(6, 11), s.pen);
+        PatBlt(dc, 0, 0, 1, 1, PATCOPY);
+        EXPECT_EQ(a.at(0, 0), s.brush) << "the pattern of a block transfer";
+    }
+
+    // SaveDC keeps both colours.
+    const int level = SaveDC(dc);
+    SetDCBrushColor(dc, RGB(1, 1, 1));
+    SetDCPenColor(dc, RGB(2, 2, 2));
+    EXPECT_TRUE(RestoreDC(dc, level));
+    EXPECT_EQ(GetDCBrushColor(dc), RGB(90, 91, 92));
+    EXPECT_EQ(GetDCPenColor(dc), RGB(7, 8, 9));
+
+    EXPECT_EQ(SelectObject(dc, oldBrush), dcBrush);
+    EXPECT_EQ(SelectObject(dc, oldPen), dcPen);
+    EXPECT_TRUE(sameCounts(LiveObjects(), ObjectCounts{base.pens, base.brushes, base.fonts, base.bitmaps,
+                                                       base.regions, base.dcs + 2}));
+}

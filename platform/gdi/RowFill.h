@@ -1,0 +1,25 @@
+// RowFill: stores one pixel value over runs and blocks of rows (the inner loop of every solid fill).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace plat::gdi {
+
+// Stores v into the n pixels at d.
+void FillRun(uint32_t* d, int n, uint32_t v);
+
+// Stores v into w pixels of each of `rows` rows, the first at d, rows `stride` pixels apart. Most fills
+// are blocks of short rows (cell outlines, cell backgrounds), so a row is a few vector stores, not a
+// library call; long rows go to the C library's fill.
+using FillRowsFn = void (*)(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v);
+extern FillRowsFn FillRows;
+
+// Fills use the widest vector unit the processor has (true, the default) or the baseline one; the
+// pixels are the same. Returns whether a wider unit is now in use.
+bool UseWideFill(bool wide);
+
+// Runs of at most this many pixels are stored here; longer ones through the C library.
+constexpr int kLongRow = 256;
+
+}  // namespace plat::gdi
