@@ -1,4 +1,4 @@
-// WindowTable: the live window handles, with a direct-mapped slot array in front of the map.
+// WindowTable: the live windows by handle: the map that is the record, with a handle cache in front.
 #include "win/WindowTable.h"
 
 namespace plat::win {
@@ -7,24 +7,23 @@ Window* WindowTable::findSlow(HWND h) const {
     if (!h) return nullptr;
     auto it = m_map.find(reinterpret_cast<uintptr_t>(h));
     if (it == m_map.end()) return nullptr;
-    m_slots[slotOf(h)] = Slot{h, it->second};
+    m_cache.put(h, it->second);
     return it->second;
 }
 
 void WindowTable::add(Window* w) {
     m_map[reinterpret_cast<uintptr_t>(w->handle)] = w;
-    m_slots[slotOf(w->handle)] = Slot{w->handle, w};
+    m_cache.put(w->handle, w);
 }
 
 void WindowTable::remove(Window* w) {
     m_map.erase(reinterpret_cast<uintptr_t>(w->handle));
-    Slot& s = m_slots[slotOf(w->handle)];
-    if (s.handle == w->handle) s = Slot{};
+    m_cache.drop(w->handle);
 }
 
 void WindowTable::clear() {
     m_map.clear();
-    for (Slot& s : m_slots) s = Slot{};
+    m_cache.clear();
 }
 
 }  // namespace plat::win
