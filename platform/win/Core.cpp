@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "win/WinState.h"
+#include "win/layout.h"
 
 namespace {
 DWORD g_lastError = 0;
@@ -14,6 +15,8 @@ void WINAPI SetLastError(DWORD e) { g_lastError = e; }
 namespace plat::win {
 
 void TreeChanged() { ++S().treeGeneration; }
+
+uint64_t LayoutGeneration() { return S().treeGeneration; }
 
 bool IsDescendant(const Window* ancestor, const Window* w) {
     for (; w; w = w->parent)
