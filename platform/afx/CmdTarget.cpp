@@ -23,25 +23,29 @@ static const AFX_MSGMAP_ENTRY* SearchMaps(const AFX_MSGMAP* map, UINT nMessage, 
 // Message maps are constant tables, so the answer of a search (found or not) for a class's map and a
 // (message, code, id) never changes. A small direct-mapped cache of answers saves walking the chain of
 // maps for every message: painting a list sends one custom-draw notification per cell. Windows and
-// their maps live on the UI thread only.
-static const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, UINT nMessage, UINT nCode, UINT nID) {
+// their maps live on the UI thread only. When altCode differs from nCode, a search that finds nothing
+// under nCode looks under altCode, and the cache keeps the answer of both steps.
+static const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, UINT nMessage, UINT nCode, UINT nID,
+                                         UINT altCode) {
     struct Answer {
         const AFX_MSGMAP* map;
-        UINT nMessage, nCode, nID;
+        UINT nMessage, nCode, nID, altCode;
         const AFX_MSGMAP_ENTRY* entry;
     };
     static Answer cache[256];
     const uintptr_t key = reinterpret_cast<uintptr_t>(map) ^ (uintptr_t(nMessage) * 0x9E3779B1u) ^
                           (uintptr_t(nCode) * 0x85EBCA77u) ^ (uintptr_t(nID) * 0xC2B2AE3Du);
     Answer& a = cache[(key ^ (key >> 8) ^ (key >> 16)) & 255];
-    if (a.map == map && a.nMessage == nMessage && a.nCode == nCode && a.nID == nID) return a.entry;
+    if (a.map == map && a.nMessage == nMessage && a.nCode == nCode && a.nID == nID && a.altCode == altCode)
+        return a.entry;
     const AFX_MSGMAP_ENTRY* e = SearchMaps(map, nMessage, nCode, nID);
-    a = {map, nMessage, nCode, nID, e};
+    if (!e && altCode != nCode) e = SearchMaps(map, nMessage, altCode, nID);
+    a = {map, nMessage, nCode, nID, altCode, e};
     return e;
 }
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const {
-    return FindEntry(GetMessageMap(), nMessage, nCode, nID);
+    return FindEntry(GetMessageMap(), nMessage, nCode, nID, nCode);
 }
 
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
@@ -58,12 +62,10 @@ BOOL CCmdTarget::DispatchCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLE
         code = LOWORD((UINT)nCode);
         if (hi != 0) nMsg = hi;
     }
-    const AFX_MSGMAP_ENTRY* e = FindEntry(GetMessageMap(), nMsg, code, nID);
-    if (!e) {
-        // Notification codes are negative 32-bit values; entries store them whole.
-        if (nMsg != WM_COMMAND) e = FindEntry(GetMessageMap(), nMsg, (UINT)(int)(short)code, nID);
-        if (!e) return FALSE;
-    }
+    // Notification codes are negative 32-bit values; entries store them whole.
+    const UINT wholeCode = nMsg != WM_COMMAND ? (UINT)(int)(short)code : code;
+    const AFX_MSGMAP_ENTRY* e = FindEntry(GetMessageMap(), nMsg, code, nID, wholeCode);
+    if (!e) return FALSE;
     if (pHandlerInfo) {
         pHandlerInfo->pTarget = this;
         pHandlerInfo->pEntry = e;

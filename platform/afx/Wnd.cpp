@@ -17,6 +17,7 @@
 #include "afx/ResourceException.h"
 #include "afx/WinApp.h"
 #include "afx/CmdUI.h"
+#include "win/HandleCache.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct TempWndDeleter {
 
 struct WndMaps {
     std::unordered_map<HWND, CWnd*> permanent;
+    plat::win::HandleCache<CWnd> recent;  // in front of permanent: every message looks its window up
     std::map<std::pair<HWND, std::type_index>, std::unique_ptr<CWnd, TempWndDeleter>> temporary;
 };
 
@@ -131,9 +133,12 @@ CWnd::~CWnd() {
 
 CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
     if (!hWnd) return nullptr;
-    auto& m = Maps().permanent;
-    auto it = m.find(hWnd);
-    return it == m.end() ? nullptr : it->second;
+    WndMaps& maps = Maps();
+    if (CWnd* p = maps.recent.find(hWnd)) return p;
+    auto it = maps.permanent.find(hWnd);
+    if (it == maps.permanent.end()) return nullptr;
+    maps.recent.put(hWnd, it->second);
+    return it->second;
 }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
@@ -159,6 +164,7 @@ void CWnd::DeleteTempMap() { Maps().temporary.clear(); }
 BOOL CWnd::Attach(HWND hWndNew) {
     if (!hWndNew || m_hWnd || FromHandlePermanent(hWndNew)) return FALSE;
     Maps().permanent[hWndNew] = this;
+    Maps().recent.put(hWndNew, this);
     m_hWnd = hWndNew;
     return TRUE;
 }
@@ -168,7 +174,10 @@ HWND CWnd::Detach() {
     if (h) {
         auto& m = Maps().permanent;
         auto it = m.find(h);
-        if (it != m.end() && it->second == this) m.erase(it);
+        if (it != m.end() && it->second == this) {
+            m.erase(it);
+            Maps().recent.drop(h);
+        }
     }
     m_hWnd = nullptr;
     return h;

@@ -55,16 +55,21 @@ Header* Header::FromWindow(HWND hwnd) {
     return reinterpret_cast<Header*>(GetWindowLongPtrW(hwnd, 0));
 }
 
-int Header::Left(int i) const {
+void Header::UpdateLefts() {
+    m_lefts.resize(m_items.size() + 1);
     int x = 0;
-    for (int k = 0; k < i && k < Count(); ++k) x += m_items[(size_t)k].width;
-    return x;
+    for (size_t k = 0; k < m_items.size(); ++k) {
+        m_lefts[k] = x;
+        x += m_items[k].width;
+    }
+    m_lefts[m_items.size()] = x;
 }
 
 int Header::Insert(int index, const HeaderItem& item) {
     if (index < 0) return -1;
     index = std::min(index, Count());
     m_items.insert(m_items.begin() + index, item);
+    UpdateLefts();
     if (m_hwnd) InvalidateRect(m_hwnd, nullptr, TRUE);
     return index;
 }
@@ -72,6 +77,7 @@ int Header::Insert(int index, const HeaderItem& item) {
 bool Header::Remove(int index) {
     if (index < 0 || index >= Count()) return false;
     m_items.erase(m_items.begin() + index);
+    UpdateLefts();
     if (m_hwnd) InvalidateRect(m_hwnd, nullptr, TRUE);
     return true;
 }
@@ -79,13 +85,17 @@ bool Header::Remove(int index) {
 void Header::SetWidth(int index, int width) {
     if (index < 0 || index >= Count()) return;
     m_items[(size_t)index].width = std::max(0, width);
+    UpdateLefts();
     if (m_hwnd) InvalidateRect(m_hwnd, nullptr, TRUE);
 }
 
 bool Header::Apply(int index, const HDITEMW& in) {
     if (index < 0 || index >= Count()) return false;
     HeaderItem& item = m_items[(size_t)index];
-    if (in.mask & HDI_WIDTH) item.width = std::max(0, in.cxy);
+    if (in.mask & HDI_WIDTH) {
+        item.width = std::max(0, in.cxy);
+        UpdateLefts();
+    }
     if (in.mask & HDI_FORMAT) item.fmt = in.fmt;
     if (in.mask & HDI_TEXT) item.text = in.pszText && in.pszText != LPSTR_TEXTCALLBACKW ? in.pszText : u"";
     if (in.mask & HDI_LPARAM) item.lParam = in.lParam;

@@ -1,6 +1,7 @@
 // Header: the column header control ("SysHeader32"): items with width, format and text.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ public:
     int Count() const { return (int)m_items.size(); }
     const HeaderItem& Item(int i) const { return m_items[(size_t)i]; }
     int Width(int i) const { return i >= 0 && i < Count() ? m_items[(size_t)i].width : 0; }
-    int Left(int i) const;  // sum of the widths before item i
+    // Sum of the widths before item i (0 for i <= 0, the total width for i >= Count()).
+    int Left(int i) const { return m_lefts[(size_t)std::clamp(i, 0, Count())]; }
     int TotalWidth() const { return Left(Count()); }
 
     // Edits made by the owner; they notify nobody (the owner repaints itself).
@@ -57,10 +59,13 @@ private:
     void Paint();
     void NotifyParent(UINT code, int item);
     int ItemAt(int x) const;
+    void UpdateLefts();  // after every change of the items
+
 
     HWND m_hwnd = nullptr;
     bool m_ownedByWindow;
     std::vector<HeaderItem> m_items;
+    std::vector<int> m_lefts{0};  // m_lefts[i]: sum of the widths of the items before i; Count() + 1 values
     int m_offset = 0;
     HFONT m_font = nullptr;
 };

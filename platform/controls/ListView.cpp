@@ -8,6 +8,7 @@
 #include "controls/ListViewProbe.h"
 #include "controls/ListViewPainter.h"
 #include "controls/TextBuffer.h"
+#include "win/layout.h"
 
 namespace plat::controls {
 namespace {
@@ -44,7 +45,19 @@ COLORREF ListView::BkColor() const { return Resolve(m_bk, COLOR_WINDOW); }
 // Geometry
 // ---------------------------------------------------------------------------------------------
 
+// The view rectangle depends only on the window system's geometry (the client area, the header's
+// visibility and height), so it is worked out again only when that changed: a paint asks for it for
+// every row and cell.
 RECT ListView::ViewRect() const {
+    const uint64_t generation = plat::win::LayoutGeneration();
+    if (generation != m_viewGeneration) {
+        m_view = ComputeViewRect();
+        m_viewGeneration = generation;
+    }
+    return m_view;
+}
+
+RECT ListView::ComputeViewRect() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
     if (m_headerWnd && (GetWindowLongW(m_headerWnd, GWL_STYLE) & WS_VISIBLE)) {
@@ -86,7 +99,7 @@ bool ListView::RowBounds(int row, RECT* rc) const {
 }
 
 RECT ListView::CellRect(int row, int col) const {
-    RECT rc;
+    RECT rc{};
     RowBounds(row, &rc);
     rc.left = m_header->Left(col) - m_hscroll;
     rc.right = rc.left + m_header->Width(col);

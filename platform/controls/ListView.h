@@ -111,6 +111,7 @@ private:
     void OnEraseBackground(HDC dc);
 
     // Helpers
+    RECT ComputeViewRect() const;
     void UpdateRowHeight();
     void Layout();  // header position, scroll bar range, clamped scroll positions
     void PlaceHeader();
@@ -143,6 +144,8 @@ private:
     bool m_clickPending = false;  // a stylus-down on the rows waits for its release (NM_CLICK)
     bool m_sizing = false;            // inside WM_SIZE
     bool m_barUpdatePosted = false;   // the bar comes or goes once the size change is handled
+    mutable RECT m_view{};                // ViewRect as of the layout generation below
+    mutable uint64_t m_viewGeneration = 0;
 };
 
 }  // namespace plat::controls

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "win/WinState.h"
+#include "win/layout.h"
 
 namespace {
 DWORD g_lastError = 0;
@@ -13,31 +14,9 @@ void WINAPI SetLastError(DWORD e) { g_lastError = e; }
 
 namespace plat::win {
 
-WinState& S() {
-    static WinState state;
-    return state;
-}
-
-Window* FromHandleQuiet(HWND h) {
-    if (!h) return nullptr;
-    auto& m = S().windows;
-    auto it = m.find(reinterpret_cast<uintptr_t>(h));
-    return it == m.end() ? nullptr : it->second;
-}
-
-Window* FromHandle(HWND h) {
-    Window* w = FromHandleQuiet(h);
-    if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return w;
-}
-
-void Lock(Window* w) { ++w->locks; }
-
-void Unlock(Window* w) {
-    if (--w->locks == 0 && w->dead) delete w;
-}
-
 void TreeChanged() { ++S().treeGeneration; }
+
+uint64_t LayoutGeneration() { return S().treeGeneration; }
 
 bool IsDescendant(const Window* ancestor, const Window* w) {
     for (; w; w = w->parent)

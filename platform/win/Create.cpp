@@ -28,12 +28,11 @@ void Unlink(Window* w) {
             ++it;
     }
     // Owned windows that survive (already destroyed normally) lose their owner.
-    for (auto& [h, o] : s.windows)
+    for (auto& [h, o] : s.windows.all())
         if (o->owner == w) o->owner = nullptr;
-    s.windows.erase(reinterpret_cast<uintptr_t>(w->handle));
+    s.windows.remove(w);
     UnlinkFromParent(w);
-    w->dead = true;
-    if (w->locks == 0) delete w;
+    w->dead = true;  // the caller holds a lock: its Unlock frees the record
 }
 
 void DestroyTree(Window* w) {
@@ -103,7 +102,7 @@ HWND WINAPI CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName
     w->id = (style & WS_CHILD) ? reinterpret_cast<UINT_PTR>(hMenu) : reinterpret_cast<UINT_PTR>(hMenu);
     w->instance = inst;
     if (cls->info().cbWndExtra > 0) w->extra.assign(static_cast<size_t>(cls->info().cbWndExtra), 0);
-    s.windows[reinterpret_cast<uintptr_t>(w->handle)] = w;
+    s.windows.add(w);
     LinkToParent(w, parent, !(style & WS_CHILD));
     HWND h = w->handle;
 
@@ -139,7 +138,7 @@ BOOL WINAPI DestroyWindow(HWND h) {
     w->destroying = true;  // no second destruction while owned windows go
     // Owned windows go first.
     std::vector<HWND> owned;
-    for (auto& [hv, o] : S().windows)
+    for (auto& [hv, o] : S().windows.all())
         if (o->owner == w) owned.push_back(o->handle);
     for (HWND o : owned) DestroyWindow(o);
     if (w->isChild() && !(w->exStyle & WS_EX_NOPARENTNOTIFY) && w->parent && w->parent->handle)

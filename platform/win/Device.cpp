@@ -69,7 +69,7 @@ void BootDevice(const DeviceConfig& config) {
     d->proc = DesktopProc;
     d->style = WS_VISIBLE | WS_CLIPCHILDREN;
     d->rect = RECT{0, 0, config.width, config.height};
-    s.windows[reinterpret_cast<uintptr_t>(d->handle)] = d;
+    s.windows.add(d);
     s.desktop = d;
     TreeChanged();
 }

@@ -7,9 +7,8 @@
 // only ever hold pixels that are visible or covered by the window's own children; whatever becomes
 // exposed later is invalidated when it is exposed.
 #include <algorithm>
-#include <functional>
 #include <cstring>
-#include <unordered_map>
+#include <functional>
 #include <vector>
 
 #include "win/WinState.h"
@@ -17,9 +16,23 @@
 namespace plat::win {
 namespace {
 
-std::unordered_map<HDC, HWND>& Dcs() {
-    static std::unordered_map<HDC, HWND> dcs;
+// The DCs handed out by BeginPaint, GetDC and GetDCEx, still to be ended or released: a handful at a
+// time, so a plain list whose storage stays from one paint to the next.
+std::vector<HDC>& Dcs() {
+    static std::vector<HDC> dcs;
     return dcs;
+}
+
+// Takes dc off the list; false when it is not there.
+bool TakeDc(HDC dc) {
+    std::vector<HDC>& dcs = Dcs();
+    for (size_t i = dcs.size(); i-- > 0;)
+        if (dcs[i] == dc) {
+            dcs[i] = dcs.back();
+            dcs.pop_back();
+            return true;
+        }
+    return false;
 }
 
 RECT ScreenRect() { return RECT{0, 0, S().screen.width, S().screen.height}; }
@@ -31,11 +44,21 @@ Region ToClient(const Region& screenRgn, const Window* w) {
     return r;
 }
 
-void ForEachWindow(Window* w, const std::function<void(Window*)>& f) {
+// Calls f for w and every window below it, parents first. f must leave the tree as it is.
+template <class F>
+void ForEachWindow(Window* w, F& f) {
     f(w);
-    std::vector<Window*> kids = w->children;
-    for (Window* c : kids)
+    for (Window* c : w->children)
         if (!c->dead) ForEachWindow(c, f);
+}
+
+// The first window in tree order (parents first) that is really visible and needs painting.
+Window* FirstToPaint(Window* w) {
+    if (!ReallyVisible(w)) return nullptr;
+    if (NeedsPaint(w)) return w;
+    for (Window* c : w->children)
+        if (Window* found = FirstToPaint(c)) return found;
+    return nullptr;
 }
 
 HDC MakeDc(Window* w, bool wholeWindow, const Region& clipScreen, bool clipAll) {
@@ -53,7 +76,7 @@ HDC MakeDc(Window* w, bool wholeWindow, const Region& clipScreen, bool clipAll) 
     HDC dc = plat::gdi::CreateSurfaceDC(&S().screen, origin, h);
     if (h) DeleteObject(h);
     MarkDirty(clipAll ? ScreenRect() : clipScreen.box());
-    if (dc) Dcs()[dc] = w ? w->handle : nullptr;
+    if (dc && std::find(Dcs().begin(), Dcs().end(), dc) == Dcs().end()) Dcs().push_back(dc);
     return dc;
 }
 
@@ -97,7 +120,7 @@ void InvalidateWindowRegion(Window* w, const Region& clientRgn, bool erase) {
 
 void InvalidateScreenArea(const Region& screenRgn) {
     if (!S().desktop) return;
-    ForEachWindow(S().desktop, [&](Window* w) {
+    auto invalidate = [&](Window* w) {
         if (!ReallyVisible(w)) return;
         Region vis = VisibleRegion(w, false);
         Region hit = Region::combine(vis, screenRgn, RGN_AND);
@@ -109,7 +132,8 @@ void InvalidateScreenArea(const Region& screenRgn) {
             Region frame = Region::combine(VisibleRegion(w, true), Region(ClientRectScreen(w)), RGN_DIFF);
             if (Region::combine(frame, screenRgn, RGN_AND).type() != NULLREGION) w->ncDirty = true;
         }
-    });
+    };
+    ForEachWindow(S().desktop, invalidate);
 }
 
 void InvalidateWholeWindow(Window* w, bool withChildren) {
@@ -124,19 +148,8 @@ bool NeedsPaint(const Window* w) { return !w->dead && (!w->update.empty() || w->
 
 HWND FindWindowToPaint() {
     if (!S().desktop) return nullptr;
-    HWND found = nullptr;
-    std::function<bool(Window*)> walk = [&](Window* w) {
-        if (!ReallyVisible(w)) return false;
-        if (NeedsPaint(w)) {
-            found = w->handle;
-            return true;
-        }
-        for (Window* c : w->children)
-            if (walk(c)) return true;
-        return false;
-    };
-    walk(S().desktop);
-    return found;
+    Window* found = FirstToPaint(S().desktop);
+    return found ? found->handle : nullptr;
 }
 
 void MarkDirty(const RECT& r) {
@@ -166,8 +179,16 @@ RECT TakeDirtyRect() {
 
 HRGN MakeHrgn(const Region& r) {
     const auto& rects = r.rects();
-    std::vector<unsigned char> buf(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT) + sizeof(RECT));
-    auto* data = reinterpret_cast<RGNDATA*>(buf.data());
+    // The region data of up to 16 rectangles (nearly every clip) is built on the stack.
+    constexpr size_t kInline = 16;
+    alignas(RGNDATA) unsigned char local[sizeof(RGNDATAHEADER) + (kInline + 1) * sizeof(RECT)];
+    std::vector<unsigned char> heap;
+    unsigned char* buf = local;
+    if (rects.size() > kInline) {
+        heap.resize(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT) + sizeof(RECT));
+        buf = heap.data();
+    }
+    auto* data = reinterpret_cast<RGNDATA*>(buf);
     data->rdh.dwSize = sizeof(RGNDATAHEADER);
     data->rdh.iType = RDH_RECTANGLES;
     data->rdh.nCount = static_cast<DWORD>(rects.size());
@@ -218,9 +239,7 @@ HDC WINAPI BeginPaint(HWND h, LPPAINTSTRUCT ps) {
 
 BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* ps) {
     if (!ps || !ps->hdc) return FALSE;
-    auto it = Dcs().find(ps->hdc);
-    if (it == Dcs().end()) return FALSE;
-    Dcs().erase(it);
+    if (!TakeDc(ps->hdc)) return FALSE;
     plat::gdi::DeleteSurfaceDC(ps->hdc);
     return TRUE;
 }
@@ -241,9 +260,7 @@ HDC WINAPI GetDC(HWND h) { return GetDCEx(h, nullptr, 0); }
 HDC WINAPI GetWindowDC(HWND h) { return GetDCEx(h, nullptr, DCX_WINDOW); }
 
 int WINAPI ReleaseDC(HWND, HDC dc) {
-    auto it = Dcs().find(dc);
-    if (it == Dcs().end()) return 0;
-    Dcs().erase(it);
+    if (!TakeDc(dc)) return 0;
     plat::gdi::DeleteSurfaceDC(dc);
     return 1;
 }

@@ -276,6 +276,17 @@ std::u16string PropKey(LPCWSTR s) {
     if (IS_INTRESOURCE(s)) return u"#" + std::u16string(1, static_cast<char16_t>(reinterpret_cast<ULONG_PTR>(s)));
     return s;
 }
+
+// key == PropKey(s), without building the key (GetPropW is asked on every message of some windows).
+bool IsPropKey(const std::u16string& key, LPCWSTR s) {
+    if (IS_INTRESOURCE(s))
+        return key.size() == 2 && key[0] == u'#' &&
+               key[1] == static_cast<char16_t>(reinterpret_cast<ULONG_PTR>(s));
+    size_t i = 0;
+    for (; i < key.size(); ++i)
+        if (s[i] != key[i]) return false;
+    return s[i] == 0;
+}
 }  // namespace
 
 BOOL WINAPI SetPropW(HWND h, LPCWSTR name, HANDLE data) {
@@ -294,9 +305,8 @@ BOOL WINAPI SetPropW(HWND h, LPCWSTR name, HANDLE data) {
 HANDLE WINAPI GetPropW(HWND h, LPCWSTR name) {
     Window* w = FromHandleQuiet(h);
     if (!w || !name) return nullptr;
-    std::u16string k = PropKey(name);
     for (auto& p : w->props)
-        if (p.first == k) return p.second;
+        if (IsPropKey(p.first, name)) return p.second;
     return nullptr;
 }
 

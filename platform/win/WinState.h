@@ -11,6 +11,7 @@
 #include "gdi/Region.h"
 #include "gdi/surface.h"
 #include "win/Window.h"
+#include "win/WindowTable.h"
 #include "win/host.h"
 #include "win/winuser.h"
 
@@ -46,7 +47,7 @@ struct WinState {
     plat::gdi::Surface screen{nullptr, 0, 0, 0};
     RECT dirty{0, 0, 0, 0};
 
-    std::unordered_map<uintptr_t, Window*> windows;  // live handles
+    WindowTable windows;  // live handles
     uintptr_t nextHandle = 0x10010;
     Window* desktop = nullptr;
     uint64_t treeGeneration = 1;  // bumped on every change of geometry, visibility or z-order
@@ -87,13 +88,25 @@ struct WinState {
     SYSTEMTIME fixedLocalTime{};
 };
 
-WinState& S();
+inline WinState& S() {
+    static WinState state;
+    return state;
+}
 
 // --- Handles and the tree ---
-Window* FromHandle(HWND h);          // live window or null (sets ERROR_INVALID_WINDOW_HANDLE)
-Window* FromHandleQuiet(HWND h);     // live window or null, no error
-void Lock(Window* w);
-void Unlock(Window* w);               // frees a dead window once unlocked
+// Live window or null, no error.
+inline Window* FromHandleQuiet(HWND h) { return S().windows.find(h); }
+// Live window or null (sets ERROR_INVALID_WINDOW_HANDLE).
+inline Window* FromHandle(HWND h) {
+    Window* w = S().windows.find(h);
+    if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return w;
+}
+inline void Lock(Window* w) { ++w->locks; }
+// Frees a dead window once unlocked.
+inline void Unlock(Window* w) {
+    if (--w->locks == 0 && w->dead) delete w;
+}
 void TreeChanged();
 bool IsDescendant(const Window* ancestor, const Window* w);  // w == ancestor counts
 Window* TopLevelOf(Window* w);        // the ancestor whose parent is the desktop

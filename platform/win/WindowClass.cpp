@@ -74,7 +74,7 @@ BOOL WINAPI UnregisterClassW(LPCWSTR name, HINSTANCE) {
         SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
         return FALSE;
     }
-    for (auto& [h, w] : plat::win::S().windows)
+    for (auto& [h, w] : plat::win::S().windows.all())
         if (w->cls == c) return FALSE;  // still in use
     auto& v = plat::win::Classes();
     for (auto it = v.begin(); it != v.end(); ++it)

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ControlsTestSupport.h"
 #include "controls/ListView.h"
@@ -169,6 +171,101 @@ TEST_F(ListViewTest, VisibleHeaderPushesRowsDown) {
     GetWindowRect(header, &hr);
     EXPECT_GT(hr.bottom - hr.top, 0);
     EXPECT_EQ(Bounds(list, 0).top, hr.bottom - hr.top);
+}
+
+// The list keeps the rectangle its rows are shown in and the columns' edges between calls. Every change
+// of the window, the header or the columns must reach the cells' rectangles, the painted cells and the
+// hit test at once; the expected rectangles are worked out here from what the window system and the
+// list's messages report.
+TEST_F(ListViewTest, CellRectanglesFollowEveryChangeOfTheWindowHeaderAndColumns) {
+    HWND list = MakeList(240, 120, 18, 0);
+    AddRows(list, 3);
+    HWND header = (HWND)SendMessageW(list, LVM_GETHEADER, 0, 0);
+    HFONT big = CreateFontW(30, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, u"Tahoma");
+    rec.customDraw = [](NMLVCUSTOMDRAW* cd) -> LRESULT {
+        if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+        if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+        return CDRF_SKIPDEFAULT;
+    };
+    auto style = [&](DWORD remove, DWORD add) {
+        SetWindowLongW(list, GWL_STYLE, (LONG)(((DWORD)GetWindowLongW(list, GWL_STYLE) & ~remove) | add));
+    };
+    auto column = [&](int index, int width) {
+        LVCOLUMNW c = {};
+        c.mask = LVCF_WIDTH | LVCF_TEXT;
+        c.cx = width;
+        c.pszText = (LPWSTR)u"x";
+        SendMessageW(list, LVM_INSERTCOLUMNW, index, (LPARAM)&c);
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"as created", [] {}},
+        {"narrower", [&] { SetWindowPos(list, nullptr, 0, 0, 200, 120, SWP_NOZORDER | SWP_NOMOVE); }},
+        {"moved", [&] { SetWindowPos(list, nullptr, 5, 7, 0, 0, SWP_NOZORDER | SWP_NOSIZE); }},
+        {"header style off", [&] { style(0, LVS_NOCOLUMNHEADER); }},
+        {"header style on", [&] { style(LVS_NOCOLUMNHEADER, 0); }},
+        {"larger font", [&] { SendMessageW(list, WM_SETFONT, (WPARAM)big, TRUE); }},
+        {"rows overflow: the bar narrows the client", [&] { AddRows(list, 20); }},
+        {"scrolled down", [&] { SendMessageW(list, LVM_SCROLL, 0, 36); }},
+        {"scrolled right", [&] { SendMessageW(list, LVM_SCROLL, 10, 0); }},
+        {"first column wider", [&] { SendMessageW(list, LVM_SETCOLUMNWIDTH, 0, MAKELPARAM(100, 0)); }},
+        {"column inserted in front", [&] { column(0, 30); }},
+        {"middle column deleted", [&] { SendMessageW(list, LVM_DELETECOLUMN, 1, 0); }},
+        {"header hidden directly", [&] { ShowWindow(header, SW_HIDE); }},
+        {"taller", [&] { SetWindowPos(list, nullptr, 0, 0, 200, 200, SWP_NOZORDER | SWP_NOMOVE); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        dev.Pump();
+        RECT client, hr;
+        GetClientRect(list, &client);
+        GetWindowRect(header, &hr);
+        const int viewTop = IsWindowVisible(header) ? (int)(hr.bottom - hr.top) : 0;
+        POINT origin = {};
+        SendMessageW(list, LVM_GETORIGIN, 0, (LPARAM)&origin);
+        const int top = Top(list), rows = (int)SendMessageW(list, LVM_GETITEMCOUNT, 0, 0);
+        const int cols = (int)SendMessageW(header, HDM_GETITEMCOUNT, 0, 0);
+        const RECT first = Bounds(list, top);
+        const int rowHeight = (int)(first.bottom - first.top);  // 18, or the larger font's
+        std::vector<int> lefts = {0};
+        for (int c = 0; c < cols; ++c) lefts.push_back(lefts.back() + (int)SendMessageW(list, LVM_GETCOLUMNWIDTH, c, 0));
+        auto expected = [&](int row, int col) {
+            const int y = viewTop + (row - top) * rowHeight;
+            return RECT{lefts[(size_t)col] - origin.x, y, lefts[(size_t)col + 1] - origin.x, y + rowHeight};
+        };
+        const int end = std::min(rows, top + (int)(client.bottom - viewTop + rowHeight - 1) / rowHeight);
+        const RECT wantFirst = {-origin.x, viewTop, lefts.back() - origin.x, viewTop + rowHeight};
+        EXPECT_TRUE(EqualRect(&first, &wantFirst));
+        Repaint(list);
+        int shown = 0;
+        for (int row = top; row < end; ++row)
+            for (int col = 0; col < cols; ++col) {
+                RECT want = expected(row, col);
+                if (want.right <= 0 || want.left >= client.right) continue;
+                ++shown;
+                if (col > 0) {
+                    RECT sub = {LVIR_BOUNDS, col, 0, 0};
+                    ASSERT_TRUE(SendMessageW(list, LVM_GETSUBITEMRECT, row, (LPARAM)&sub));
+                    EXPECT_TRUE(EqualRect(&sub, &want)) << row << "," << col;
+                }
+                auto drawn = std::find_if(rec.draws.begin(), rec.draws.end(), [&](const DrawRecord& d) {
+                    return d.stage == (CDDS_ITEMPREPAINT | CDDS_SUBITEM) && (int)d.row == row && d.col == col;
+                });
+                ASSERT_NE(drawn, rec.draws.end()) << row << "," << col;
+                EXPECT_TRUE(EqualRect(&drawn->rc, &want)) << row << "," << col;
+                LVHITTESTINFO hit = {};
+                hit.pt = {std::max(0, (int)want.left) + 1, (int)want.top};  // the last row may show its top only
+                EXPECT_EQ(SendMessageW(list, LVM_SUBITEMHITTEST, 0, (LPARAM)&hit), row) << row << "," << col;
+                EXPECT_EQ(hit.iSubItem, col) << row << "," << col;
+            }
+        EXPECT_GT(shown, 0);
+        EXPECT_EQ(CountStage(rec, CDDS_ITEMPREPAINT | CDDS_SUBITEM), shown);
+    }
+    SendMessageW(list, WM_SETFONT, 0, FALSE);
+    DeleteObject(big);
 }
 
 TEST_F(ListViewTest, TopIndexAndCountPerPage) {

@@ -139,6 +139,32 @@ TEST_F(Lifecycle, DialogItemsAndWindowLongs) {
     EXPECT_EQ(GetPropW(c, u"k"), nullptr);
 }
 
+// Properties are found by name: a name that is a prefix or an extension of another is a different
+// property, and an integer atom is its own name.
+TEST_F(Lifecycle, PropertiesAreFoundByTheirWholeName) {
+    HWND top = TestWindows::Top(u"", 0, 0, 100, 100);
+    const LPCWSTR atom7 = MAKEINTATOM(7), atom8 = MAKEINTATOM(8);
+    const struct {
+        LPCWSTR name;
+        INT_PTR value;
+    } props[] = {{u"key", 1}, {u"keys", 2}, {u"k", 3}, {u"Key", 4}, {atom7, 5}, {u"", 6}};
+    for (const auto& p : props) EXPECT_TRUE(SetPropW(top, p.name, reinterpret_cast<HANDLE>(p.value)));
+    const struct {
+        LPCWSTR name;
+        INT_PTR expected;
+    } cases[] = {{u"key", 1}, {u"keys", 2}, {u"k", 3}, {u"Key", 4}, {atom7, 5}, {u"", 6},
+                 {u"ke", 0},  {u"keyss", 0}, {u"kex", 0}, {atom8, 0}, {u"x", 0}};
+    for (const auto& c : cases) EXPECT_EQ(GetPropW(top, c.name), reinterpret_cast<HANDLE>(c.expected)) << c.expected;
+    // Setting a name again replaces its value; removing takes exactly that name.
+    EXPECT_TRUE(SetPropW(top, u"keys", reinterpret_cast<HANDLE>(20)));
+    EXPECT_EQ(GetPropW(top, u"keys"), reinterpret_cast<HANDLE>(20));
+    EXPECT_EQ(RemovePropW(top, u"key"), reinterpret_cast<HANDLE>(1));
+    EXPECT_EQ(GetPropW(top, u"key"), nullptr);
+    EXPECT_EQ(GetPropW(top, u"keys"), reinterpret_cast<HANDLE>(20));
+    EXPECT_EQ(GetPropW(top, atom7), reinterpret_cast<HANDLE>(5));
+    EXPECT_EQ(GetPropW(nullptr, u"k"), nullptr);
+}
+
 TEST_F(Lifecycle, ChildrenStackInCreationOrderAndTopLevelWindowsComeToTheFront) {
     HWND top = TestWindows::Top(u"", 0, 0, 100, 100);
     HWND a = TestWindows::Child(top, 1, 0, 0, 10, 10);
