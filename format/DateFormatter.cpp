@@ -1,62 +1,260 @@
 // CDateFormatter: the calendar fields of an automation date and the picture scanner that prints them.
 #include "format/DateFormatter.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
 #include "locale/winnls.h"
 
 namespace {
 
-// Names shared by every formatter, read once from the system locale.
+// Names shared by every formatter, read once from the system locale, with their lengths so that a
+// field copies its name without scanning it.
 enum { NAME_UNITS = 128 };
-WCHAR g_szAbbrevDay[7][NAME_UNITS];
-WCHAR g_szDay[7][NAME_UNITS];
-WCHAR g_szAbbrevMonth[13][NAME_UNITS];
-WCHAR g_szMonth[13][NAME_UNITS];
-WCHAR g_szAM[NAME_UNITS];
-WCHAR g_szPM[NAME_UNITS];
+struct DateName {
+    WCHAR text[NAME_UNITS];
+    int length;
+};
+DateName g_abbrevDay[7];
+DateName g_day[7];
+DateName g_abbrevMonth[13];
+DateName g_month[13];
+DateName g_am;
+DateName g_pm;
 bool g_bNamesLoaded = false;
 
 const int kCumulativeDays[13] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
-const int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // One name query into its table entry; a failed query leaves the entry empty.
-void LoadName(LCTYPE type, WCHAR* entry) {
+void LoadName(LCTYPE type, DateName* entry) {
     WCHAR buf[NAME_UNITS];
     if (GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, type, buf, NAME_UNITS - 1) == 0) buf[0] = 0;
     int i = 0;
-    for (; i < NAME_UNITS - 1 && buf[i]; ++i) entry[i] = buf[i];
-    entry[i] = 0;
+    for (; i < NAME_UNITS - 1 && buf[i]; ++i) entry->text[i] = buf[i];
+    entry->text[i] = 0;
+    entry->length = i;
 }
 
 bool IsHighSurrogate(WCHAR c) { return c >= 0xD800 && c <= 0xDBFF; }
 
-// The run counter of a field letter, or -1.
-int RunIndex(WCHAR c) {
-    static const signed char kRun[128] = {
-        // 'H' 0x48, 'M' 0x4D; 'd' 0x64, 'g' 0x67, 'h' 0x68, 'm' 0x6D, 'q' 0x71, 's' 0x73, 't' 0x74,
-        // 'w' 0x77, 'y' 0x79; every other character is text.
-        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-        -1, -1, -1, -1, -1, -1, -1, -1, CDateFormatter::RUN_H, -1, -1, -1, -1, CDateFormatter::RUN_M, -1, -1,
-        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
-        -1, -1, -1, -1, CDateFormatter::RUN_d, -1, -1, CDateFormatter::RUN_g, CDateFormatter::RUN_h, -1, -1, -1, -1, CDateFormatter::RUN_m, -1, -1,
-        -1, CDateFormatter::RUN_q, -1, CDateFormatter::RUN_s, CDateFormatter::RUN_t, -1, -1, CDateFormatter::RUN_w, -1, CDateFormatter::RUN_y, -1, -1, -1, -1, -1, -1,
-    };
-    return c < 128 ? kRun[c] : -1;
+// What a picture character is: a field letter (its run counter), text, a quote or the end.
+enum : signed char { kText = CDateFormatter::RUN_COUNT, kQuote, kEnd };
+
+struct CharClasses {
+    signed char cls[128];
+    constexpr CharClasses() : cls() {
+        for (signed char& c : cls) c = kText;
+        cls[0] = kEnd;
+        cls[u'\''] = kQuote;
+        cls[u'd'] = CDateFormatter::RUN_d;
+        cls[u'M'] = CDateFormatter::RUN_M;
+        cls[u'y'] = CDateFormatter::RUN_y;
+        cls[u'w'] = CDateFormatter::RUN_w;
+        cls[u'q'] = CDateFormatter::RUN_q;
+        cls[u'g'] = CDateFormatter::RUN_g;
+        cls[u'h'] = CDateFormatter::RUN_h;
+        cls[u'H'] = CDateFormatter::RUN_H;
+        cls[u'm'] = CDateFormatter::RUN_m;
+        cls[u's'] = CDateFormatter::RUN_s;
+        cls[u't'] = CDateFormatter::RUN_t;
+    }
+};
+constexpr CharClasses kClasses;
+
+int ClassOf(WCHAR c) { return c < 128 ? kClasses.cls[c] : static_cast<int>(kText); }
+
+// What a field writes, by its letter and run length (1 to 4, and 5 for any longer run).
+enum What : unsigned char {
+    kNothing, kUnknown, kDay, kMonth, kYear, kYear2, kQuarter, kWeek, kHour12, kHour, kMinute, kSecond,
+    kAbbrevDayName, kDayName, kAbbrevMonthName, kMonthName, kDesignator
+};
+struct FieldRule {
+    What what;
+    unsigned char minDigits;
+};
+constexpr int kLongRun = 5;
+constexpr FieldRule kUnknownRule = {kUnknown, 0};
+// Indexed by the run counters' order (d, M, y, w, q, g, h, H, m, s, t), then by run length.
+constexpr FieldRule kRules[CDateFormatter::RUN_COUNT][kLongRun + 1] = {
+    {{}, {kDay, 0}, {kDay, 2}, {kAbbrevDayName, 0}, {kDayName, 0}, kUnknownRule},
+    {{}, {kMonth, 0}, {kMonth, 2}, {kAbbrevMonthName, 0}, {kMonthName, 0}, kUnknownRule},
+    {{}, {kYear, 0}, {kYear2, 2}, kUnknownRule, {kYear, 4}, kUnknownRule},
+    {{}, {kWeek, 0}, {kWeek, 2}, kUnknownRule, kUnknownRule, kUnknownRule},
+    {{}, {kQuarter, 0}, kUnknownRule, kUnknownRule, kUnknownRule, kUnknownRule},
+    {{}, {kNothing, 0}, {kNothing, 0}, {kNothing, 0}, {kNothing, 0}, {kNothing, 0}},
+    {{}, {kHour12, 0}, {kHour12, 2}, kUnknownRule, kUnknownRule, kUnknownRule},
+    {{}, {kHour, 0}, {kHour, 2}, kUnknownRule, kUnknownRule, kUnknownRule},
+    {{}, {kMinute, 0}, {kMinute, 2}, {kMinute, 2}, {kMinute, 2}, {kMinute, 2}},
+    {{}, {kSecond, 0}, {kSecond, 2}, {kSecond, 2}, {kSecond, 2}, {kSecond, 2}},
+    {{}, {kDesignator, 0}, {kDesignator, 0}, kUnknownRule, kUnknownRule, kUnknownRule},
+};
+
+// The texts 00 to 99.
+struct DigitPairs {
+    WCHAR pair[100][2];
+    constexpr DigitPairs() : pair() {
+        for (int i = 0; i < 100; ++i) {
+            pair[i][0] = static_cast<WCHAR>(u'0' + i / 10);
+            pair[i][1] = static_cast<WCHAR>(u'0' + i % 10);
+        }
+    }
+};
+constexpr DigitPairs kDigitPairs;
+
+enum { kMaxLength = CDateFormatter::OUTPUT_UNITS - 1 };
+
+// The digits of a field value from 0 to 9999, at least minDigits of them (0, 2 or 4), into d (room
+// for 4 units); returns how many.
+int Digits(int value, int minDigits, WCHAR* d) {
+    const WCHAR (*pairs)[2] = kDigitPairs.pair;
+    if (value < 10 && minDigits < 2) {
+        d[0] = static_cast<WCHAR>(u'0' + value);
+        return 1;
+    }
+    if (value < 100 && minDigits < 3) {
+        std::memcpy(d, pairs[value], sizeof pairs[0]);
+        return 2;
+    }
+    const int high = value / 100;
+    if (high < 10 && minDigits < 4) {
+        d[0] = static_cast<WCHAR>(u'0' + high);
+        std::memcpy(d + 1, pairs[value % 100], sizeof pairs[0]);
+        return 3;
+    }
+    std::memcpy(d, pairs[high], sizeof pairs[0]);
+    std::memcpy(d + 2, pairs[value % 100], sizeof pairs[0]);
+    return 4;
 }
 
-const WCHAR kUnknown[] = u"???";
+// Format writes its text in pieces: runs of text, which end at a field and at a closing quote,
+// and fields. Two writers take them. WholeText writes a text that fits the output as it is and
+// tells when it did not (it may say so for a text just below the limit); CutText then writes it
+// again with the cuts: a piece that does not fit is cut at kMaxLength units, less a high surrogate
+// left at the cut, and the rest of that piece is dropped; the next piece may use what the cut
+// freed. Where a full output is cut depends on where the pieces are, so text runs are split every
+// kMaxLength units.
+class WholeText {
+public:
+    explicit WholeText(WCHAR* out) : m_out(out) {}
+
+    bool Room(int n) const { return m_length + n <= kMaxLength; }
+    WCHAR* End() const { return m_out + m_length; }
+    void Advance(int n) { m_length += n; }
+    void Text(WCHAR c) {
+        if (m_length < kMaxLength) m_out[m_length++] = c;
+        else m_full = true;
+    }
+    void Units(const WCHAR* text, int n) {
+        if (Room(n)) {
+            std::memcpy(End(), text, static_cast<size_t>(n) * sizeof(WCHAR));
+            m_length += n;
+        } else {
+            m_full = true;
+        }
+    }
+    void EndPiece() {}
+    bool Full() const { return m_full; }
+    void Finish() { m_out[m_length] = 0; }
+
+private:
+    WCHAR* m_out;
+    int m_length = 0;
+    bool m_full = false;
+};
+
+class CutText {
+public:
+    explicit CutText(WCHAR* out) : m_out(out) {}
+
+    // Numbers come as units through IntToText.
+    bool Room(int) const { return false; }
+    WCHAR* End() const { return nullptr; }
+    void Advance(int) {}
+    void Text(WCHAR c) {
+        if (m_textRun == kMaxLength) EndPiece();
+        ++m_textRun;
+        Put(c);
+    }
+    void Units(const WCHAR* text, int n) {
+        for (int i = 0; i < n; ++i) Put(text[i]);
+    }
+    void EndPiece() {
+        m_limit = kMaxLength;
+        m_textRun = 0;
+    }
+    void Finish() { m_out[m_length] = 0; }
+
+private:
+    void Put(WCHAR c) {
+        if (m_length < m_limit) {
+            m_out[m_length++] = c;
+        } else if (m_limit != 0) {  // the cut of this piece
+            m_limit = 0;
+            if (IsHighSurrogate(m_out[m_length - 1])) --m_length;
+        }
+    }
+
+    WCHAR* m_out;
+    int m_length = 0;
+    int m_limit = kMaxLength;  // 0 once the current piece was cut
+    int m_textRun = 0;         // units of the current text piece
+};
+
+// A number as IntToText writes it into an 8-unit buffer; the field values (0 to 9999) straight
+// into the output.
+template <class Writer>
+void WriteNumber(Writer& out, int value, int minDigits) {
+    if (static_cast<unsigned>(value) < 10000 && out.Room(4)) {
+        out.Advance(Digits(value, minDigits, out.End()));
+        return;
+    }
+    WCHAR buf[8];
+    const WCHAR* text = IntToText(value, buf, 8, minDigits);
+    out.Units(text, static_cast<int>(buf + 7 - text));
+}
+
+template <class Writer>
+void WriteName(Writer& out, const DateName* table, int index, int count) {
+    // Names are looked up only for fields inside their tables' range.
+    if (index >= 0 && index < count) out.Units(table[index].text, table[index].length);
+}
+
+// One field: the letter's run of the given length.
+template <class Writer>
+void WriteField(Writer& out, const CDateFormatter& f, int letter, ptrdiff_t run) {
+    const FieldRule rule = kRules[letter][run < kLongRun ? run : kLongRun];
+    int value;
+    switch (rule.what) {
+    case kDay: value = f.m_nDay; break;
+    case kMonth: value = f.m_nMonth; break;
+    case kYear: value = f.m_nYear; break;
+    case kYear2: value = f.m_nYear % 100; break;
+    case kQuarter: value = (f.m_nMonth - 1) / 3 + 1; break;
+    case kWeek: value = (DayOfYear(f.m_nYear, f.m_nMonth, f.m_nDay) + DayOfYear(f.m_nYear, 1, 1)) / 7 + 1; break;
+    case kHour12: value = f.m_nHour > 12 ? f.m_nHour - 12 : f.m_nHour; break;
+    case kHour: value = f.m_nHour; break;
+    case kMinute: value = f.m_nMinute; break;
+    case kSecond: value = f.m_nSecond; break;
+    case kAbbrevDayName: WriteName(out, g_abbrevDay, DayOfWeek(f.m_nYear, f.m_nMonth, f.m_nDay), 7); return;
+    case kDayName: WriteName(out, g_day, DayOfWeek(f.m_nYear, f.m_nMonth, f.m_nDay), 7); return;
+    case kAbbrevMonthName: WriteName(out, g_abbrevMonth, f.m_nMonth - 1, 13); return;
+    case kMonthName: WriteName(out, g_month, f.m_nMonth - 1, 13); return;
+    case kDesignator: WriteName(out, f.m_nHour < 12 ? &g_am : &g_pm, 0, 1); return;
+    case kUnknown: out.Units(u"???", 3); return;
+    case kNothing: default: return;  // the era is not shown
+    }
+    WriteNumber(out, value, rule.minDigits);
+}
 
 }  // namespace
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 int DayOfYear(int year, int month, int day) {
-    int n = day;
-    for (int m = 1; m < month && m <= 12; ++m) n += kMonthDays[m - 1];
-    if (month > 2 && IsLeapYear(year)) ++n;
-    return n;
+    // Months before the given one; a month outside 1 to 12 counts none or all twelve.
+    const int before = month < 1 ? 0 : month > 12 ? 12 : month - 1;
+    return day + kCumulativeDays[before] + (month > 2 && IsLeapYear(year) ? 1 : 0);
 }
 
 int DayOfWeek(int year, int month, int day) {
@@ -84,7 +282,7 @@ LPWSTR IntToText(int32_t value, LPWSTR buffer, int capacity, int minDigits) {
 
 CDateFormatter::CDateFormatter()
     : m_nYear(1899), m_nMonth(12), m_nDay(30), m_nHour(0), m_nMinute(0), m_nSecond(0), m_nRun(),
-      m_pszText(m_szOutput), m_nLength(0) {
+      m_pszText(m_szOutput) {
     m_szOutput[0] = 0;
     if (!g_bNamesLoaded) LoadDateNames();
 }
@@ -95,15 +293,15 @@ void CDateFormatter::LoadDateNames() {
     // Entry 0 is Sunday: the platform numbers day names from Monday (1) to Sunday (7).
     for (int i = 0; i < 7; ++i) {
         const LCTYPE offset = static_cast<LCTYPE>(i == 0 ? 6 : i - 1);
-        LoadName(LOCALE_SABBREVDAYNAME1 + offset, g_szAbbrevDay[i]);
-        LoadName(LOCALE_SDAYNAME1 + offset, g_szDay[i]);
+        LoadName(LOCALE_SABBREVDAYNAME1 + offset, &g_abbrevDay[i]);
+        LoadName(LOCALE_SDAYNAME1 + offset, &g_day[i]);
     }
     for (int i = 0; i < 13; ++i) {
-        LoadName(i < 12 ? LOCALE_SABBREVMONTHNAME1 + i : LOCALE_SABBREVMONTHNAME13, g_szAbbrevMonth[i]);
-        LoadName(i < 12 ? LOCALE_SMONTHNAME1 + i : LOCALE_SMONTHNAME13, g_szMonth[i]);
+        LoadName(i < 12 ? LOCALE_SABBREVMONTHNAME1 + i : LOCALE_SABBREVMONTHNAME13, &g_abbrevMonth[i]);
+        LoadName(i < 12 ? LOCALE_SMONTHNAME1 + i : LOCALE_SMONTHNAME13, &g_month[i]);
     }
-    LoadName(LOCALE_S1159, g_szAM);
-    LoadName(LOCALE_S2359, g_szPM);
+    LoadName(LOCALE_S1159, &g_am);
+    LoadName(LOCALE_S2359, &g_pm);
     g_bNamesLoaded = true;
 }
 
@@ -113,196 +311,83 @@ bool CDateFormatter::SetDate(DATE date) {
     const double r = date > 0.0 ? date + 1.0 / 172800.0 : date - 1.0 / 172800.0;
     // In this range a conversion to int is trunc, and for the non-negative a also floor.
     const int whole = static_cast<int>(r);
-    int n = whole + 693959;
     const double a = r < 0.0 ? -r : r;
     const int s = static_cast<int>((a - (whole < 0 ? -whole : whole)) * 86400.0);
 
-    const int q400 = n / 146097;
-    n %= 146097;
-    const int c = (n - 1) / 36524;
-    int q4, d4;
-    bool leapBlock;
-    if (c != 0) {
-        n = (n - 1) % 36524;
-        q4 = (n + 1) / 1461;
-        leapBlock = q4 != 0;
-        d4 = leapBlock ? (n + 1) % 1461 : n;
-    } else {
-        q4 = n / 1461;
-        d4 = n % 1461;
-        leapBlock = true;
-    }
-    int y4;
-    if (leapBlock) {
-        y4 = (d4 - 1) / 365;
-        if (y4 != 0) d4 = (d4 - 1) % 365;
-    } else {
-        y4 = d4 / 365;
-        d4 %= 365;
-    }
-    m_nYear = 400 * q400 + 100 * c + 4 * q4 + y4;
+    // The civil date of the day, from its number counted from 1 March of year 0 (day 0 is
+    // 30 December 1899, 693899 days later; the range starts 36465 days in), so that the leap day
+    // ends the year. Each step is one multiply and shift in unsigned arithmetic: the century and
+    // the day in it from 4 * n + 3 in units of 146097 (days in 400 years); the year in the century
+    // and the day in the year from 4 * day + 3 in units of 1461 (days in 4 years), by a 32-bit
+    // fixed-point reciprocal of 1461 whose fraction gives the remainder; the month and the day in
+    // it from one line through the month starts (153 days in five months from March). January and
+    // February are months 13 and 14 of the year before.
+    const uint32_t n = static_cast<uint32_t>(whole + 693899);
+    const uint32_t n1 = 4 * n + 3;
+    const uint32_t century = n1 / 146097;
+    const uint32_t n2 = n1 % 146097 / 4 * 4 + 3;
+    const uint64_t p2 = uint64_t{2939745} * n2;
+    const uint32_t yearOfCentury = static_cast<uint32_t>(p2 >> 32);
+    const uint32_t dayOfYear = static_cast<uint32_t>(p2) / 2939745 / 4;  // 0 = 1 March
+    const uint32_t n3 = 2141 * dayOfYear + 197913;
+    const bool janFeb = dayOfYear >= 306;
+    m_nYear = static_cast<int>(100 * century + yearOfCentury + (janFeb ? 1 : 0));
+    m_nMonth = static_cast<int>((n3 >> 16) - (janFeb ? 12 : 0));
+    m_nDay = static_cast<int>((n3 & 0xFFFF) / 2141 + 1);
 
-    if (y4 == 0 && leapBlock && d4 == 59) {
-        m_nMonth = 2;
-        m_nDay = 29;
-    } else {
-        if (y4 == 0 && leapBlock && d4 >= 60) --d4;
-        ++d4;
-        int month = d4 / 32 + 1;
-        while (d4 > kCumulativeDays[month]) ++month;
-        m_nMonth = month;
-        m_nDay = d4 - kCumulativeDays[month - 1];
-    }
-    m_nSecond = s % 60;
-    m_nMinute = s / 60 % 60;
-    m_nHour = s / 3600;
+    const unsigned secs = static_cast<unsigned>(s);
+    m_nSecond = static_cast<int>(secs % 60);
+    m_nMinute = static_cast<int>(secs / 60 % 60);
+    m_nHour = static_cast<int>(secs / 3600);
     return true;
 }
 
-void CDateFormatter::Append(LPCWSTR text) {
-    int n = m_nLength;
-    while (*text && n < OUTPUT_UNITS - 1) m_szOutput[n++] = *text++;
-    if (*text && IsHighSurrogate(m_szOutput[n - 1])) --n;  // cut: do not leave half a pair
-    m_nLength = n;
-    m_szOutput[n] = 0;
-}
+namespace {
 
-void CDateFormatter::AppendNumber(int value, int minDigits) {
-    WCHAR buf[8];
-    Append(IntToText(value, buf, 8, minDigits));
-}
-
-void CDateFormatter::EmitField() {
-    // Names are looked up only for fields inside their tables' range.
-    auto name = [](WCHAR (*table)[NAME_UNITS], int index, int count) -> LPCWSTR {
-        return index >= 0 && index < count ? table[index] : u"";
-    };
-    const int* r = m_nRun;
-    if (r[RUN_d]) {
-        switch (r[RUN_d]) {
-        case 1: AppendNumber(m_nDay, 0); break;
-        case 2: AppendNumber(m_nDay, 2); break;
-        case 3: Append(name(g_szAbbrevDay, DayOfWeek(m_nYear, m_nMonth, m_nDay), 7)); break;
-        case 4: Append(name(g_szDay, DayOfWeek(m_nYear, m_nMonth, m_nDay), 7)); break;
-        default: Append(kUnknown); break;
-        }
-    } else if (r[RUN_M]) {
-        switch (r[RUN_M]) {
-        case 1: AppendNumber(m_nMonth, 0); break;
-        case 2: AppendNumber(m_nMonth, 2); break;
-        case 3: Append(name(g_szAbbrevMonth, m_nMonth - 1, 13)); break;
-        case 4: Append(name(g_szMonth, m_nMonth - 1, 13)); break;
-        default: Append(kUnknown); break;
-        }
-    } else if (r[RUN_y]) {
-        switch (r[RUN_y]) {
-        case 1: AppendNumber(m_nYear, 0); break;
-        case 2: AppendNumber(m_nYear % 100, 2); break;
-        case 4: AppendNumber(m_nYear, 4); break;
-        default: Append(kUnknown); break;
-        }
-    } else if (r[RUN_q]) {
-        if (r[RUN_q] == 1) AppendNumber((m_nMonth - 1) / 3 + 1, 0);
-        else Append(kUnknown);
-    } else if (r[RUN_w]) {
-        const int week = (DayOfYear(m_nYear, m_nMonth, m_nDay) + DayOfYear(m_nYear, 1, 1)) / 7 + 1;
-        switch (r[RUN_w]) {
-        case 1: AppendNumber(week, 0); break;
-        case 2: AppendNumber(week, 2); break;
-        default: Append(kUnknown); break;
-        }
-    } else if (r[RUN_g]) {
-        // The era is not shown.
-    } else if (r[RUN_h]) {
-        const int hour12 = m_nHour > 12 ? m_nHour - 12 : m_nHour;
-        switch (r[RUN_h]) {
-        case 1: AppendNumber(hour12, 0); break;
-        case 2: AppendNumber(hour12, 2); break;
-        default: Append(kUnknown); break;
-        }
-    } else if (r[RUN_H]) {
-        switch (r[RUN_H]) {
-        case 1: AppendNumber(m_nHour, 0); break;
-        case 2: AppendNumber(m_nHour, 2); break;
-        default: Append(kUnknown); break;
-        }
-    } else if (r[RUN_m]) {
-        AppendNumber(m_nMinute, r[RUN_m] == 1 ? 0 : 2);
-    } else if (r[RUN_s]) {
-        AppendNumber(m_nSecond, r[RUN_s] == 1 ? 0 : 2);
-    } else if (r[RUN_t]) {
-        if (r[RUN_t] <= 2) Append(m_nHour < 12 ? g_szAM : g_szPM);
-        else Append(kUnknown);
-    }
-    for (int& run : m_nRun) run = 0;
-}
-
-// The picture scanner. State: a literal buffer, a pending field (its run counter is non-zero),
-// inside quotes, and the previous character.
-//   character               outside quotes                      inside quotes
-//   differs from previous   ends a pending field: flush literal, emit it  (same)
-//   '                       enter quotes                        flush literal, leave quotes
-//   field letter            count it, field pending             literal
-//   anything else           literal                             literal
-// Literal text always goes out before the next field, so a full literal buffer is flushed early.
-void CDateFormatter::Format(LPCWSTR pattern) {
-    WCHAR literal[OUTPUT_UNITS];
-    int litLen = 0;
-    bool pending = false;
-    bool quoted = false;
-    WCHAR prev = 0;
-    // The run being counted is kept in registers and stored into its counter when emitted.
-    int runLetter = 0;
-    int runLength = 0;
-    m_nLength = 0;
-    m_szOutput[0] = 0;
-    for (int& run : m_nRun) run = 0;
-
-    auto flushLiteral = [&]() {
-        literal[litLen] = 0;
-        Append(literal);
-        litLen = 0;
-    };
-    auto addLiteral = [&](WCHAR c) {
-        if (litLen == OUTPUT_UNITS - 1) flushLiteral();
-        literal[litLen++] = c;
-    };
-
-    for (const WCHAR* p = pattern ? pattern : u""; *p; ++p) {
+// The picture scanner. An unbroken run of a field letter is one field, written when the run ends;
+// everything else is text, copied in its place:
+//   character        outside quotes                   inside quotes
+//   '                enter quotes                     leave quotes
+//   field letter     the run of it is one field       text
+//   anything else    text                             text
+template <class Writer>
+void Scan(const CDateFormatter& f, const WCHAR* p, Writer& out) {
+    for (;;) {
         const WCHAR c = *p;
-        if (pending && c != prev) {
-            if (litLen) flushLiteral();
-            m_nRun[runLetter] = runLength;
-            EmitField();
-            pending = false;
-            runLength = 0;
-        }
-        prev = c;
-        if (quoted) {
-            if (c == u'\'') {
-                flushLiteral();
-                quoted = false;
-            } else {
-                addLiteral(c);
-            }
-            continue;
-        }
-        if (c == u'\'') {
-            quoted = true;
-            continue;
-        }
-        const int run = RunIndex(c);
-        if (run >= 0) {
-            runLetter = run;
-            ++runLength;
-            pending = true;
+        const int cls = ClassOf(c);
+        if (cls < CDateFormatter::RUN_COUNT) {
+            const WCHAR* end = p + 1;
+            while (*end == c) ++end;
+            out.EndPiece();
+            WriteField(out, f, cls, end - p);
+            out.EndPiece();
+            p = end;
+        } else if (cls == kText) {
+            out.Text(c);
+            ++p;
+        } else if (cls == kQuote) {
+            for (++p; *p != 0 && *p != u'\''; ++p) out.Text(*p);
+            if (*p == 0) return;  // an unclosed quote: the rest was text
+            ++p;
+            out.EndPiece();
         } else {
-            addLiteral(c);
+            return;
         }
     }
-    if (litLen) flushLiteral();
-    if (pending) {
-        m_nRun[runLetter] = runLength;
-        EmitField();
+}
+
+}  // namespace
+
+void CDateFormatter::Format(LPCWSTR pattern) {
+    for (int& run : m_nRun) run = 0;
+    const WCHAR* p = pattern ? pattern : u"";
+    WholeText whole(m_szOutput);
+    Scan(*this, p, whole);
+    if (!whole.Full()) {
+        whole.Finish();
+        return;
     }
+    CutText cut(m_szOutput);
+    Scan(*this, p, cut);
+    cut.Finish();
 }

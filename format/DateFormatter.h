@@ -43,9 +43,4 @@ public:
 
 private:
     static void LoadDateNames();
-    void EmitField();
-    void Append(LPCWSTR text);
-    void AppendNumber(int value, int minDigits);
-
-    int m_nLength;  // characters in m_szOutput while Format runs
 };

@@ -65,16 +65,38 @@ static_assert(kSlotCount <= 127, "slots fit the table's entries");
 
 int SlotOf(LCTYPE type) { return type < 0x100 ? kSlots.slot[type] : SlotOfType(type); }
 
+// Copies n >= 1 units. Items are a few units long: up to 16 units take two loads and two stores
+// of the size class (the two halves overlap), longer ones go through memcpy.
+template <size_t Bytes>
+void CopyEnds(char16_t* dst, const char16_t* src, int n) {
+    constexpr int kUnits = static_cast<int>(Bytes / sizeof(char16_t));
+    unsigned char head[Bytes], tail[Bytes];
+    std::memcpy(head, src, Bytes);
+    std::memcpy(tail, src + n - kUnits, Bytes);
+    std::memcpy(dst, head, Bytes);
+    std::memcpy(dst + n - kUnits, tail, Bytes);
+}
+
+void CopyUnits(char16_t* dst, const char16_t* src, int n) {
+    if (n >= 8) {
+        if (n <= 16) CopyEnds<16>(dst, src, n);
+        else std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(char16_t));
+    } else if (n >= 4) {
+        CopyEnds<8>(dst, src, n);
+    } else if (n >= 2) {
+        CopyEnds<4>(dst, src, n);
+    } else {
+        dst[0] = src[0];
+    }
+}
+
 int Fail(DWORD error) {
     SetLastError(error);
     return 0;
 }
 
-}  // namespace
-}  // namespace plat::locale
-
-int WINAPI GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
-    using namespace plat::locale;
+// Every query: flags, numbers, size queries, short buffers and errors.
+[[gnu::noinline]] int QueryItem(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
     const LCTYPE flags = LCType & (LOCALE_NOUSEROVERRIDE | LOCALE_USE_CP_ACP | LOCALE_RETURN_NUMBER);
     const int slot = SlotOf(LCType & ~flags);
     if (cchData < 0 || (cchData > 0 && lpLCData == nullptr)) return Fail(ERROR_INVALID_PARAMETER);
@@ -98,10 +120,28 @@ int WINAPI GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchDa
     const int needed = static_cast<int>(text.size()) + 1;
     if (cchData == 0) return needed;
     if (cchData < needed) return Fail(ERROR_INSUFFICIENT_BUFFER);
-    // Items are a few units long: copied four units at a time, terminator included.
-    const char16_t* src = text.c_str();
-    int i = 0;
-    for (; i + 4 <= needed; i += 4) std::memcpy(lpLCData + i, src + i, 4 * sizeof(WCHAR));
-    for (; i < needed; ++i) lpLCData[i] = src[i];
+    std::memcpy(lpLCData, text.c_str(), static_cast<size_t>(needed) * sizeof(WCHAR));  // the terminator included
     return needed;
+}
+
+}  // namespace
+}  // namespace plat::locale
+
+int WINAPI GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
+    using namespace plat::locale;
+    // The query of every paint (a pattern or a name into a buffer that holds it) is a copy of the
+    // item's slot; everything else, every failure and the first query take the general path.
+    if (LCType < 0x100 && cchData > 0 && lpLCData != nullptr) {
+        const LocaleData* data = ActiveLocale(Locale);
+        const int slot = kSlots.slot[LCType];
+        if (data != nullptr && slot >= 0) {
+            const std::u16string& text = data->text[slot];
+            const int needed = static_cast<int>(text.size()) + 1;
+            if (cchData >= needed) {
+                CopyUnits(lpLCData, text.c_str(), needed);
+                return needed;
+            }
+        }
+    }
+    return QueryItem(Locale, LCType, lpLCData, cchData);
 }

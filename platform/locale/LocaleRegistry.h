@@ -16,9 +16,9 @@ struct ActiveLocales {
 extern ActiveLocales g_active;
 void SetUpRegistry();
 
-// The data for an LCID (user default, system default, neutral = user, en-US), or null.
-inline const LocaleData* ResolveLocale(LCID lcid) {
-    if (!g_active.user) SetUpRegistry();
+// The data for an LCID (user default, system default, neutral = user, en-US) as the active
+// locales stand, or null (also before the registry is set up).
+inline const LocaleData* ActiveLocale(LCID lcid) {
     switch (lcid) {
     case LOCALE_USER_DEFAULT:
     case LOCALE_NEUTRAL:
@@ -30,6 +30,12 @@ inline const LocaleData* ResolveLocale(LCID lcid) {
     default:
         return nullptr;
     }
+}
+
+// The data for an LCID, setting the registry up on first use; null for an unknown LCID.
+inline const LocaleData* ResolveLocale(LCID lcid) {
+    if (!g_active.user) SetUpRegistry();
+    return ActiveLocale(lcid);
 }
 
 }  // namespace plat::locale
