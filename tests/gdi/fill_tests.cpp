@@ -30,8 +30,9 @@ std::vector<uint32_t> Noise(size_t n, unsigned seed) {
 TEST(RowFill, EveryWidthAndOffsetMatchesAPixelLoop) {
     std::vector<int> widths;
     for (int w = 0; w <= 40; ++w) widths.push_back(w);
-    for (int w : {63, 64, 65, 71, 72, 73, 100, 127, 128, 129, 255, 256, 257, 300}) widths.push_back(w);
-    constexpr int Stride = 320 + 11;
+    for (int w : {63, 64, 65, 71, 72, 73, 100, 127, 128, 129, 255, 256, 257, 480, 1023, 1024, 1030})
+        widths.push_back(w);
+    constexpr int Stride = 1040 + 11;
     for (bool wide : {false, true}) {
         plat::gdi::UseWideFill(wide);
         for (int w : widths)
@@ -49,8 +50,8 @@ TEST(RowFill, EveryWidthAndOffsetMatchesAPixelLoop) {
                                       << (wide ? " wide" : " baseline");
                 }
         // A run is one row of the same.
-        for (int n : {1, 5, 17, 255, 256, 1000}) {
-            std::vector<uint32_t> px = Noise(1200, unsigned(n)), want = px;
+        for (int n : {1, 5, 17, 255, 256, 1023, 1024, 3000}) {
+            std::vector<uint32_t> px = Noise(3010, unsigned(n)), want = px;
             for (int i = 3; i < 3 + n; ++i) want[size_t(i)] = 0x123456;
             plat::gdi::FillRun(px.data() + 3, n, 0x123456);
             EXPECT_EQ(px, want) << "run of " << n << (wide ? " wide" : " baseline");
