@@ -45,7 +45,12 @@ WndMaps& Maps() {
 CWnd* g_pWndInit = nullptr;
 
 // The message being handled, for Default(). Saved and restored around nested dispatches.
-MSG g_lastSentMsg = {};
+struct CurrentMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+CurrentMessage g_lastSentMsg = {};
 
 }  // namespace
 
@@ -75,11 +80,8 @@ BOOL AfxUnhookWindowCreate() { return AfxWndInternals::UnhookWindowCreate(); }
 CWnd* AfxTakePendingWnd(HWND hWnd) { return AfxWndInternals::TakePendingWnd(hWnd); }
 
 LRESULT AfxWndInternals::CallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG saved = g_lastSentMsg;
-    g_lastSentMsg.hwnd = hWnd;
-    g_lastSentMsg.message = message;
-    g_lastSentMsg.wParam = wParam;
-    g_lastSentMsg.lParam = lParam;
+    const CurrentMessage saved = g_lastSentMsg;
+    g_lastSentMsg = {message, wParam, lParam};
     LRESULT lResult = 0;
     try {
         lResult = pWnd->WindowProc(message, wParam, lParam);
