@@ -35,10 +35,16 @@ struct WndMaps {
     std::map<std::pair<HWND, std::type_index>, std::unique_ptr<CWnd, TempWndDeleter>> temporary;
 };
 
-WndMaps& Maps() {
+// Made on first use; the pointer keeps the lookup of every message to one load.
+WndMaps* g_maps = nullptr;
+
+WndMaps& MakeMaps() {
     static WndMaps maps;
+    g_maps = &maps;
     return maps;
 }
+
+inline WndMaps& Maps() { return g_maps ? *g_maps : MakeMaps(); }
 
 // The object whose window CreateEx / DoModal is creating; the first AfxWndProc or AfxDlgProc call
 // for an unknown window adopts it.
