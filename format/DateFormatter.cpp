@@ -62,70 +62,19 @@ struct CharClasses {
 };
 constexpr CharClasses kClasses;
 
-int ClassOf(WCHAR c) { return c < 128 ? kClasses.cls[c] : static_cast<int>(kText); }
-
-// What a field writes, by its letter and run length (1 to 4, and 5 for any longer run).
-enum What : unsigned char {
-    kNothing, kUnknown, kDay, kMonth, kYear, kYear2, kQuarter, kWeek, kHour12, kHour, kMinute, kSecond,
-    kAbbrevDayName, kDayName, kAbbrevMonthName, kMonthName, kDesignator
-};
-struct FieldRule {
-    What what;
-    unsigned char minDigits;
-};
-constexpr int kLongRun = 5;
-constexpr FieldRule kUnknownRule = {kUnknown, 0};
-// Indexed by the run counters' order (d, M, y, w, q, g, h, H, m, s, t), then by run length.
-constexpr FieldRule kRules[CDateFormatter::RUN_COUNT][kLongRun + 1] = {
-    {{}, {kDay, 0}, {kDay, 2}, {kAbbrevDayName, 0}, {kDayName, 0}, kUnknownRule},
-    {{}, {kMonth, 0}, {kMonth, 2}, {kAbbrevMonthName, 0}, {kMonthName, 0}, kUnknownRule},
-    {{}, {kYear, 0}, {kYear2, 2}, kUnknownRule, {kYear, 4}, kUnknownRule},
-    {{}, {kWeek, 0}, {kWeek, 2}, kUnknownRule, kUnknownRule, kUnknownRule},
-    {{}, {kQuarter, 0}, kUnknownRule, kUnknownRule, kUnknownRule, kUnknownRule},
-    {{}, {kNothing, 0}, {kNothing, 0}, {kNothing, 0}, {kNothing, 0}, {kNothing, 0}},
-    {{}, {kHour12, 0}, {kHour12, 2}, kUnknownRule, kUnknownRule, kUnknownRule},
-    {{}, {kHour, 0}, {kHour, 2}, kUnknownRule, kUnknownRule, kUnknownRule},
-    {{}, {kMinute, 0}, {kMinute, 2}, {kMinute, 2}, {kMinute, 2}, {kMinute, 2}},
-    {{}, {kSecond, 0}, {kSecond, 2}, {kSecond, 2}, {kSecond, 2}, {kSecond, 2}},
-    {{}, {kDesignator, 0}, {kDesignator, 0}, kUnknownRule, kUnknownRule, kUnknownRule},
-};
-
-// The texts 00 to 99.
+// The texts 00 to 99 in a row.
 struct DigitPairs {
-    WCHAR pair[100][2];
-    constexpr DigitPairs() : pair() {
+    WCHAR text[2 * 100];
+    constexpr DigitPairs() : text() {
         for (int i = 0; i < 100; ++i) {
-            pair[i][0] = static_cast<WCHAR>(u'0' + i / 10);
-            pair[i][1] = static_cast<WCHAR>(u'0' + i % 10);
+            text[2 * i] = static_cast<WCHAR>(u'0' + i / 10);
+            text[2 * i + 1] = static_cast<WCHAR>(u'0' + i % 10);
         }
     }
 };
 constexpr DigitPairs kDigitPairs;
 
 enum { kMaxLength = CDateFormatter::OUTPUT_UNITS - 1 };
-
-// The digits of a field value from 0 to 9999, at least minDigits of them (0, 2 or 4), into d (room
-// for 4 units); returns how many.
-int Digits(int value, int minDigits, WCHAR* d) {
-    const WCHAR (*pairs)[2] = kDigitPairs.pair;
-    if (value < 10 && minDigits < 2) {
-        d[0] = static_cast<WCHAR>(u'0' + value);
-        return 1;
-    }
-    if (value < 100 && minDigits < 3) {
-        std::memcpy(d, pairs[value], sizeof pairs[0]);
-        return 2;
-    }
-    const int high = value / 100;
-    if (high < 10 && minDigits < 4) {
-        d[0] = static_cast<WCHAR>(u'0' + high);
-        std::memcpy(d + 1, pairs[value % 100], sizeof pairs[0]);
-        return 3;
-    }
-    std::memcpy(d, pairs[high], sizeof pairs[0]);
-    std::memcpy(d + 2, pairs[value % 100], sizeof pairs[0]);
-    return 4;
-}
 
 // Format writes its text in pieces: runs of text, which end at a field and at a closing quote,
 // and fields. Two writers take them. WholeText writes a text that fits the output as it is and
@@ -201,12 +150,33 @@ private:
     int m_textRun = 0;         // units of the current text piece
 };
 
-// A number as IntToText writes it into an 8-unit buffer; the field values (0 to 9999) straight
-// into the output.
+// A number as IntToText writes it into an 8-unit buffer, at least minDigits digits (0, 2 or 4);
+// the field values (0 to 9999) straight into the output.
 template <class Writer>
 void WriteNumber(Writer& out, int value, int minDigits) {
-    if (static_cast<unsigned>(value) < 10000 && out.Room(4)) {
-        out.Advance(Digits(value, minDigits, out.End()));
+    const unsigned v = static_cast<unsigned>(value);
+    if (v < 10000 && out.Room(4)) {
+        const WCHAR* pairs = kDigitPairs.text;
+        WCHAR* d = out.End();
+        if (v < 10 && minDigits == 0) {
+            d[0] = static_cast<WCHAR>(u'0' + v);
+            out.Advance(1);
+        } else if (v < 100 && minDigits <= 2) {
+            std::memcpy(d, pairs + 2 * v, 2 * sizeof(WCHAR));
+            out.Advance(2);
+        } else {
+            const unsigned high = v / 100;
+            const WCHAR* low = pairs + 2 * (v - 100 * high);
+            if (high < 10 && minDigits < 4) {
+                d[0] = static_cast<WCHAR>(u'0' + high);
+                std::memcpy(d + 1, low, 2 * sizeof(WCHAR));
+                out.Advance(3);
+            } else {
+                std::memcpy(d, pairs + 2 * high, 2 * sizeof(WCHAR));
+                std::memcpy(d + 2, low, 2 * sizeof(WCHAR));
+                out.Advance(4);
+            }
+        }
         return;
     }
     WCHAR buf[8];
@@ -215,36 +185,85 @@ void WriteNumber(Writer& out, int value, int minDigits) {
 }
 
 template <class Writer>
+void WriteUnknown(Writer& out) {
+    out.Units(u"???", 3);
+}
+
+template <class Writer>
 void WriteName(Writer& out, const DateName* table, int index, int count) {
     // Names are looked up only for fields inside their tables' range.
     if (index >= 0 && index < count) out.Units(table[index].text, table[index].length);
 }
 
-// One field: the letter's run of the given length.
+// One field: the letter's run of the given length. Runs of 1 and 2 are mostly numbers without and
+// with a leading zero; every number goes out at the end.
 template <class Writer>
 void WriteField(Writer& out, const CDateFormatter& f, int letter, ptrdiff_t run) {
-    const FieldRule rule = kRules[letter][run < kLongRun ? run : kLongRun];
     int value;
-    switch (rule.what) {
-    case kDay: value = f.m_nDay; break;
-    case kMonth: value = f.m_nMonth; break;
-    case kYear: value = f.m_nYear; break;
-    case kYear2: value = f.m_nYear % 100; break;
-    case kQuarter: value = (f.m_nMonth - 1) / 3 + 1; break;
-    case kWeek: value = (DayOfYear(f.m_nYear, f.m_nMonth, f.m_nDay) + DayOfYear(f.m_nYear, 1, 1)) / 7 + 1; break;
-    case kHour12: value = f.m_nHour > 12 ? f.m_nHour - 12 : f.m_nHour; break;
-    case kHour: value = f.m_nHour; break;
-    case kMinute: value = f.m_nMinute; break;
-    case kSecond: value = f.m_nSecond; break;
-    case kAbbrevDayName: WriteName(out, g_abbrevDay, DayOfWeek(f.m_nYear, f.m_nMonth, f.m_nDay), 7); return;
-    case kDayName: WriteName(out, g_day, DayOfWeek(f.m_nYear, f.m_nMonth, f.m_nDay), 7); return;
-    case kAbbrevMonthName: WriteName(out, g_abbrevMonth, f.m_nMonth - 1, 13); return;
-    case kMonthName: WriteName(out, g_month, f.m_nMonth - 1, 13); return;
-    case kDesignator: WriteName(out, f.m_nHour < 12 ? &g_am : &g_pm, 0, 1); return;
-    case kUnknown: out.Units(u"???", 3); return;
-    case kNothing: default: return;  // the era is not shown
+    int minDigits = run == 1 ? 0 : 2;
+    switch (letter) {
+    case CDateFormatter::RUN_d:
+        if (run <= 2) {
+            value = f.m_nDay;
+            break;
+        }
+        if (run <= 4) WriteName(out, run == 3 ? g_abbrevDay : g_day, DayOfWeek(f.m_nYear, f.m_nMonth, f.m_nDay), 7);
+        else WriteUnknown(out);
+        return;
+    case CDateFormatter::RUN_M:
+        if (run <= 2) {
+            value = f.m_nMonth;
+            break;
+        }
+        if (run <= 4) WriteName(out, run == 3 ? g_abbrevMonth : g_month, f.m_nMonth - 1, 13);
+        else WriteUnknown(out);
+        return;
+    case CDateFormatter::RUN_y:
+        if (run == 1 || run == 4) {
+            value = f.m_nYear;
+            minDigits = run == 4 ? 4 : 0;
+            break;
+        }
+        if (run == 2) {
+            value = f.m_nYear % 100;
+            break;
+        }
+        WriteUnknown(out);
+        return;
+    case CDateFormatter::RUN_w:
+        value = (DayOfYear(f.m_nYear, f.m_nMonth, f.m_nDay) + DayOfYear(f.m_nYear, 1, 1)) / 7 + 1;
+        if (run <= 2) break;
+        WriteUnknown(out);
+        return;
+    case CDateFormatter::RUN_q:
+        value = (f.m_nMonth - 1) / 3 + 1;
+        if (run == 1) break;
+        WriteUnknown(out);
+        return;
+    case CDateFormatter::RUN_g:
+        return;  // the era is not shown
+    case CDateFormatter::RUN_h:
+        value = f.m_nHour > 12 ? f.m_nHour - 12 : f.m_nHour;
+        if (run <= 2) break;
+        WriteUnknown(out);
+        return;
+    case CDateFormatter::RUN_H:
+        value = f.m_nHour;
+        if (run <= 2) break;
+        WriteUnknown(out);
+        return;
+    case CDateFormatter::RUN_m:
+        value = f.m_nMinute;
+        break;
+    case CDateFormatter::RUN_s:
+        value = f.m_nSecond;
+        break;
+    default:  // RUN_t
+        if (run <= 2) WriteName(out, f.m_nHour < 12 ? &g_am : &g_pm, 0, 1);
+        else WriteUnknown(out);
+        return;
     }
-    WriteNumber(out, value, rule.minDigits);
+    WriteNumber(out, value, minDigits);
 }
 
 }  // namespace
@@ -336,9 +355,12 @@ bool CDateFormatter::SetDate(DATE date) {
     m_nDay = static_cast<int>((n3 & 0xFFFF) / 2141 + 1);
 
     const unsigned secs = static_cast<unsigned>(s);
-    m_nSecond = static_cast<int>(secs % 60);
-    m_nMinute = static_cast<int>(secs / 60 % 60);
-    m_nHour = static_cast<int>(secs / 3600);
+    const unsigned hour = secs / 3600;
+    const unsigned inHour = secs - 3600 * hour;
+    const unsigned minute = inHour / 60;
+    m_nHour = static_cast<int>(hour);
+    m_nMinute = static_cast<int>(minute);
+    m_nSecond = static_cast<int>(inHour - 60 * minute);
     return true;
 }
 
@@ -354,7 +376,7 @@ template <class Writer>
 void Scan(const CDateFormatter& f, const WCHAR* p, Writer& out) {
     for (;;) {
         const WCHAR c = *p;
-        const int cls = ClassOf(c);
+        const int cls = c < 128 ? kClasses.cls[c] : static_cast<int>(kText);
         if (cls < CDateFormatter::RUN_COUNT) {
             const WCHAR* end = p + 1;
             while (*end == c) ++end;
@@ -379,7 +401,7 @@ void Scan(const CDateFormatter& f, const WCHAR* p, Writer& out) {
 }  // namespace
 
 void CDateFormatter::Format(LPCWSTR pattern) {
-    for (int& run : m_nRun) run = 0;
+    std::memset(m_nRun, 0, sizeof m_nRun);
     const WCHAR* p = pattern ? pattern : u"";
     WholeText whole(m_szOutput);
     Scan(*this, p, whole);

@@ -25,24 +25,35 @@ static const AFX_MSGMAP_ENTRY* SearchMaps(const AFX_MSGMAP* map, UINT nMessage, 
 // maps for every message: painting a list sends one custom-draw notification per cell. Windows and
 // their maps live on the UI thread only. When altCode differs from nCode, a search that finds nothing
 // under nCode looks under altCode, and the cache keeps the answer of both steps.
-static const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, UINT nMessage, UINT nCode, UINT nID,
-                                         UINT altCode) {
-    struct Answer {
-        const AFX_MSGMAP* map;
-        UINT nMessage, nCode, nID, altCode;
-        const AFX_MSGMAP_ENTRY* entry;
-    };
-    static Answer cache[256];
-    const uintptr_t key = reinterpret_cast<uintptr_t>(map) ^ (uintptr_t(nMessage) * 0x9E3779B1u) ^
-                          (uintptr_t(nCode) * 0x85EBCA77u) ^ (uintptr_t(nID) * 0xC2B2AE3Du);
-    Answer& a = cache[(key ^ (key >> 8) ^ (key >> 16)) & 255];
-    if (a.map == map && a.nMessage == nMessage && a.nCode == nCode && a.nID == nID && a.altCode == altCode)
-        return a.entry;
+namespace {
+
+struct Answer {
+    const AFX_MSGMAP* map;
+    UINT nMessage, nCode, nID, altCode;
+    const AFX_MSGMAP_ENTRY* entry;
+};
+Answer g_answers[256];
+
+// The search behind a cache miss, kept out of line so that a hit needs no stack frame.
+__attribute__((noinline)) const AFX_MSGMAP_ENTRY* SearchAndKeep(Answer& a, const AFX_MSGMAP* map, UINT nMessage,
+                                                                UINT nCode, UINT nID, UINT altCode) {
     const AFX_MSGMAP_ENTRY* e = SearchMaps(map, nMessage, nCode, nID);
     if (!e && altCode != nCode) e = SearchMaps(map, nMessage, altCode, nID);
     a = {map, nMessage, nCode, nID, altCode, e};
     return e;
 }
+
+inline const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, UINT nMessage, UINT nCode, UINT nID,
+                                         UINT altCode) {
+    const uintptr_t key = reinterpret_cast<uintptr_t>(map) ^ (uintptr_t(nMessage) * 0x9E3779B1u) ^
+                          (uintptr_t(nCode) * 0x85EBCA77u) ^ (uintptr_t(nID) * 0xC2B2AE3Du);
+    Answer& a = g_answers[(key ^ (key >> 8) ^ (key >> 16)) & 255];
+    if (a.map == map && a.nMessage == nMessage && a.nCode == nCode && a.nID == nID && a.altCode == altCode)
+        return a.entry;
+    return SearchAndKeep(a, map, nMessage, nCode, nID, altCode);
+}
+
+}  // namespace
 
 const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, UINT nID) const {
     return FindEntry(GetMessageMap(), nMessage, nCode, nID, nCode);

@@ -35,17 +35,28 @@ struct WndMaps {
     std::map<std::pair<HWND, std::type_index>, std::unique_ptr<CWnd, TempWndDeleter>> temporary;
 };
 
-WndMaps& Maps() {
+// Made on first use; the pointer keeps the lookup of every message to one load.
+WndMaps* g_maps = nullptr;
+
+WndMaps& MakeMaps() {
     static WndMaps maps;
+    g_maps = &maps;
     return maps;
 }
+
+inline WndMaps& Maps() { return g_maps ? *g_maps : MakeMaps(); }
 
 // The object whose window CreateEx / DoModal is creating; the first AfxWndProc or AfxDlgProc call
 // for an unknown window adopts it.
 CWnd* g_pWndInit = nullptr;
 
 // The message being handled, for Default(). Saved and restored around nested dispatches.
-MSG g_lastSentMsg = {};
+struct CurrentMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+CurrentMessage g_lastSentMsg = {};
 
 }  // namespace
 
@@ -75,11 +86,8 @@ BOOL AfxUnhookWindowCreate() { return AfxWndInternals::UnhookWindowCreate(); }
 CWnd* AfxTakePendingWnd(HWND hWnd) { return AfxWndInternals::TakePendingWnd(hWnd); }
 
 LRESULT AfxWndInternals::CallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG saved = g_lastSentMsg;
-    g_lastSentMsg.hwnd = hWnd;
-    g_lastSentMsg.message = message;
-    g_lastSentMsg.wParam = wParam;
-    g_lastSentMsg.lParam = lParam;
+    const CurrentMessage saved = g_lastSentMsg;
+    g_lastSentMsg = {message, wParam, lParam};
     LRESULT lResult = 0;
     try {
         lResult = pWnd->WindowProc(message, wParam, lParam);

@@ -3,15 +3,34 @@
 #include "controls/ListViewPainter.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "controls/ListView.h"
 
 namespace plat::controls {
+namespace {
+
+// IntersectRect's answer without the intersection: both rectangles non-empty and overlapping.
+bool Overlap(const RECT& a, const RECT& b) {
+    return a.left < a.right && a.top < a.bottom && b.left < b.right && b.top < b.bottom && a.left < b.right &&
+           b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Clears a record with plain stores: an assignment of {} becomes a string store, which is slow to
+// start for a record of this size, and a paint prepares three records per cell.
+void Clear(NMLVCUSTOMDRAW& cd) {
+    static_assert(sizeof cd % sizeof(uint64_t) == 0);
+    const uint64_t zero[sizeof cd / sizeof(uint64_t)] = {};
+    std::memcpy(&cd, zero, sizeof cd);
+}
+
+}  // namespace
 
 bool ListViewPainter::Gone(int row) const { return m_list.Destroyed() || row >= m_list.RowCount(); }
 
 void ListViewPainter::Prepare(NMLVCUSTOMDRAW& cd, DWORD stage, int row, int col, const RECT& rc) const {
-    cd = {};
+    Clear(cd);
     cd.nmcd.dwDrawStage = stage;
     cd.nmcd.hdc = m_dc;
     cd.nmcd.rc = rc;
@@ -44,10 +63,10 @@ void ListViewPainter::Paint() {
     if (m_list.Destroyed()) return;
     if (!(prepaint & CDRF_SKIPDEFAULT)) {
         for (int row = m_list.TopIndex(); row < m_list.VisibleEnd() && !m_list.Destroyed(); ++row) {
-            RECT bounds, hit;
+            RECT bounds;
             m_list.RowBounds(row, &bounds);
             RECT line = {view.left, bounds.top, view.right, bounds.bottom};
-            if (IntersectRect(&hit, &line, &m_update)) PaintRow(row, prepaint);
+            if (Overlap(line, m_update)) PaintRow(row, prepaint);
         }
         if (m_list.Destroyed()) return;
         PaintBackground();
@@ -69,9 +88,8 @@ void ListViewPainter::PaintRow(int row, LRESULT prepaint) {
     if (Gone(row)) return;
     if (!(answer & CDRF_SKIPDEFAULT)) {
         for (int col = 0; col < m_list.ColumnCount(); ++col) {
-            RECT cell = m_list.CellRect(row, col), hit;
-            if (cell.right <= view.left || cell.left >= view.right || !IntersectRect(&hit, &cell, &m_update))
-                continue;
+            RECT cell = m_list.CellRect(row, col);
+            if (cell.right <= view.left || cell.left >= view.right || !Overlap(cell, m_update)) continue;
             NMLVCUSTOMDRAW cd;
             Prepare(cd, CDDS_ITEMPREPAINT | CDDS_SUBITEM, row, col, cell);
             LRESULT cellAnswer = CDRF_DODEFAULT;

@@ -33,7 +33,7 @@ struct DCState {
     Region clip;  // the DC's own clip, in device coordinates (before the viewport origin)
 };
 
-class DeviceContext : public GdiObject {
+class DeviceContext final : public GdiObject {
 public:
     explicit DeviceContext(UINT objType) : GdiObject(objType) {}
 

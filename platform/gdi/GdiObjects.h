@@ -40,7 +40,7 @@ struct BrushObject final : GdiObject {
     bool dcColor = false;  // the DC_BRUSH stock object: paints in the DC's brush colour instead of color
 };
 
-struct FontObject : GdiObject {
+struct FontObject final : GdiObject {
     FontObject() : GdiObject(OBJ_FONT) {}
     LOGFONTW lf{};
     RealizedFont* realized = nullptr;  // owned by the font cache, shared by equal LOGFONTs
@@ -55,7 +55,7 @@ struct BitmapObject : GdiObject {
     BITMAPINFOHEADER header{};
 };
 
-struct RegionObject : GdiObject {
+struct RegionObject final : GdiObject {
     RegionObject() : GdiObject(OBJ_REGION) {}
     Region rgn;
 };

@@ -49,7 +49,7 @@ void GdiState::releaseFonts() {
     handles.forEach([](GdiObject& o) {
         if (o.type == OBJ_FONT) static_cast<FontObject&>(o).realized = nullptr;
     });
-    fonts_.reset();
+    fontCache_.reset();
 }
 
 GdiState::GdiState() {
@@ -68,13 +68,13 @@ GdiState::GdiState() {
     // Every stock font is the sans face; the fixed ones ask for the monospaced family.
     for (int i : {OEM_FIXED_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, SYSTEM_FONT, DEVICE_DEFAULT_FONT,
                   SYSTEM_FIXED_FONT, DEFAULT_GUI_FONT}) {
-        auto f = std::make_unique<FontObject>();
+        FontObject* f = newFont();
         bool fixed = i == OEM_FIXED_FONT || i == ANSI_FIXED_FONT || i == SYSTEM_FIXED_FONT;
         f->lf.lfWeight = FW_NORMAL;
         f->lf.lfCharSet = DEFAULT_CHARSET;
         f->lf.lfPitchAndFamily = fixed ? (FIXED_PITCH | FF_MODERN) : (VARIABLE_PITCH | FF_SWISS);
         setFace(f->lf, fixed ? u"Courier New" : u"Tahoma");
-        stock[i] = addStock(*this, f.release());
+        stock[i] = addStock(*this, f);
     }
     auto bm = std::make_unique<BitmapObject>();
     bm->pixels.reset(new uint32_t[1]{0xFFFFFF});
@@ -86,8 +86,8 @@ GdiState::GdiState() {
 GdiState::~GdiState() = default;
 
 FontCache& GdiState::fonts() {
-    if (!fonts_) fonts_ = std::make_unique<FontCache>();
-    return *fonts_;
+    if (!fontCache_) fontCache_ = std::make_unique<FontCache>();
+    return *fontCache_;
 }
 
 void GdiState::updateStockFonts() {

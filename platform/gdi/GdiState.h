@@ -35,24 +35,30 @@ public:
         return o && (o->type == OBJ_DC || o->type == OBJ_MEMDC) ? static_cast<DeviceContext*>(o) : nullptr;
     }
 
-    // Fresh pen and brush records, from pools (see RecordPool).
+    // Fresh records from pools (see RecordPool); bitmaps come from the heap.
     PenObject* newPen() { return pens_.make(); }
     BrushObject* newBrush() { return brushes_.make(); }
-    // Registers a record made by newPen, newBrush or new and returns its handle.
+    FontObject* newFont() { return fonts_.make(); }
+    RegionObject* newRegion() { return regions_.make(); }
+    DeviceContext* newDC(UINT type) { return dcs_.make(type); }
+    // Registers a record made by one of the above (or new) and returns its handle.
     HGDIOBJ add(GdiObject* o) { return static_cast<HGDIOBJ>(handles.add(o)); }
     template <class T>
     HGDIOBJ add(std::unique_ptr<T> o) {
         return add(static_cast<GdiObject*>(o.release()));
     }
-    // Destroys a record taken out of the handle table: pens and brushes go back to their pools.
+    // Destroys a record taken out of the handle table, giving pooled records back to their pools.
     void destroy(GdiObject* o) {
         if (!o) return;
-        if (o->type == OBJ_PEN)
-            pens_.recycle(static_cast<PenObject*>(o));
-        else if (o->type == OBJ_BRUSH)
-            brushes_.recycle(static_cast<BrushObject*>(o));
-        else
-            delete o;
+        switch (o->type) {
+        case OBJ_PEN: pens_.recycle(static_cast<PenObject*>(o)); return;
+        case OBJ_BRUSH: brushes_.recycle(static_cast<BrushObject*>(o)); return;
+        case OBJ_FONT: fonts_.recycle(static_cast<FontObject*>(o)); return;
+        case OBJ_REGION: regions_.recycle(static_cast<RegionObject*>(o)); return;
+        case OBJ_DC:
+        case OBJ_MEMDC: dcs_.recycle(static_cast<DeviceContext*>(o)); return;
+        default: delete o;
+        }
     }
 
     // Recomputes the stock fonts' heights for the display resolution.
@@ -66,7 +72,10 @@ private:
     static inline GdiState* instance_ = nullptr;
     RecordPool<PenObject> pens_;
     RecordPool<BrushObject> brushes_;
-    std::unique_ptr<FontCache> fonts_;
+    RecordPool<FontObject> fonts_;
+    RecordPool<RegionObject> regions_;
+    RecordPool<DeviceContext> dcs_;
+    std::unique_ptr<FontCache> fontCache_;
 };
 
 }  // namespace plat::gdi

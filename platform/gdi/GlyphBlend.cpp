@@ -19,8 +19,8 @@ namespace plat::gdi {
 
 namespace {
 
-// The mix of one pixel, and of a run of n pixels, four at a time in 16-bit lanes where SSE2 is there
-// (always on x86-64): text is most of what a form paints.
+#if !defined(__SSE2__)
+// The mix of one pixel, for processors without SSE2.
 inline uint32_t BlendPixel(uint32_t v, uint32_t c, uint32_t px) {
     const uint32_t k = 255 - c;
     uint32_t rb = (v & 0x00FF00FF) * k + (px & 0x00FF00FF) * c + 0x00800080;
@@ -29,7 +29,9 @@ inline uint32_t BlendPixel(uint32_t v, uint32_t c, uint32_t px) {
     g = ((g + (g >> 8)) >> 8) & 0xFF;
     return rb | (g << 8);
 }
+#endif
 
+// The mix of a run of n pixels, four at a time in 16-bit lanes where SSE2 is there (always on x86-64).
 inline void BlendRun(uint32_t* d, const uint8_t* cov, int n, uint32_t px) {
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -243,14 +245,17 @@ void BlendRowsAvx2(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch,
 
 void BlendRunAvx2(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px) {
     const Mix8 m(px);
+    // Kept in locals: the stores below could otherwise alias them.
+    uint32_t* const bits = s.bits;
     const ptrdiff_t stride = s.stride;
+    const int left = clip.left, top = clip.top, right = clip.right, bottom = clip.bottom, width = s.width;
     for (const PlacedGlyph* e = g + n; g != e; ++g) {
         const GlyphMask& k = *g->mask;
         const int x = g->x, y = g->y, w = k.width, h = k.height, pitch = k.pitch;
         const uint8_t* cov = k.bits;
-        if (x >= clip.left && y >= clip.top && x + w <= clip.right && y + h <= clip.bottom && x + pitch <= s.width) {
+        if (x >= left && y >= top && x + w <= right && y + h <= bottom && x + pitch <= width) {
             // Whole groups of eight: padded coverage rows, the surface row long enough for each group.
-            uint32_t* d = At(s, x, y);
+            uint32_t* d = bits + y * stride + x;
             if (pitch == 8) {
                 for (int j = 0; j < h; ++j, d += stride, cov += 8) Store8(d, m.blend(Load8(d), Mix8::coverage(cov)));
                 continue;
@@ -261,7 +266,7 @@ void BlendRunAvx2(const Surface& s, const RECT& clip, const PlacedGlyph* g, int 
         }
         Cut c;
         if (CutToRect(clip, x, y, cov, w, h, pitch, &c))
-            BlendRowsAvx2Block(m, At(s, c.x0, c.y0), stride, c.cov, pitch, c.n, c.rows, c.x0 + 8 <= s.width);
+            BlendRowsAvx2Block(m, bits + c.y0 * stride + c.x0, stride, c.cov, pitch, c.n, c.rows, c.x0 + 8 <= width);
     }
 }
 

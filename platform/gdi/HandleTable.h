@@ -21,30 +21,25 @@ public:
             freeHead_ = slots_[index - 1].nextFree;
         } else {
             slots_.emplace_back();
-            index = uint32_t(slots_.size());
+            data_ = slots_.data();
+            size_ = slots_.size();
+            index = uint32_t(size_);
         }
-        Slot& s = slots_[index - 1];
+        Slot& s = data_[index - 1];
         s.obj = obj;
         // Low two bits stay clear so the value looks like an aligned pointer; never zero.
         return reinterpret_cast<void*>(((uintptr_t(s.generation) << kIndexBits) | index) << 2);
     }
     // The slot of a live handle, or -1.
     int indexOf(const void* handle) const {
-        const uintptr_t v = reinterpret_cast<uintptr_t>(handle);
-        if (v & 3) return -1;
-        const uint32_t index = uint32_t(v >> 2) & ((1u << kIndexBits) - 1);
-        // Index 0 (the null handle among them) wraps to a value past the end.
-        const size_t at = size_t(index) - 1;
-        if (at >= slots_.size()) return -1;
-        const Slot& s = slots_[at];
-        // A free slot's generation was never handed out with its index, and its record is null.
-        return s.generation == uint32_t(v >> (kIndexBits + 2)) && s.obj ? int(at) : -1;
+        const Slot* s = slotOf(handle);
+        return s && s->obj ? int(s - data_) : -1;
     }
-    GdiObject* at(int index) const { return slots_[size_t(index)].obj; }
+    GdiObject* at(int index) const { return data_[index].obj; }
     // Every drawing call resolves a DC and its objects through here.
     GdiObject* get(const void* handle) const {
-        const int i = indexOf(handle);
-        return i >= 0 ? slots_[size_t(i)].obj : nullptr;
+        const Slot* s = slotOf(handle);
+        return s ? s->obj : nullptr;
     }
     template <class T>
     T* get(const void* handle, UINT type) const {
@@ -53,7 +48,7 @@ public:
     }
     // Frees the slot of a live handle (from indexOf); its handle turns stale.
     void free(int index) {
-        Slot& s = slots_[size_t(index)];
+        Slot& s = data_[index];
         s.obj = nullptr;
         s.generation = (s.generation + 1) & kGenerationMask;
         if (s.generation == 0) s.generation = 1;
@@ -64,7 +59,7 @@ public:
     GdiObject* take(const void* handle) {
         const int i = indexOf(handle);
         if (i < 0) return nullptr;
-        GdiObject* o = slots_[size_t(i)].obj;
+        GdiObject* o = data_[i].obj;
         free(i);
         return o;
     }
@@ -85,7 +80,20 @@ private:
         uint32_t generation = 1;
         uint32_t nextFree = 0;  // index + 1 of the next free slot, 0 at the end of the list
     };
+    // The slot whose index and generation the handle carries, or null. A free slot's generation was
+    // never handed out with its index (and its record is null).
+    const Slot* slotOf(const void* handle) const {
+        const uintptr_t v = reinterpret_cast<uintptr_t>(handle);
+        // Index 0 (the null handle among them) wraps to a value past the end.
+        const size_t at = size_t(uint32_t(v >> 2) & ((1u << kIndexBits) - 1)) - 1;
+        if ((v & 3) || at >= size_) return nullptr;
+        const Slot* s = data_ + at;
+        return s->generation == uint32_t(v >> (kIndexBits + 2)) ? s : nullptr;
+    }
+
     std::vector<Slot> slots_;
+    Slot* data_ = nullptr;  // slots_.data() and slots_.size(), read by every lookup
+    size_t size_ = 0;
     uint32_t freeHead_ = 0;  // index + 1 of the first free slot, 0 when none is free
 };
 

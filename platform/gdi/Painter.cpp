@@ -59,15 +59,22 @@ bool StoredValue(int rop2, uint32_t px, uint32_t* v) {
 }  // namespace
 
 void Painter::block(int a, int y0, int b, int y1, uint32_t px, int rop2) {
-    if (a == 0 && b == s_.width && s_.stride == s_.width) {
-        // Whole rows of a packed surface are one run.
-        MixRun(row(y0), (y1 - y0) * s_.width, px, rop2);
-        return;
-    }
     uint32_t v;
     if (StoredValue(rop2, px, &v)) {
-        // Plain fills (nearly every rectangle) without the mode switch per row.
-        FillRows(row(y0) + a, s_.stride, b - a, y1 - y0, v);
+        // Plain fills (nearly every rectangle) without the mode switch per row; whole rows of a packed
+        // surface are one run.
+        if (a == 0 && b == s_.width && s_.stride == s_.width)
+            FillRun(row(y0), (y1 - y0) * s_.width, v);
+        else
+            FillRows(row(y0) + a, s_.stride, b - a, y1 - y0, v);
+        return;
+    }
+    mixBlock(a, y0, b, y1, px, rop2);
+}
+
+void Painter::mixBlock(int a, int y0, int b, int y1, uint32_t px, int rop2) {
+    if (a == 0 && b == s_.width && s_.stride == s_.width) {
+        MixRun(row(y0), (y1 - y0) * s_.width, px, rop2);
         return;
     }
     for (int y = y0; y < y1; ++y) MixRun(row(y) + a, b - a, px, rop2);
@@ -77,14 +84,18 @@ void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
     const RECT& box = clip_.box();
     const int top = std::max<int>(rc.top, box.top), bottom = std::min<int>(rc.bottom, box.bottom);
     if (rc.left >= rc.right || top >= bottom) return;
-    const RectList& rects = clip_.rects();
-    if (rects.size() == 1) {
+    if (clip_.rects().size() == 1) {
         // A rectangular clip is its box: one intersection, no bands to walk.
         const int a = std::max<int>(rc.left, box.left), b = std::min<int>(rc.right, box.right);
         if (a < b) block(a, top, b, bottom, px, rop2);
         return;
     }
+    bandedRect(rc, top, bottom, px, rop2);
+}
+
+void Painter::bandedRect(const RECT& rc, int top, int bottom, uint32_t px, int rop2) {
     // Bottoms never decrease along the clip's rectangles: start at the first band reaching below top.
+    const RectList& rects = clip_.rects();
     const RECT* first =
         std::partition_point(rects.begin(), rects.end(), [top](const RECT& c) { return c.bottom <= top; });
     for (const RECT* it = first; it != rects.end(); ++it) {

@@ -48,8 +48,12 @@ public:
     }
 
 private:
-    // Fills columns [a, b) of rows [y0, y1), already clipped.
+    // Fills columns [a, b) of rows [y0, y1), already clipped; mixBlock for the modes that read the
+    // destination.
     void block(int a, int y0, int b, int y1, uint32_t px, int rop2);
+    [[gnu::noinline]] void mixBlock(int a, int y0, int b, int y1, uint32_t px, int rop2);
+    // rect under a clip of several rectangles, rows [top, bottom) already cut to its box.
+    [[gnu::noinline]] void bandedRect(const RECT& rc, int top, int bottom, uint32_t px, int rop2);
 
     const Surface& s_;
     const Region& clip_;

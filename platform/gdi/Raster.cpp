@@ -38,10 +38,15 @@ int LinePixels(POINT a, POINT b, std::vector<POINT>& out, const RECT* box, int* 
 }
 
 const PenTip& PenTipFor(int w) {
+    // Every pen of a paint asks; the widths that occur are small and answered from a plain table.
+    static const PenTip* small[64] = {};
+    const bool isSmall = w >= 0 && w < 64;
+    if (isSmall && small[w]) return *small[w];
     static std::map<int, std::unique_ptr<PenTip>> cache;
     auto& slot = cache[w];
     if (slot) return *slot;
     slot = std::make_unique<PenTip>();
+    if (isSmall) small[w] = slot.get();
     PenTip& t = *slot;
     int lo = -(w / 2), hi = (w - 1) / 2;
     double c = (w % 2 == 0) ? -0.5 : 0.0;  // centre of an even tip lies between pixels

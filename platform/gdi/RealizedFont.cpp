@@ -136,20 +136,21 @@ RealizedFont::GlyphRef RealizedFont::resolve(char32_t cp) {
         return r;
     }
     if (!primary_) return r;
-    r.face = primary_;
-    r.index = primary_->glyphIndex(cp);
-    if (r.index == 0) {
+    SizedFace* face = primary_;
+    uint32_t index = primary_->glyphIndex(cp);
+    if (index == 0) {
         if (SizedFace* fb = cache_.fallback(cp, em26_, bold_, italic_)) {
-            r.face = fb;
-            r.index = fb->glyphIndex(cp);
+            face = fb;
+            index = fb->glyphIndex(cp);
         }
     }
-    r.glyph = &r.face->glyph(r.index);
-    r.advance = r.glyph->advance;
-    if (r.glyph->mask.width > 0 && r.glyph->mask.height > 0) {
-        r.ink = &r.glyph->mask;
-        r.left = r.glyph->left;
-        r.top = r.glyph->top;
+    // The face's cached rendering keeps its address.
+    const SizedFace::Glyph& g = face->glyph(index);
+    r.advance = g.advance;
+    if (g.mask.width > 0 && g.mask.height > 0) {
+        r.ink = &g.mask;
+        r.left = g.left;
+        r.top = g.top;
     }
     return r;
 }

@@ -20,12 +20,10 @@ public:
     const std::u16string& faceName() const { return face_; }
     bool isTestFace() const { return test_; }
 
-    // Where a character's glyph comes from: a face (null for the test face) and its glyph index there.
+    // What text calls need of a character: its advance and the mask it draws (from the face that has the
+    // character, the primary one or a fallback).
     struct GlyphRef {
-        SizedFace* face = nullptr;
-        uint32_t index = 0;
-        const SizedFace::Glyph* glyph = nullptr;  // the face's cached rendering (stable address)
-        const GlyphMask* ink = nullptr;  // the glyph's mask when it has pixels to draw, else null
+        const GlyphMask* ink = nullptr;  // the cached glyph's mask when it has pixels to draw, else null
         int left = 0, top = 0;           // where the mask goes: (pen x + left, baseline - top)
         int advance = 0;
         bool visible = true;  // false for control characters and the test face's space

@@ -8,9 +8,10 @@
 
 namespace plat::gdi {
 
-// Cells are painted with a pen and a brush created and deleted per cell, so their records come from
-// here: making one pops the free list and constructs in place, recycling destroys it and pushes it
-// back. Records are allocated in blocks and kept for the life of the pool.
+// Cells are painted with a pen and a brush created and deleted per cell, and every paint makes a DC,
+// fonts and regions, so their records come from here: making one pops the free list and constructs in
+// place, recycling destroys it and pushes it back. Records are allocated in blocks and kept for the
+// life of the pool.
 template <class T>
 class RecordPool {
 public:
@@ -18,11 +19,12 @@ public:
     RecordPool(const RecordPool&) = delete;
     RecordPool& operator=(const RecordPool&) = delete;
 
-    T* make() {
+    template <class... Args>
+    T* make(Args&&... args) {
         if (!free_) refill();
         Cell* c = free_;
         free_ = c->next;
-        return ::new (static_cast<void*>(c->bytes)) T();
+        return ::new (static_cast<void*>(c->bytes)) T(static_cast<Args&&>(args)...);
     }
     void recycle(T* p) {
         p->~T();

@@ -19,7 +19,8 @@ extern FillRowsFn FillRows;
 // pixels are the same. Returns whether a wider unit is now in use.
 bool UseWideFill(bool wide);
 
-// Runs of at most this many pixels are stored here; longer ones through the C library.
-constexpr int kLongRow = 256;
+// Rows shorter than this are stored here (faster than the C library up to several kilobytes: no call,
+// and the same stores); longer runs, a whole screen among them, go through the C library.
+constexpr int kLongRow = 1024;
 
 }  // namespace plat::gdi

@@ -48,7 +48,7 @@ void SpanSet::normalize() {
             spans_[++w] = s;
         }
     }
-    spans_.resize(w + 1);
+    spans_.truncate(w + 1);
     sorted_ = true;
 }
 
@@ -56,7 +56,7 @@ void SpanSet::subtract(SpanSet& o) {
     normalize();
     o.normalize();
     if (o.spans_.empty() || spans_.empty()) return;
-    std::vector<Span> out;
+    Spans out;
     out.reserve(spans_.size());
     size_t j = 0;
     for (const Span& s : spans_) {
@@ -70,7 +70,7 @@ void SpanSet::subtract(SpanSet& o) {
         }
         if (x < s.x1) out.push_back({s.y, x, s.x1});
     }
-    spans_.swap(out);
+    spans_ = std::move(out);
 }
 
 void SpanSet::stamp(const SpanSet& src, int dy0, const std::vector<int>& lo, const std::vector<int>& hi) {

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "gdi/InlineVector.h"
+
 namespace plat::gdi {
 
 struct Span {
@@ -25,10 +27,12 @@ public:
     void subtract(SpanSet& o);
     // Every span grown by a brush shape given as per-row extents: rows dy0.., [x + lo[i], x + hi[i]].
     void stamp(const SpanSet& src, int dy0, const std::vector<int>& lo, const std::vector<int>& hi);
-    const std::vector<Span>& spans() const { return spans_; }
+    // Most primitives give a handful of spans: kept inline up to 16.
+    using Spans = InlineVector<Span, 16>;
+    const Spans& spans() const { return spans_; }
 
 private:
-    std::vector<Span> spans_;
+    Spans spans_;
     bool sorted_ = true;
 };
 

@@ -46,9 +46,8 @@ HGDIOBJ selectInto(H& handle, T*& record, HGDIOBJ h, GdiObject* o) {
 }
 
 DeviceContext* newDC(UINT type, HDC* out) {
-    auto dc = std::make_unique<DeviceContext>(type);
-    DeviceContext* p = dc.get();
     GdiState& g = G();
+    DeviceContext* p = g.newDC(type);
     DCState& st = p->state;
     st.pen = static_cast<HPEN>(g.stock[BLACK_PEN]);
     st.penObj = g.object<PenObject>(st.pen, OBJ_PEN);
@@ -62,7 +61,7 @@ DeviceContext* newDC(UINT type, HDC* out) {
         p->surface = &st.bitmapObj->surface;
     }
     retainState(st);
-    *out = static_cast<HDC>(g.handles.add(dc.release()));
+    *out = static_cast<HDC>(g.handles.add(p));
     return p;
 }
 

@@ -252,7 +252,9 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
             const RECT out{box.left + lo, box.top + lo, box.right + hi, box.bottom + hi};
             const RECT in{box.left + hi + 1, box.top + hi + 1, box.right - 1 + lo, box.bottom - 1 + lo};
             const uint32_t px = ToPixel(t.penColor);
-            if (in.left >= in.right || in.top >= in.bottom) {
+            // The frame and the inside make up the grown box; in the brush's colour (a cell erased
+            // with a white pen and a white brush) it is one rectangle, each pixel still mixed once.
+            if (in.left >= in.right || in.top >= in.bottom || (t.fill && t.brushColor == t.penColor)) {
                 p.rect(out, px, rop);
                 return TRUE;
             }

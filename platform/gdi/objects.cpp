@@ -62,7 +62,7 @@ HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf) {
     if (!lplf) {
         return nullptr;
     }
-    auto* f = new FontObject();
+    FontObject* f = GdiState::get().newFont();
     f->lf = *lplf;
     f->lf.lfFaceName[LF_FACESIZE - 1] = 0;
     return addObject<HFONT>(f);

@@ -30,9 +30,10 @@ const RECT* RegionRects(HRGN rgn, int* count) {
 }  // namespace plat::gdi
 
 HRGN WINAPI CreateRectRgn(int x1, int y1, int x2, int y2) {
-    auto r = std::make_unique<RegionObject>();
+    GdiState& g = GdiState::get();
+    RegionObject* r = g.newRegion();
     r->rgn.setRect(ordered(x1, y1, x2, y2));
-    return static_cast<HRGN>(GdiState::get().add(std::move(r)));
+    return static_cast<HRGN>(g.add(r));
 }
 
 HRGN WINAPI CreateRectRgnIndirect(const RECT* lprect) {
@@ -123,9 +124,10 @@ HRGN WINAPI ExtCreateRegion(const void*, DWORD nCount, const RGNDATA* lpData) {
         std::memcpy(&q, lpData->Buffer + i * sizeof(RECT), sizeof q);
         acc = Region::combine(acc, Region(q), RGN_OR);
     }
-    auto r = std::make_unique<RegionObject>();
+    GdiState& g = GdiState::get();
+    RegionObject* r = g.newRegion();
     r->rgn = std::move(acc);
-    return static_cast<HRGN>(GdiState::get().add(std::move(r)));
+    return static_cast<HRGN>(g.add(r));
 }
 
 // ---------------------------------------------------------------------------------------------------------

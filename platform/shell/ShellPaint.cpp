@@ -13,22 +13,25 @@ HFONT CreateShellFont(int points, bool bold) {
 }
 
 void FillSolid(HDC dc, const RECT& rc, COLORREF color) {
-    // Through the DC's own brush colour: no brush object per fill (the title bar's gradient is a fill
-    // per pixel row).
+    // Through the DC's own brush colour: no brush object per fill.
     COLORREF old = SetDCBrushColor(dc, color);
     FillRect(dc, &rc, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
     SetDCBrushColor(dc, old);
 }
 
 void FillVerticalGradient(HDC dc, const RECT& rc, COLORREF top, COLORREF bottom) {
+    HBRUSH brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+    const COLORREF old = GetDCBrushColor(dc);
     int h = rc.bottom - rc.top;
     for (int y = 0; y < h; ++y) {
         auto mix = [&](int a, int b) { return h > 1 ? a + (b - a) * y / (h - 1) : a; };
         COLORREF c = RGB(mix(GetRValue(top), GetRValue(bottom)), mix(GetGValue(top), GetGValue(bottom)),
                          mix(GetBValue(top), GetBValue(bottom)));
         RECT row{rc.left, rc.top + y, rc.right, rc.top + y + 1};
-        FillSolid(dc, row, c);
+        SetDCBrushColor(dc, c);
+        FillRect(dc, &row, brush);
     }
+    SetDCBrushColor(dc, old);
 }
 
 namespace {

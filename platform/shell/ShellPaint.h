@@ -28,7 +28,8 @@ HFONT CreateShellFont(int points, bool bold);
 
 // Fills rc with color; the DC's brush colour (DC_BRUSH) is left as it was.
 void FillSolid(HDC dc, const RECT& rc, COLORREF color);
-// Vertical blend from top to bottom colour, one band per pixel row.
+// Vertical blend from top to bottom colour, one band per pixel row painted with the DC brush (whose
+// colour is left as it was): no brush object per row.
 void FillVerticalGradient(HDC dc, const RECT& rc, COLORREF top, COLORREF bottom);
 // Rectangle outlined with a 1-pixel pen of `line` and filled with `face`.
 void OutlinedRect(HDC dc, const RECT& rc, COLORREF face, COLORREF line);

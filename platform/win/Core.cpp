@@ -14,6 +14,14 @@ void WINAPI SetLastError(DWORD e) { g_lastError = e; }
 
 namespace plat::win {
 
+WinState* g_state = nullptr;
+
+WinState& MakeState() {
+    static WinState state;
+    g_state = &state;
+    return state;
+}
+
 void TreeChanged() { ++S().treeGeneration; }
 
 uint64_t LayoutGeneration() { return S().treeGeneration; }

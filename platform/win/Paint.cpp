@@ -44,20 +44,25 @@ Region ToClient(const Region& screenRgn, const Window* w) {
     return r;
 }
 
-// Calls f for w and every window below it, parents first. f must leave the tree as it is.
+// A child of a really visible window is really visible when it is visible and alive itself, so the
+// walks below test each window once instead of each window's whole chain of parents.
+
+// Calls f for the really visible window w and every really visible window below it, parents first.
+// f must leave the tree as it is.
 template <class F>
-void ForEachWindow(Window* w, F& f) {
+void ForEachShownWindow(Window* w, F& f) {
     f(w);
     for (Window* c : w->children)
-        if (!c->dead) ForEachWindow(c, f);
+        if (c->visibleFlag() && !c->dead) ForEachShownWindow(c, f);
 }
 
-// The first window in tree order (parents first) that is really visible and needs painting.
+// The first window in tree order (parents first) below the really visible window w, w included,
+// that needs painting.
 Window* FirstToPaint(Window* w) {
-    if (!ReallyVisible(w)) return nullptr;
     if (NeedsPaint(w)) return w;
     for (Window* c : w->children)
-        if (Window* found = FirstToPaint(c)) return found;
+        if (c->visibleFlag() && !c->dead)
+            if (Window* found = FirstToPaint(c)) return found;
     return nullptr;
 }
 
@@ -119,9 +124,8 @@ void InvalidateWindowRegion(Window* w, const Region& clientRgn, bool erase) {
 }
 
 void InvalidateScreenArea(const Region& screenRgn) {
-    if (!S().desktop) return;
+    if (!S().desktop || !ReallyVisible(S().desktop)) return;
     auto invalidate = [&](Window* w) {
-        if (!ReallyVisible(w)) return;
         Region vis = VisibleRegion(w, false);
         Region hit = Region::combine(vis, screenRgn, RGN_AND);
         if (!hit.empty()) {
@@ -133,7 +137,7 @@ void InvalidateScreenArea(const Region& screenRgn) {
             if (Region::combine(frame, screenRgn, RGN_AND).type() != NULLREGION) w->ncDirty = true;
         }
     };
-    ForEachWindow(S().desktop, invalidate);
+    ForEachShownWindow(S().desktop, invalidate);
 }
 
 void InvalidateWholeWindow(Window* w, bool withChildren) {
@@ -147,7 +151,7 @@ void InvalidateWholeWindow(Window* w, bool withChildren) {
 bool NeedsPaint(const Window* w) { return !w->dead && (!w->update.empty() || w->ncDirty || w->internalPaint); }
 
 HWND FindWindowToPaint() {
-    if (!S().desktop) return nullptr;
+    if (!S().desktop || !ReallyVisible(S().desktop)) return nullptr;
     Window* found = FirstToPaint(S().desktop);
     return found ? found->handle : nullptr;
 }

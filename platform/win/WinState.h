@@ -88,10 +88,11 @@ struct WinState {
     SYSTEMTIME fixedLocalTime{};
 };
 
-inline WinState& S() {
-    static WinState state;
-    return state;
-}
+// The state, made on first use (static initialisers of other modules may already call into the
+// window system); the pointer is set from then on, so S() is one load in the callers.
+extern WinState* g_state;
+WinState& MakeState();
+inline WinState& S() { return g_state ? *g_state : MakeState(); }
 
 // --- Handles and the tree ---
 // Live window or null, no error.

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "format/DateFormatter.h"
+#include "locale/winnls.h"
 
 namespace {
 
@@ -153,6 +156,184 @@ TEST(DateFormatter, LongTextsStopAt127Units) {
     // A surrogate pair is never split by the cut.
     f.Format(Cat({std::u16string(126, u'a'), u"'\U0001F600'"}).c_str());
     EXPECT_EQ(std::u16string(f.m_pszText), std::u16string(126, u'a'));
+}
+
+// The picture scanner written plainly: character by character, with a literal buffer that goes
+// out before each field, at a closing quote and when it holds 127 units, a pending field written
+// when the next character differs, and every piece appended with the cut at 127 units (less a
+// high surrogate left at the cut). The formatter must give the same text for every picture.
+class PlainPicture {
+public:
+    explicit PlainPicture(const CDateFormatter& f) : m_f(f) {}
+
+    std::u16string Format(const std::u16string& pattern) {
+        m_length = 0;
+        m_out[0] = 0;
+        std::u16string literal;
+        int letter = -1, run = 0;
+        bool quoted = false;
+        char16_t prev = 0;
+        for (char16_t c : pattern) {
+            if (run > 0 && c != prev) {
+                if (!literal.empty()) Append(literal);
+                literal.clear();
+                Emit(letter, run);
+                run = 0;
+            }
+            prev = c;
+            const int l = LetterOf(c);
+            if (quoted) {
+                if (c == u'\'') {
+                    Append(literal);
+                    literal.clear();
+                    quoted = false;
+                } else {
+                    AddLiteral(literal, c);
+                }
+            } else if (c == u'\'') {
+                quoted = true;
+            } else if (l >= 0) {
+                letter = l;
+                ++run;
+            } else {
+                AddLiteral(literal, c);
+            }
+        }
+        if (!literal.empty()) Append(literal);
+        if (run > 0) Emit(letter, run);
+        return std::u16string(m_out, static_cast<size_t>(m_length));
+    }
+
+private:
+    static int LetterOf(char16_t c) {
+        static const char16_t kLetters[] = u"dMywqghHmst";  // the run counters' order
+        for (int i = 0; i < CDateFormatter::RUN_COUNT; ++i)
+            if (kLetters[i] == c) return i;
+        return -1;
+    }
+
+    void AddLiteral(std::u16string& literal, char16_t c) {
+        if (literal.size() == 127) {
+            Append(literal);
+            literal.clear();
+        }
+        literal += c;
+    }
+
+    void Append(const std::u16string& text) {
+        size_t i = 0;
+        while (i < text.size() && m_length < 127) m_out[m_length++] = text[i++];
+        if (i < text.size() && m_out[m_length - 1] >= 0xD800 && m_out[m_length - 1] <= 0xDBFF) --m_length;
+        m_out[m_length] = 0;
+    }
+
+    void Number(int value, int minDigits) {
+        WCHAR buf[8];
+        Append(IntToText(value, buf, 8, minDigits));
+    }
+
+    static std::u16string Name(LCTYPE type) {
+        WCHAR buf[128] = {};
+        GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, type, buf, 127);
+        return buf;
+    }
+
+    void Emit(int letter, int run) {
+        const CDateFormatter& f = m_f;
+        const int dow = DayOfWeek(f.m_nYear, f.m_nMonth, f.m_nDay);
+        const LCTYPE dayItem = static_cast<LCTYPE>(dow == 0 ? 6 : dow - 1);
+        switch (letter) {
+        case CDateFormatter::RUN_d:
+            if (run <= 2) Number(f.m_nDay, run == 2 ? 2 : 0);
+            else if (run <= 4) Append(Name((run == 3 ? LOCALE_SABBREVDAYNAME1 : LOCALE_SDAYNAME1) + dayItem));
+            else Append(u"???");
+            break;
+        case CDateFormatter::RUN_M:
+            if (run <= 2) Number(f.m_nMonth, run == 2 ? 2 : 0);
+            else if (run <= 4) Append(Name((run == 3 ? LOCALE_SABBREVMONTHNAME1 : LOCALE_SMONTHNAME1) + f.m_nMonth - 1));
+            else Append(u"???");
+            break;
+        case CDateFormatter::RUN_y:
+            if (run == 1) Number(f.m_nYear, 0);
+            else if (run == 2) Number(f.m_nYear % 100, 2);
+            else if (run == 4) Number(f.m_nYear, 4);
+            else Append(u"???");
+            break;
+        case CDateFormatter::RUN_q:
+            if (run == 1) Number((f.m_nMonth - 1) / 3 + 1, 0);
+            else Append(u"???");
+            break;
+        case CDateFormatter::RUN_w:
+            if (run <= 2) Number((DayOfYear(f.m_nYear, f.m_nMonth, f.m_nDay) + 1) / 7 + 1, run == 2 ? 2 : 0);
+            else Append(u"???");
+            break;
+        case CDateFormatter::RUN_g:
+            break;
+        case CDateFormatter::RUN_h:
+            if (run <= 2) Number(f.m_nHour > 12 ? f.m_nHour - 12 : f.m_nHour, run == 2 ? 2 : 0);
+            else Append(u"???");
+            break;
+        case CDateFormatter::RUN_H:
+            if (run <= 2) Number(f.m_nHour, run == 2 ? 2 : 0);
+            else Append(u"???");
+            break;
+        case CDateFormatter::RUN_m: Number(f.m_nMinute, run == 1 ? 0 : 2); break;
+        case CDateFormatter::RUN_s: Number(f.m_nSecond, run == 1 ? 0 : 2); break;
+        case CDateFormatter::RUN_t:
+            if (run <= 2) Append(Name(f.m_nHour < 12 ? LOCALE_S1159 : LOCALE_S2359));
+            else Append(u"???");
+            break;
+        }
+    }
+
+    const CDateFormatter& m_f;
+    char16_t m_out[128];
+    int m_length = 0;
+};
+
+// Pictures made of random pieces (fields of every run length, quotes, text, surrogates, long
+// runs that fill the output), for dates across the range and the day.
+TEST(DateFormatter, PicturesAgreeWithThePlainScanner) {
+    const std::u16string pieces[] = {
+        u"d", u"dd", u"ddd", u"dddd", u"ddddd", u"M", u"MM", u"MMM", u"MMMM", u"MMMMM", u"y", u"yy",
+        u"yyy", u"yyyy", u"yyyyy", u"w", u"ww", u"www", u"q", u"qq", u"g", u"gg", u"h", u"hh", u"hhh",
+        u"H", u"HH", u"HHH", u"m", u"mm", u"mmm", u"s", u"ss", u"sss", u"t", u"tt", u"ttt", u"'",
+        u"''", u"'d M'", u"/", u" ", u". ", u"\u00E9", u"\u5E74", u"\U0001F600", u"\xD83D", u"\xDE00",
+        u"D", u"Y", std::u16string(40, u'-'), std::u16string(63, u'a'), std::u16string(125, u'.'),
+    };
+    const double dates[] = {38416.0, 38416.0 + 13.5 / 24 + 7.0 / 1440, 0.0, -1.25, 36526.5,
+                            36891.0 + 23.0 / 24 + 59.0 / 1440 + 59.0 / 86400, 2958465.0, -657434.0, 12345.678};
+    // Cuts where the pieces matter: a text run longer than 127 units goes out in parts, so after
+    // a cut that dropped a high surrogate the next part may take the freed unit.
+    const std::u16string edges[] = {
+        Cat({u"d", std::u16string(125, u'a'), u"\U0001F600", std::u16string(10, u'b')}),
+        Cat({u"'", std::u16string(126, u'a'), u"\U0001F600", std::u16string(140, u'b'), u"'"}),
+        Cat({std::u16string(126, u'a'), u"'\U0001F600'b"}),
+        Cat({std::u16string(126, u'a'), u"dddd"}),
+        Cat({std::u16string(120, u'a'), u"\xD83D", u"dddd MMMM"}),
+    };
+    CDateFormatter f;
+    ASSERT_TRUE(f.SetDate(38416.0));
+    for (const std::u16string& pattern : edges) {
+        f.Format(pattern.c_str());
+        EXPECT_EQ(std::u16string(f.m_pszText), PlainPicture(f).Format(pattern)) << pattern.size() << " units";
+    }
+    f.Format(edges[0].c_str());
+    EXPECT_EQ(std::u16string(f.m_pszText), Cat({u"5", std::u16string(125, u'a'), u"b"}));
+
+    std::mt19937 random(20050305);
+    std::uniform_int_distribution<size_t> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> count(0, 24);
+    for (int i = 0; i < 4000; ++i) {
+        std::u16string pattern;
+        for (int n = count(random); n > 0; --n) pattern += pieces[pick(random)];
+        const double date = dates[static_cast<size_t>(i) % std::size(dates)];
+        ASSERT_TRUE(f.SetDate(date));
+        f.Format(pattern.c_str());
+        ASSERT_EQ(std::u16string(f.m_pszText), PlainPicture(f).Format(pattern))
+            << "picture " << i << " of " << pattern.size() << " units, date " << date;
+        for (int run : f.m_nRun) ASSERT_EQ(run, 0);
+    }
 }
 
 TEST(DateFormatter, IntToText) {

@@ -1,13 +1,16 @@
 // Solid fills against pixel loops worked out here: row fills of every narrow width at every alignment
 // (vector and baseline stores), and rectangle and span fills under a rectangular clip (cut to its box)
-// and under banded clips (walked band by band), in every mix mode.
+// and under banded clips (walked band by band), in every mix mode; and Rectangle with a brush of its
+// pen's colour (one fill for frame and inside) against the general rasteriser.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
 #include "gdi/Painter.h"
+#include "gdi/Raster.h"
 #include "gdi/Region.h"
 #include "gdi/RowFill.h"
 #include "gdi/SpanSet.h"
@@ -30,8 +33,9 @@ std::vector<uint32_t> Noise(size_t n, unsigned seed) {
 TEST(RowFill, EveryWidthAndOffsetMatchesAPixelLoop) {
     std::vector<int> widths;
     for (int w = 0; w <= 40; ++w) widths.push_back(w);
-    for (int w : {63, 64, 65, 71, 72, 73, 100, 127, 128, 129, 255, 256, 257, 300}) widths.push_back(w);
-    constexpr int Stride = 320 + 11;
+    for (int w : {63, 64, 65, 71, 72, 73, 100, 127, 128, 129, 255, 256, 257, 480, 1023, 1024, 1030})
+        widths.push_back(w);
+    constexpr int Stride = 1040 + 11;
     for (bool wide : {false, true}) {
         plat::gdi::UseWideFill(wide);
         for (int w : widths)
@@ -49,8 +53,8 @@ TEST(RowFill, EveryWidthAndOffsetMatchesAPixelLoop) {
                                       << (wide ? " wide" : " baseline");
                 }
         // A run is one row of the same.
-        for (int n : {1, 5, 17, 255, 256, 1000}) {
-            std::vector<uint32_t> px = Noise(1200, unsigned(n)), want = px;
+        for (int n : {1, 5, 17, 255, 256, 1023, 1024, 3000}) {
+            std::vector<uint32_t> px = Noise(3010, unsigned(n)), want = px;
             for (int i = 3; i < 3 + n; ++i) want[size_t(i)] = 0x123456;
             plat::gdi::FillRun(px.data() + 3, n, 0x123456);
             EXPECT_EQ(px, want) << "run of " << n << (wide ? " wide" : " baseline");
@@ -133,5 +137,51 @@ INSTANTIATE_TEST_SUITE_P(Clips, ClippedFill,
                                                                {2, 33, 59, 37}}},
                                            ClipCase{"Empty", {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A cell erased with a pen and a brush of one colour: the frame and the inside are one fill. Under
+// R2_NOTXORPEN over noise, with a banded clip, any pixel painted twice or left out differs from the
+// general rasteriser's pixels.
+TEST(RectangleInThePensColour, MatchesTheGeneralRasteriser) {
+    constexpr int W = 40, H = 32;
+    const std::vector<uint32_t> noise = [] {
+        std::vector<uint32_t> px = Noise(size_t(W) * H, 5);
+        for (uint32_t& p : px) p &= 0x00FFFFFF;
+        return px;
+    }();
+    const RECT boxes[] = {{3, 4, 25, 18}, {30, 2, 31, 12}, {5, 22, 20, 23}, {26, 20, 29, 23},
+                          {-5, -4, 44, 40}, {9, 8, 15, 29}, {33, 14, 37, 18}};
+    for (int rop2 : {R2_COPYPEN, R2_NOTXORPEN})
+        for (int width = 1; width <= 4; ++width)
+            for (int style : {PS_SOLID, PS_DASH}) {
+                std::vector<uint32_t> result[2];
+                for (bool fast : {false, true}) {
+                    const bool was = plat::gdi::UseShapeFastPaths(fast);
+                    gditest::Canvas cv(W, H);
+                    std::copy(noise.begin(), noise.end(), cv.surface().bits);
+                    HRGN clip = CreateRectRgn(0, 0, W, H);
+                    HRGN hole = CreateRectRgn(12, 0, 14, H);
+                    CombineRgn(clip, clip, hole, RGN_DIFF);
+                    SelectClipRgn(cv.dc(), clip);
+                    HPEN pen = CreatePen(style, width, RGB(0x20, 0x90, 0xE0));
+                    HBRUSH brush = CreateSolidBrush(RGB(0x20, 0x90, 0xE0));
+                    HGDIOBJ op = SelectObject(cv.dc(), pen), ob = SelectObject(cv.dc(), brush);
+                    SetROP2(cv.dc(), rop2);
+                    for (const RECT& b : boxes) Rectangle(cv.dc(), b.left, b.top, b.right, b.bottom);
+                    SelectObject(cv.dc(), op);
+                    SelectObject(cv.dc(), ob);
+                    DeleteObject(pen);
+                    DeleteObject(brush);
+                    DeleteObject(clip);
+                    DeleteObject(hole);
+                    result[fast] = cv.pixels();
+                    plat::gdi::UseShapeFastPaths(was);
+                }
+                int bad = 0;
+                for (size_t i = 0; i < noise.size(); ++i) bad += result[0][i] != result[1][i];
+                EXPECT_EQ(bad, 0) << "width " << width << (style == PS_DASH ? " dashed" : " solid") << " mode "
+                                  << rop2;
+                EXPECT_NE(result[1], noise) << "nothing was drawn";
+            }
+}
 
 }  // namespace

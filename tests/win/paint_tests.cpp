@@ -57,6 +57,42 @@ TEST_F(Paint, SeveralInvalidationsGiveOneWmPaintWithTheUnionRegion) {
     for (HRGN r : {seen, want, other}) DeleteObject(r);
 }
 
+// Invalidating the screen and generating WM_PAINT reach exactly the windows that are shown: visible
+// themselves and below visible parents, at every depth.
+TEST_F(Paint, ScreenInvalidationAndPaintReachOnlyShownWindows) {
+    HWND shown = TestWindows::Child(top, 1, 0, 0, 100, 100);
+    HWND shownKid = TestWindows::Child(shown, 2, 10, 10, 50, 50);
+    HWND shownGrandkid = TestWindows::Child(shownKid, 3, 5, 5, 20, 20);
+    HWND hidden = TestWindows::Child(top, 4, 120, 0, 100, 100, 0);
+    HWND underHidden = TestWindows::Child(hidden, 5, 10, 10, 50, 50);
+    HWND hiddenKid = TestWindows::Child(shown, 6, 70, 70, 20, 20, 0);
+    HWND underHiddenKid = TestWindows::Child(hiddenKid, 7, 2, 2, 10, 10);
+    const struct {
+        HWND h;
+        bool shown;
+    } cases[] = {{top, true},         {shown, true},        {shownKid, true},  {shownGrandkid, true},
+                 {hidden, false},     {underHidden, false}, {hiddenKid, false}, {underHiddenKid, false}};
+    dev.Pump();
+    TestWindows::Log().clear();
+    InvalidateRect(nullptr, nullptr, TRUE);
+    // Windows under a hidden parent that still ask for a paint of their own wait until they are shown.
+    RedrawWindow(underHidden, nullptr, nullptr, RDW_INTERNALPAINT);
+    RedrawWindow(underHiddenKid, nullptr, nullptr, RDW_INTERNALPAINT);
+    for (const auto& c : cases) {
+        RECT r;
+        EXPECT_EQ(GetUpdateRect(c.h, &r, FALSE) != FALSE, c.shown) << GetDlgCtrlID(c.h);
+    }
+    dev.Pump();
+    for (const auto& c : cases) EXPECT_EQ(TestWindows::Of(c.h, {WM_PAINT}).size(), c.shown ? 1u : 0u) << GetDlgCtrlID(c.h);
+    // Shown at last, the hidden branch paints with everything below it.
+    TestWindows::Log().clear();
+    ShowWindow(hidden, SW_SHOW);
+    dev.Pump();
+    EXPECT_EQ(TestWindows::Of(hidden, {WM_PAINT}).size(), 1u);
+    EXPECT_EQ(TestWindows::Of(underHidden, {WM_PAINT}).size(), 1u);
+    EXPECT_TRUE(TestWindows::Of(underHiddenKid, {WM_PAINT}).empty());
+}
+
 TEST_F(Paint, EraseUsesTheClassBrushInBothSystemColourForms) {
     for (ULONG_PTR brush : {static_cast<ULONG_PTR>(COLOR_BTNSHADOW + 1), static_cast<ULONG_PTR>(17)}) {
         WNDCLASSW wc{};
