@@ -233,18 +233,11 @@ BOOL WINAPI DeleteDC(HDC h) {
     return TRUE;
 }
 
-HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
-    GdiState& g = G();
-    DeviceContext* dc = g.dc(hdc);
-    GdiObject* o = g.handles.get(h);
-    if (!dc || !o) {
-        return nullptr;
-    }
+namespace {
+// SelectObject for a bitmap or a region (kept apart so that pens, brushes and fonts need no frame).
+[[gnu::noinline]] HGDIOBJ selectOther(HDC hdc, DeviceContext* dc, HGDIOBJ h, GdiObject* o) {
     DCState& st = dc->state;
     switch (o->type) {
-    case OBJ_PEN: return selectInto(st.pen, st.penObj, h, o);
-    case OBJ_BRUSH: return selectInto(st.brush, st.brushObj, h, o);
-    case OBJ_FONT: return selectInto(st.font, st.fontObj, h, o);
     case OBJ_BITMAP: {
         // A bitmap goes into one memory DC at a time.
         if (!dc->isMemory() || (o->selected > 0 && !o->stock && h != st.bitmap)) return nullptr;
@@ -258,6 +251,23 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
         return reinterpret_cast<HGDIOBJ>(intptr_t(type));
     }
     default: return nullptr;
+    }
+}
+}  // namespace
+
+HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
+    GdiState& g = G();
+    DeviceContext* dc = g.dc(hdc);
+    GdiObject* o = g.handles.get(h);
+    if (!dc || !o) {
+        return nullptr;
+    }
+    DCState& st = dc->state;
+    switch (o->type) {
+    case OBJ_PEN: return selectInto(st.pen, st.penObj, h, o);
+    case OBJ_BRUSH: return selectInto(st.brush, st.brushObj, h, o);
+    case OBJ_FONT: return selectInto(st.font, st.fontObj, h, o);
+    default: return selectOther(hdc, dc, h, o);
     }
 }
 
