@@ -1,8 +1,6 @@
 // Painter: clipped span writes with mix modes and coverage blending.
 #include "gdi/Painter.h"
 
-#include "gdi/RowFill.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -13,6 +11,8 @@
 #include <immintrin.h>
 #define QV_GDI_AVX2 1
 #endif
+
+#include "gdi/RowFill.h"
 
 namespace plat::gdi {
 
