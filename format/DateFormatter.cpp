@@ -266,6 +266,38 @@ void WriteField(Writer& out, const CDateFormatter& f, int letter, ptrdiff_t run)
     WriteNumber(out, value, minDigits);
 }
 
+// The picture scanner. An unbroken run of a field letter is one field, written when the run ends;
+// everything else is text, copied in its place:
+//   character        outside quotes                   inside quotes
+//   '                enter quotes                     leave quotes
+//   field letter     the run of it is one field       text
+//   anything else    text                             text
+template <class Writer>
+void Scan(const CDateFormatter& f, const WCHAR* p, Writer& out) {
+    for (;;) {
+        const WCHAR c = *p;
+        const int cls = c < 128 ? kClasses.cls[c] : static_cast<int>(kText);
+        if (cls < CDateFormatter::RUN_COUNT) {
+            const WCHAR* end = p + 1;
+            while (*end == c) ++end;
+            out.EndPiece();
+            WriteField(out, f, cls, end - p);
+            out.EndPiece();
+            p = end;
+        } else if (cls == kText) {
+            out.Text(c);
+            ++p;
+        } else if (cls == kQuote) {
+            for (++p; *p != 0 && *p != u'\''; ++p) out.Text(*p);
+            if (*p == 0) return;  // an unclosed quote: the rest was text
+            ++p;
+            out.EndPiece();
+        } else {
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
@@ -333,19 +365,20 @@ bool CDateFormatter::SetDate(DATE date) {
     const double a = r < 0.0 ? -r : r;
     const int s = static_cast<int>((a - (whole < 0 ? -whole : whole)) * 86400.0);
 
-    // The civil date of the day, from its number counted from 1 March of year 0 (day 0 is
-    // 30 December 1899, 693899 days later; the range starts 36465 days in), so that the leap day
-    // ends the year. Each step is one multiply and shift in unsigned arithmetic: the century and
-    // the day in it from 4 * n + 3 in units of 146097 (days in 400 years); the year in the century
-    // and the day in the year from 4 * day + 3 in units of 1461 (days in 4 years), by a 32-bit
-    // fixed-point reciprocal of 1461 whose fraction gives the remainder; the month and the day in
-    // it from one line through the month starts (153 days in five months from March). January and
-    // February are months 13 and 14 of the year before.
+    // The civil date of the day numbered n from 1 March of year 0 (day 0, 30 December 1899, is
+    // n = 693899; the range starts at n = 36465), so that a leap day ends its year. Each step
+    // divides by a constant, which the compiler makes a multiply and shift: the century and the day
+    // in it from 4n + 3 over 146097 (the days of 400 years); the year of the century and the day
+    // of the year from 4 * (day of the century) + 3 over 1461 (the days of 4 years), where the
+    // product with the 32-bit reciprocal 2939745 of 1461 holds the quotient above its 32 low bits
+    // and the remainder in them; the month and its day from the line 2141 / 65536 per day through
+    // the month starts (153 days for every five months from March). January and February come
+    // out as months 13 and 14 of the year before.
     const uint32_t n = static_cast<uint32_t>(whole + 693899);
     const uint32_t n1 = 4 * n + 3;
     const uint32_t century = n1 / 146097;
-    const uint32_t n2 = n1 % 146097 / 4 * 4 + 3;
-    const uint64_t p2 = uint64_t{2939745} * n2;
+    const uint32_t dayOfCentury = n1 % 146097 / 4;
+    const uint64_t p2 = uint64_t{2939745} * (4 * dayOfCentury + 3);
     const uint32_t yearOfCentury = static_cast<uint32_t>(p2 >> 32);
     const uint32_t dayOfYear = static_cast<uint32_t>(p2) / 2939745 / 4;  // 0 = 1 March
     const uint32_t n3 = 2141 * dayOfYear + 197913;
@@ -363,42 +396,6 @@ bool CDateFormatter::SetDate(DATE date) {
     m_nSecond = static_cast<int>(inHour - 60 * minute);
     return true;
 }
-
-namespace {
-
-// The picture scanner. An unbroken run of a field letter is one field, written when the run ends;
-// everything else is text, copied in its place:
-//   character        outside quotes                   inside quotes
-//   '                enter quotes                     leave quotes
-//   field letter     the run of it is one field       text
-//   anything else    text                             text
-template <class Writer>
-void Scan(const CDateFormatter& f, const WCHAR* p, Writer& out) {
-    for (;;) {
-        const WCHAR c = *p;
-        const int cls = c < 128 ? kClasses.cls[c] : static_cast<int>(kText);
-        if (cls < CDateFormatter::RUN_COUNT) {
-            const WCHAR* end = p + 1;
-            while (*end == c) ++end;
-            out.EndPiece();
-            WriteField(out, f, cls, end - p);
-            out.EndPiece();
-            p = end;
-        } else if (cls == kText) {
-            out.Text(c);
-            ++p;
-        } else if (cls == kQuote) {
-            for (++p; *p != 0 && *p != u'\''; ++p) out.Text(*p);
-            if (*p == 0) return;  // an unclosed quote: the rest was text
-            ++p;
-            out.EndPiece();
-        } else {
-            return;
-        }
-    }
-}
-
-}  // namespace
 
 void CDateFormatter::Format(LPCWSTR pattern) {
     std::memset(m_nRun, 0, sizeof m_nRun);

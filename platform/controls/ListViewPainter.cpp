@@ -17,12 +17,15 @@ bool Overlap(const RECT& a, const RECT& b) {
            b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Clears a record with plain stores: an assignment of {} becomes a string store, which is slow to
-// start for a record of this size, and a paint prepares three records per cell.
+// Clears a record with plain 16-byte stores: an assignment of {} (or a memset) becomes a string
+// store, which is slow to start for a record of this size, and a paint prepares three records per cell.
 void Clear(NMLVCUSTOMDRAW& cd) {
-    static_assert(sizeof cd % sizeof(uint64_t) == 0);
-    const uint64_t zero[sizeof cd / sizeof(uint64_t)] = {};
-    std::memcpy(&cd, zero, sizeof cd);
+    typedef uint64_t Block __attribute__((vector_size(16)));
+    static_assert(sizeof cd % sizeof(Block) == 0);
+    unsigned char* p = reinterpret_cast<unsigned char*>(&cd);
+    const Block zero = {0, 0};
+#pragma GCC unroll 8
+    for (size_t i = 0; i < sizeof cd; i += sizeof zero) __builtin_memcpy(p + i, &zero, sizeof zero);
 }
 
 }  // namespace

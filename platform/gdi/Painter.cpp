@@ -1,12 +1,12 @@
 // Painter: clipped span writes with mix modes and coverage blending.
 #include "gdi/Painter.h"
 
-#include "gdi/RowFill.h"
-
 #include <algorithm>
 #include <cstring>
 
 #include "gdi/GlyphBlend.h"
+
+#include "gdi/RowFill.h"
 
 namespace plat::gdi {
 
@@ -111,11 +111,20 @@ void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
     if (clip_.rects().size() == 1) {
         // A rectangular clip: each span is cut to the box, without looking up its band.
         const RECT& box = clip_.box();
+        uint32_t v = 0;
+        const bool store = StoredValue(rop2, px, &v);
         for (const Span& s : set.spans()) {
             const int y = s.y + dy;
             if (y < box.top || y >= box.bottom) continue;
             const int a = std::max<int>(s.x0 + dx, box.left), b = std::min<int>(s.x1 + dx, box.right);
-            if (a < b) MixRun(row(y) + a, b - a, px, rop2);
+            if (a >= b) continue;
+            if (store && b - a <= 4) {
+                // Outlines of round shapes are runs of a pixel or a few.
+                uint32_t* d = row(y) + a;
+                for (int i = 0; i < b - a; ++i) d[i] = v;
+            } else {
+                MixRun(row(y) + a, b - a, px, rop2);
+            }
         }
         return;
     }

@@ -104,6 +104,12 @@ T getState(HDC hdc, T DCState::*field, T fail) {
     return dc ? dc->state.*field : fail;
 }
 
+// The colour attributes: stored without the top byte, CLR_INVALID without a DC.
+COLORREF setColor(HDC hdc, COLORREF DCState::*field, COLORREF color) {
+    return setState(hdc, field, color & 0x00FFFFFF, true, CLR_INVALID);
+}
+COLORREF getColor(HDC hdc, COLORREF DCState::*field) { return getState(hdc, field, CLR_INVALID); }
+
 // Point attributes (current position, viewport origin, brush origin): the previous point goes to
 // *old when asked for; FALSE without a DC (and, for the getter, without somewhere to write).
 BOOL setPoint(HDC hdc, POINT DCState::*field, POINT value, LPPOINT old) {
@@ -227,18 +233,11 @@ BOOL WINAPI DeleteDC(HDC h) {
     return TRUE;
 }
 
-HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
-    GdiState& g = G();
-    DeviceContext* dc = g.dc(hdc);
-    GdiObject* o = g.handles.get(h);
-    if (!dc || !o) {
-        return nullptr;
-    }
+namespace {
+// SelectObject for a bitmap or a region (kept apart so that pens, brushes and fonts need no frame).
+[[gnu::noinline]] HGDIOBJ selectOther(HDC hdc, DeviceContext* dc, HGDIOBJ h, GdiObject* o) {
     DCState& st = dc->state;
     switch (o->type) {
-    case OBJ_PEN: return selectInto(st.pen, st.penObj, h, o);
-    case OBJ_BRUSH: return selectInto(st.brush, st.brushObj, h, o);
-    case OBJ_FONT: return selectInto(st.font, st.fontObj, h, o);
     case OBJ_BITMAP: {
         // A bitmap goes into one memory DC at a time.
         if (!dc->isMemory() || (o->selected > 0 && !o->stock && h != st.bitmap)) return nullptr;
@@ -252,6 +251,23 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
         return reinterpret_cast<HGDIOBJ>(intptr_t(type));
     }
     default: return nullptr;
+    }
+}
+}  // namespace
+
+HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
+    GdiState& g = G();
+    DeviceContext* dc = g.dc(hdc);
+    GdiObject* o = g.handles.get(h);
+    if (!dc || !o) {
+        return nullptr;
+    }
+    DCState& st = dc->state;
+    switch (o->type) {
+    case OBJ_PEN: return selectInto(st.pen, st.penObj, h, o);
+    case OBJ_BRUSH: return selectInto(st.brush, st.brushObj, h, o);
+    case OBJ_FONT: return selectInto(st.font, st.fontObj, h, o);
+    default: return selectOther(hdc, dc, h, o);
     }
 }
 
@@ -320,17 +336,13 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
     }
 }
 
-COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
-    return setState(hdc, &DCState::textColor, color & 0x00FFFFFF, true, CLR_INVALID);
-}
+COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) { return setColor(hdc, &DCState::textColor, color); }
 
-COLORREF WINAPI GetTextColor(HDC hdc) { return getState(hdc, &DCState::textColor, CLR_INVALID); }
+COLORREF WINAPI GetTextColor(HDC hdc) { return getColor(hdc, &DCState::textColor); }
 
-COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
-    return setState(hdc, &DCState::bkColor, color & 0x00FFFFFF, true, CLR_INVALID);
-}
+COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) { return setColor(hdc, &DCState::bkColor, color); }
 
-COLORREF WINAPI GetBkColor(HDC hdc) { return getState(hdc, &DCState::bkColor, CLR_INVALID); }
+COLORREF WINAPI GetBkColor(HDC hdc) { return getColor(hdc, &DCState::bkColor); }
 
 int WINAPI SetBkMode(HDC hdc, int mode) {
     return setState(hdc, &DCState::bkMode, mode, mode == OPAQUE || mode == TRANSPARENT, 0);
@@ -371,17 +383,13 @@ BOOL WINAPI SetBrushOrgEx(HDC hdc, int x, int y, LPPOINT lppt) {
     return setPoint(hdc, &DCState::brushOrg, {x, y}, lppt);
 }
 
-COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF color) {
-    return setState(hdc, &DCState::dcBrushColor, color & 0x00FFFFFF, true, CLR_INVALID);
-}
+COLORREF WINAPI SetDCBrushColor(HDC hdc, COLORREF color) { return setColor(hdc, &DCState::dcBrushColor, color); }
 
-COLORREF WINAPI GetDCBrushColor(HDC hdc) { return getState(hdc, &DCState::dcBrushColor, CLR_INVALID); }
+COLORREF WINAPI GetDCBrushColor(HDC hdc) { return getColor(hdc, &DCState::dcBrushColor); }
 
-COLORREF WINAPI SetDCPenColor(HDC hdc, COLORREF color) {
-    return setState(hdc, &DCState::dcPenColor, color & 0x00FFFFFF, true, CLR_INVALID);
-}
+COLORREF WINAPI SetDCPenColor(HDC hdc, COLORREF color) { return setColor(hdc, &DCState::dcPenColor, color); }
 
-COLORREF WINAPI GetDCPenColor(HDC hdc) { return getState(hdc, &DCState::dcPenColor, CLR_INVALID); }
+COLORREF WINAPI GetDCPenColor(HDC hdc) { return getColor(hdc, &DCState::dcPenColor); }
 
 // ---------------------------------------------------------------------------------------------------------
 // Clipping

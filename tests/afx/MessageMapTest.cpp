@@ -235,6 +235,34 @@ TEST_F(MessageMapTest, BindingKeepsTheWindowsOwnBehaviourForUnhandledMessages) {
     DestroyWindow(h);
 }
 
+// The object of a window is found exactly while it is attached, with enough windows that later
+// handles share the low bits of earlier ones, objects attached and detached in turn.
+TEST_F(MessageMapTest, AttachedObjectsAreFoundExactlyWhileAttached) {
+    LPCTSTR cls = AfxRegisterWndClass(0);
+    constexpr int kCount = 600;
+    std::vector<HWND> windows;
+    std::vector<CWnd> objects(kCount);
+    for (int i = 0; i < kCount; ++i)
+        windows.push_back(CreateWindowExW(0, cls, u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+    for (int i = 0; i < kCount; ++i) ASSERT_TRUE(objects[(size_t)i].Attach(windows[(size_t)i]));
+    auto check = [&](auto attached) {
+        for (int i = 0; i < kCount; ++i)
+            EXPECT_EQ(CWnd::FromHandlePermanent(windows[(size_t)i]), attached(i) ? &objects[(size_t)i] : nullptr) << i;
+    };
+    check([](int) { return true; });
+    for (int i = 0; i < kCount; i += 2) EXPECT_EQ(objects[(size_t)i].Detach(), windows[(size_t)i]);
+    check([](int i) { return i % 2 == 1; });
+    // Another object takes a detached window over.
+    CWnd other;
+    ASSERT_TRUE(other.Attach(windows[0]));
+    EXPECT_EQ(CWnd::FromHandlePermanent(windows[0]), &other);
+    EXPECT_FALSE(objects[0].Attach(windows[0]));
+    EXPECT_EQ(other.Detach(), windows[0]);
+    for (int i = 1; i < kCount; i += 2) objects[(size_t)i].Detach();
+    check([](int) { return false; });
+    for (HWND h : windows) DestroyWindow(h);
+}
+
 TEST_F(MessageMapTest, TemporaryWrappersAreNotPermanent) {
     HWND h = CreateWindowExW(0, AfxRegisterWndClass(0), u"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     CWnd* temp = CWnd::FromHandle(h);

@@ -2,6 +2,7 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <random>
 
 namespace gditest {
 
@@ -53,6 +54,13 @@ std::string Canvas::ascii(COLORREF background, RECT r) const {
         s += '\n';
     }
     return s;
+}
+
+std::vector<uint32_t> Noise(int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<uint32_t> px(size_t(w) * size_t(h));
+    for (uint32_t& p : px) p = rng();
+    return px;
 }
 
 }  // namespace gditest

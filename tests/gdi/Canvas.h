@@ -38,6 +38,9 @@ private:
     HDC dc_;
 };
 
+// w x h random pixels, top byte included, so an untouched pixel and a written one differ.
+std::vector<uint32_t> Noise(int w, int h, unsigned seed);
+
 // Rectangles given as left, top, right, bottom.
 inline RECT R(int l, int t, int r, int b) { return RECT{l, t, r, b}; }
 

@@ -5,7 +5,6 @@
 // kept per size) against the general rasteriser.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -17,18 +16,11 @@
 #include "gdi/Region.h"
 
 using gditest::Canvas;
+using gditest::Noise;
 using plat::gdi::Painter;
 using plat::gdi::Region;
 
 namespace {
-
-// A surface of random pixels, top byte included, so an untouched pixel and a written one differ.
-std::vector<uint32_t> Noise(int w, int h, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::vector<uint32_t> px(size_t(w) * size_t(h));
-    for (uint32_t& p : px) p = rng();
-    return px;
-}
 
 // Rounded d + (s - d) * c / 255 per channel; the top byte is cleared unless c is 0.
 uint32_t Blend(uint32_t d, int c, uint32_t s) {
@@ -269,7 +261,8 @@ TEST_P(ShapeFastPaths, MatchTheGeneralRasteriserForPensOfOneToFourPixels) {
     for (uint32_t& p : noise) p &= 0xFFFFFF;
     for (int width = 1; width <= 4; ++width)
         for (int style : {PS_SOLID, PS_DASH})
-            for (bool brush : {false, true}) {
+            // No brush, a brush of another colour, and one of the pen's colour (a cell's erase).
+            for (COLORREF brush : {CLR_INVALID, RGB(0x55, 0x66, 0x77), RGB(0x10, 0x80, 0xF0)}) {
                 std::vector<uint32_t> result[2];
                 for (bool fast : {true, false}) {
                     const bool was = plat::gdi::UseShapeFastPaths(fast);
@@ -280,9 +273,10 @@ TEST_P(ShapeFastPaths, MatchTheGeneralRasteriserForPensOfOneToFourPixels) {
                     CombineRgn(clip, clip, hole, RGN_DIFF);
                     SelectClipRgn(cv.dc(), clip);
                     HPEN pen = CreatePen(style, width, RGB(0x10, 0x80, 0xF0));
-                    HBRUSH fill = CreateSolidBrush(RGB(0x55, 0x66, 0x77));
+                    HBRUSH fill = CreateSolidBrush(brush);
                     HGDIOBJ op = SelectObject(cv.dc(), pen);
-                    HGDIOBJ ob = SelectObject(cv.dc(), brush ? static_cast<HGDIOBJ>(fill) : GetStockObject(NULL_BRUSH));
+                    HGDIOBJ ob = SelectObject(cv.dc(), brush != CLR_INVALID ? static_cast<HGDIOBJ>(fill)
+                                                                            : GetStockObject(NULL_BRUSH));
                     SetROP2(cv.dc(), R2_NOTXORPEN);
                     GetParam().draw(cv.dc());
                     SelectObject(cv.dc(), op);
@@ -299,8 +293,8 @@ TEST_P(ShapeFastPaths, MatchTheGeneralRasteriserForPensOfOneToFourPixels) {
                     bad += result[0][i] != result[1][i];
                     changed += result[1][i] != noise[i];
                 }
-                EXPECT_EQ(bad, 0) << "width " << width << (style == PS_DASH ? " dashed" : " solid")
-                                  << (brush ? " with brush" : "");
+                EXPECT_EQ(bad, 0) << "width " << width << (style == PS_DASH ? " dashed" : " solid") << " brush "
+                                  << std::hex << brush;
                 EXPECT_GT(changed, 0) << "nothing was drawn";
             }
 }

@@ -1,6 +1,10 @@
 // Creation and destruction order, classes, window longs, subclassing and dialog-item lookup.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "TestWindow.h"
 #include "host/HeadlessDevice.h"
 #include "win/winuser.h"
@@ -163,6 +167,50 @@ TEST_F(Lifecycle, PropertiesAreFoundByTheirWholeName) {
     EXPECT_EQ(GetPropW(top, u"keys"), reinterpret_cast<HANDLE>(20));
     EXPECT_EQ(GetPropW(top, atom7), reinterpret_cast<HANDLE>(5));
     EXPECT_EQ(GetPropW(nullptr, u"k"), nullptr);
+}
+
+// Handles stay valid exactly while their window lives, however many windows came and went: enough
+// windows are made that later ones share the low bits of earlier handles, some are destroyed, and
+// every handle is checked after each round, live ones by their id, gone ones by the error they give.
+TEST_F(Lifecycle, HandlesAreValidExactlyWhileTheirWindowLives) {
+    HWND top = TestWindows::Top(u"", 0, 0, 100, 100);
+    std::vector<std::pair<HWND, int>> live, gone;
+    auto check = [&](const char* round) {
+        SCOPED_TRACE(round);
+        for (const auto& [h, id] : live) {
+            ASSERT_TRUE(IsWindow(h)) << id;
+            EXPECT_EQ(GetDlgCtrlID(h), id);
+            EXPECT_EQ(GetParent(h), top) << id;
+        }
+        for (const auto& [h, id] : gone) {
+            EXPECT_FALSE(IsWindow(h)) << id;
+            SetLastError(0);
+            EXPECT_EQ(GetWindowLongPtrW(h, GWLP_ID), 0) << id;
+            EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE)) << id;
+            EXPECT_EQ(SendMessageW(h, WM_USER, 0, 0), 0) << id;
+        }
+    };
+    int next = 1;
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 400; ++i, ++next) live.emplace_back(TestWindows::Child(top, next, 0, 0, 1, 1, 0), next);
+        check("created");
+        // Every third window goes; the ones made first keep their slots shared with newer windows.
+        std::vector<std::pair<HWND, int>> keep;
+        for (size_t i = 0; i < live.size(); ++i) {
+            if (i % 3 == static_cast<size_t>(round)) {
+                EXPECT_TRUE(DestroyWindow(live[i].first));
+                gone.push_back(live[i]);
+            } else {
+                keep.push_back(live[i]);
+            }
+        }
+        live.swap(keep);
+        check("destroyed");
+    }
+    SetLastError(0);
+    EXPECT_FALSE(IsWindow(reinterpret_cast<HWND>(static_cast<uintptr_t>(0x7FFFFFF0))));
+    EXPECT_EQ(GetParent(nullptr), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
 }
 
 TEST_F(Lifecycle, ChildrenStackInCreationOrderAndTopLevelWindowsComeToTheFront) {
