@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gdi/GlyphVariants.h"
 #include "gdi/Painter.h"
 
 #if defined(__SSE2__)
@@ -291,6 +292,56 @@ Blenders PickBlenders(bool wide) {
 
 Blenders g_blend = PickBlenders(true);
 
+// Copies n pixels; the compiler makes it one load and store for 2, 4 and 8 pixels.
+template <int N>
+inline void CopyPixels(uint32_t* d, const uint32_t* s) {
+    std::memcpy(d, s, N * sizeof(uint32_t));
+}
+
+// Copies the first w pixels of rows rows (stride pixels apart on the surface, pitch in the source),
+// each row as two overlapping stores (or more for wide glyphs) that end at its last pixel.
+void CopyRows(uint32_t* d, ptrdiff_t stride, const uint32_t* src, int pitch, int w, int rows) {
+    if (w >= 4 && w <= 8) {
+        // Most glyphs of small text.
+        const int t = w - 4;
+        for (int j = 0; j < rows; ++j, d += stride, src += pitch) {
+            CopyPixels<4>(d, src);
+            CopyPixels<4>(d + t, src + t);
+        }
+    } else if (w > 8) {
+        for (int j = 0; j < rows; ++j, d += stride, src += pitch) {
+            for (int i = 0; i < w - 8; i += 8) CopyPixels<8>(d + i, src + i);
+            CopyPixels<8>(d + w - 8, src + w - 8);
+        }
+    } else if (w >= 2) {
+        const int t = w - 2;
+        for (int j = 0; j < rows; ++j, d += stride, src += pitch) {
+            CopyPixels<2>(d, src);
+            CopyPixels<2>(d + t, src + t);
+        }
+    } else {
+        for (int j = 0; j < rows; ++j, d += stride, src += pitch) *d = *src;
+    }
+}
+
+// Whether glyph k's box meets the box of one of the glyphs before it.
+bool MeetsEarlier(const PlacedGlyph* g, int k) {
+    const int x = g[k].x, y = g[k].y, r = x + g[k].mask->width, b = y + g[k].mask->height;
+    for (int j = 0; j < k; ++j) {
+        const GlyphMask& m = *g[j].mask;
+        if (g[j].x < r && x < g[j].x + m.width && g[j].y < b && y < g[j].y + m.height) return true;
+    }
+    return false;
+}
+
+// The declared solid box of a surface (bits null when none).
+struct Declared {
+    const uint32_t* bits = nullptr;
+    RECT r{};
+    uint32_t px = 0;
+};
+Declared g_declared;
+
 }  // namespace
 
 bool UseWideBlend(bool wide) {
@@ -313,5 +364,46 @@ void BlendMaskInRect(const Surface& s, const RECT& clip, int x, int y, const uin
 void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px) {
     g_blend.run(s, clip, g, n, px);
 }
+
+void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px,
+                       uint32_t background) {
+    uint32_t* const bits = s.bits;
+    const ptrdiff_t stride = s.stride;
+    const int left = clip.left, top = clip.top, right = clip.right, bottom = clip.bottom;
+    // The glyphs that are blended go last, in their order: none of them meets a copied glyph before
+    // it (the copy would have been a blend), so moving it after the copies changes no pixel.
+    constexpr int kHeld = 32;
+    PlacedGlyph held[kHeld];
+    int nHeld = 0;
+    int reach = INT32_MIN;  // the right edge of the glyphs so far
+    for (int k = 0; k < n; ++k) {
+        const GlyphMask& m = *g[k].mask;
+        const int x = g[k].x, y = g[k].y, w = m.width, h = m.height;
+        const bool copy = m.variants && x >= left && y >= top && x + w <= right && y + h <= bottom &&
+                          (x >= reach || !MeetsEarlier(g, k));
+        reach = std::max(reach, x + w);
+        if (copy) {
+            CopyRows(bits + ptrdiff_t(y) * stride + x, stride, m.variants->pixels(m, px, background), m.pitch, w, h);
+            continue;
+        }
+        if (nHeld == kHeld) {
+            g_blend.run(s, clip, held, nHeld, px);
+            nHeld = 0;
+        }
+        held[nHeld++] = g[k];
+    }
+    if (nHeld) g_blend.run(s, clip, held, nHeld, px);
+}
+
+bool SolidBackground(const Surface& s, const RECT& box, uint32_t* px) {
+    if (g_declared.bits != s.bits || !s.bits) return false;
+    const RECT& r = g_declared.r;
+    g_declared.bits = nullptr;
+    if (box.left < r.left || box.top < r.top || box.right > r.right || box.bottom > r.bottom) return false;
+    *px = g_declared.px;
+    return true;
+}
+
+void DeclareSolidBackground(const Surface& s, const RECT& r, uint32_t px) { g_declared = {s.bits, r, px}; }
 
 }  // namespace plat::gdi

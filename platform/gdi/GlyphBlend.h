@@ -8,6 +8,8 @@
 
 namespace plat::gdi {
 
+class GlyphVariants;
+
 // Each pixel becomes d + (px - d) * c / 255, rounded, in every colour channel, for its coverage c; its top
 // byte is cleared, except where c is 0, which leaves the pixel exactly as it was.
 
@@ -21,10 +23,11 @@ void BlendMaskInRect(const Surface& s, const RECT& clip, int x, int y, const uin
                      uint32_t px);
 
 // A glyph's coverage: height rows of pitch bytes, pitch a multiple of 8 at least width, the bytes past
-// width 0.
+// width 0. A cached glyph has its pixels blended in advance over single colours in variants.
 struct GlyphMask {
     int width = 0, height = 0, pitch = 0;
     const uint8_t* bits = nullptr;
+    GlyphVariants* variants = nullptr;
 };
 
 // A glyph mask with its top left pixel at (x, y) on a surface.
@@ -37,5 +40,21 @@ struct PlacedGlyph {
 // wholly inside the clip, with eight pixels of the surface row for each group of eight coverage bytes,
 // is blended without any cut, eight pixels per load.
 void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px);
+
+// The same over pixels that all hold background, wherever the run's glyphs lie inside the clip (the
+// caller knows). A glyph with variants, wholly inside the clip and overlapping no glyph before it in the
+// run, is a copy of its pixels blended in advance, its width of each row and nothing beyond; the others
+// are blended.
+void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px,
+                       uint32_t background);
+
+// Whether every pixel of box (inside the surface s) holds one colour, and which (*px): text drawn
+// over such a box copies its glyphs blended in advance. Only a test's declaration answers yes for now.
+bool SolidBackground(const Surface& s, const RECT& box, uint32_t* px);
+
+// For tests and benchmarks: declares that the rectangle r of the surface s holds colour px. The next
+// question about that surface takes the declaration (yes for a box inside r, no otherwise), so one
+// text call at most relies on it.
+void DeclareSolidBackground(const Surface& s, const RECT& r, uint32_t px);
 
 }  // namespace plat::gdi

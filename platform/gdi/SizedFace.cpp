@@ -89,6 +89,7 @@ const SizedFace::Glyph& SizedFace::glyph(uint32_t index) {
         }
     }
     m.bits = g.bits.data();
+    m.variants = &g.variants;
     return g;
 }
 

@@ -10,6 +10,7 @@
 #include FT_FREETYPE_H
 
 #include "gdi/GlyphBlend.h"
+#include "gdi/GlyphVariants.h"
 
 namespace plat::gdi {
 
@@ -27,11 +28,13 @@ public:
 
     // An anti-aliased glyph: its coverage mask, placed at (pen x + left, baseline - top). Each row takes
     // pitch bytes (the width rounded up to a multiple of 8, the rest 0), so the blend reads eight pixels'
-    // coverage with one load; the rows are kept in bits.
+    // coverage with one load; the rows are kept in bits, its pixels blended over single colours in
+    // variants (the mask points to both; a cached glyph keeps its address).
     struct Glyph {
         int left = 0, top = 0, advance = 0;
         GlyphMask mask;
         std::vector<uint8_t> bits;
+        GlyphVariants variants;
     };
     const Glyph& glyph(uint32_t index);
 

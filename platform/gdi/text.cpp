@@ -87,34 +87,42 @@ void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, RealizedFont&
         }
         return;
     }
-    constexpr int kRun = 32;
-    PlacedGlyph run[kRun];
-    auto blend = [&](int count) {
-        if (clip.rects().size() == 1) {
-            BlendGlyphRun(sf, clip.box(), run, count, color);
-            return;
-        }
-        for (int k = 0; k < count; ++k) {
-            const GlyphMask& m = *run[k].mask;
-            p.mask(run[k].x, run[k].y, m.bits, m.width, m.height, m.pitch, color);
-        }
-    };
-    int queued = 0;
+    // Every glyph placed first, with the box they cover.
+    InlineVector<PlacedGlyph, 64> run;
+    RECT ink{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     for (int i = 0; i < n;) {
         int u;
         const RealizedFont::GlyphRef& ref = f.lookup(decode(s, n, i, &u));
-        if (ref.ink) {
-            run[queued++] = {pen + ref.left, baseline - ref.top, ref.ink};
-            if (queued == kRun) {
-                blend(queued);
-                queued = 0;
-            }
+        if (const GlyphMask* m = ref.ink) {
+            const int gx = pen + ref.left, gy = baseline - ref.top;
+            run.push_back({gx, gy, m});
+            ink = {std::min<LONG>(ink.left, gx), std::min<LONG>(ink.top, gy), std::max<LONG>(ink.right, gx + m->width),
+                   std::max<LONG>(ink.bottom, gy + m->height)};
         }
         pen += adv[i];
         if (u == 2) pen += adv[i + 1];
         i += u;
     }
-    if (queued) blend(queued);
+    if (run.empty()) return;
+    const int count = int(run.size());
+    if (clip.rects().size() != 1) {
+        for (const PlacedGlyph& g : run) {
+            const GlyphMask& m = *g.mask;
+            p.mask(g.x, g.y, m.bits, m.width, m.height, m.pitch, color);
+        }
+        return;
+    }
+    const RECT& c = clip.box();
+    const RECT seen{std::max(ink.left, c.left), std::max(ink.top, c.top), std::min(ink.right, c.right),
+                    std::min(ink.bottom, c.bottom)};
+    // Where the pixels under the glyphs (inside the clip) hold one colour, the glyphs are copies of
+    // their pixels blended over it in advance.
+    uint32_t background;
+    if (seen.left < seen.right && seen.top < seen.bottom && SolidBackground(sf, seen, &background)) {
+        BlendGlyphRunOver(sf, c, run.data(), count, color, background);
+        return;
+    }
+    BlendGlyphRun(sf, c, run.data(), count, color);
 }
 
 // Per-unit advances: on the stack for the usual short strings.

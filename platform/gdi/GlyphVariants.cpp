@@ -1,0 +1,23 @@
+// Glyph variants: a pair's pixels made by the blend itself over rows of the background colour.
+#include "gdi/GlyphVariants.h"
+
+#include <algorithm>
+
+#include "gdi/GlyphBlend.h"
+
+namespace plat::gdi {
+
+const uint32_t* GlyphVariants::make(const GlyphMask& m, uint64_t key) {
+    const int slot = used_ < kSlots ? used_++ : next_;
+    if (used_ == kSlots) next_ = (slot + 1) % kSlots;
+    const size_t n = size_t(m.pitch) * size_t(m.height);
+    if (!pixels_[slot]) pixels_[slot] = std::make_unique<uint32_t[]>(n);
+    uint32_t* p = pixels_[slot].get();
+    std::fill(p, p + n, uint32_t(key >> 32));
+    // Whole rows of pitch pixels (a multiple of 8): room for every group of eight.
+    BlendMaskRows(p, m.pitch, m.bits, m.pitch, m.pitch, m.height, uint32_t(key), true);
+    keys_[slot] = key;
+    return p;
+}
+
+}  // namespace plat::gdi

@@ -1,0 +1,293 @@
+// Glyphs over pixels of one colour: the pixels a glyph keeps blended in advance for a few colour pairs,
+// the run that copies them (only each glyph's width, never past the surface's pixels, blends where
+// glyphs overlap or cross the clip), and text calls told the background against the same calls not.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+#include "gdi/FontCache.h"
+#include "gdi/GdiState.h"
+#include "gdi/GlyphBlend.h"
+#include "gdi/GlyphVariants.h"
+#include "gdi/Painter.h"
+#include "gdi/SizedFace.h"
+
+using gditest::Canvas;
+using gditest::Noise;
+using plat::gdi::BlendGlyphRun;
+using plat::gdi::BlendGlyphRunOver;
+using plat::gdi::GlyphMask;
+using plat::gdi::GlyphVariants;
+using plat::gdi::PlacedGlyph;
+using plat::gdi::Surface;
+
+namespace {
+
+// Rounded d + (s - d) * c / 255 per channel; the top byte is cleared unless c is 0.
+uint32_t Mix(uint32_t d, int c, uint32_t s) {
+    if (c == 0) return d;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        uint32_t x = ((d >> shift) & 0xFF) * uint32_t(255 - c) + ((s >> shift) & 0xFF) * uint32_t(c);
+        out |= ((2 * x + 255) / 510) << shift;
+    }
+    return out;
+}
+
+// Text colours and backgrounds (pixels), a background with its top byte set among them.
+const uint32_t kColours[] = {0x000000, 0x0000FF, 0xFF0000, 0x808080, 0xFFFFFF, 0xA53C9A11};
+
+// A w x h mask with coverage 0 (at least its first pixel), 255 and values between.
+struct TestMask {
+    TestMask(int w, int h) : bits(size_t((w + 7) & ~7) * size_t(h), 0) {
+        const int pitch = (w + 7) & ~7;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) {
+                const int v = (w * 31 + j * 17 + i * 53) % 256;
+                bits[size_t(j * pitch + i)] = uint8_t((i + j) % 6 == 0 ? 0 : (i + j) % 5 == 0 ? 255 : v);
+            }
+        mask = {w, h, pitch, bits.data(), &variants};
+    }
+    std::vector<uint8_t> bits;
+    GlyphVariants variants;
+    GlyphMask mask;
+};
+
+// Each pair's pixels are the mix over rows of the background, padding included, whatever order the
+// pairs come in and however many there are beyond the slots.
+TEST(GlyphVariants, MorePairsThanSlotsGiveTheMixOfEachPair) {
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide blend" : "baseline blend");
+        plat::gdi::UseWideBlend(wide);
+        for (int w : {1, 5, 8, 13}) {
+            TestMask t(w, 4);
+            const GlyphMask& m = t.mask;
+            int visit = 0;
+            // Pairs in a pattern that returns to kept ones and to replaced ones.
+            for (int round = 0; round < 3; ++round)
+                for (uint32_t bg : kColours)
+                    for (uint32_t px : {kColours[(visit * 7) % 6], kColours[(visit * 5 + round) % 6]}) {
+                        ++visit;
+                        const uint32_t* got = t.variants.pixels(m, px, bg);
+                        int bad = 0;
+                        for (int j = 0; j < m.height; ++j)
+                            for (int i = 0; i < m.pitch; ++i)
+                                bad += got[j * m.pitch + i] != Mix(bg, m.bits[j * m.pitch + i], px);
+                        EXPECT_EQ(bad, 0) << "width " << w << ", colour " << px << " over " << bg;
+                    }
+        }
+    }
+    plat::gdi::UseWideBlend(true);
+}
+
+// The run over one colour against the blend, on a surface of noise whose glyph boxes alone hold the
+// background: a copy writing past a glyph's width, or a copy where the blend was due, shows. Widths 1
+// to 20, glyphs inside the clip, across its edges, at the surface's right edge and its last pixel
+// (the address checker sees a step past it), and glyphs overlapping the one before them. Told a wrong
+// background, the run must differ: the copies are there.
+TEST(GlyphCopy, RunOverOneColourMatchesTheBlend) {
+    constexpr int W = 70, H = 40;
+    const RECT clips[] = {{0, 0, W, H}, {5, 6, 52, 34}};
+    for (bool wide : {false, true}) {
+        SCOPED_TRACE(wide ? "wide blend" : "baseline blend");
+        plat::gdi::UseWideBlend(wide);
+        for (const RECT& clip : clips)
+            for (int w = 1; w <= 20; ++w) {
+                const int h = 1 + w % 4;
+                TestMask t(w, h);
+                const GlyphMask* m = &t.mask;
+                const int l = clip.left, tp = clip.top, r = clip.right, b = clip.bottom;
+                const PlacedGlyph run[] = {
+                    {l + 4, tp, m},         {l + 4 + w, tp, m},           // side by side
+                    {l + 3 + 2 * w, tp, m},                               // over the one before
+                    {W - w, tp + 5, m},     {l + 2, tp + 10, m},          // right edge of the surface
+                    {l - w / 2, tp + 16, m}, {r - w / 2 - 1, tp + 22, m}, // across the clip
+                    {l + 7, b - 1, m},      {l + 1, tp + 28, m},          // across the bottom
+                    {l + 1 + w / 2, tp + 28 + h / 2, m},                  // over an earlier one
+                    {W - w, H - h, m},                                    // the last pixel
+                };
+                const int n = int(sizeof run / sizeof run[0]);
+                for (uint32_t bg : {0xFFFFFFu, 0xA53C9A11u})
+                    for (uint32_t px : {0x000000u, 0x0000FFu, bg}) {
+                        std::vector<uint32_t> start = Noise(W, H, unsigned(w));
+                        for (const PlacedGlyph& g : run)
+                            for (int j = 0; j < h; ++j)
+                                for (int i = 0; i < w; ++i) {
+                                    const int x = g.x + i, y = g.y + j;
+                                    if (x >= 0 && y >= 0 && x < W && y < H) start[size_t(y * W + x)] = bg;
+                                }
+                        auto draw = [&](bool over, uint32_t told) {
+                            std::vector<uint32_t> p = start;
+                            const Surface s{p.data(), W, H, W};
+                            if (over)
+                                BlendGlyphRunOver(s, clip, run, n, px, told);
+                            else
+                                BlendGlyphRun(s, clip, run, n, px);
+                            return p;
+                        };
+                        const std::vector<uint32_t> want = draw(false, 0);
+                        EXPECT_EQ(draw(true, bg), want) << "width " << w << ", clip from " << l << "," << tp;
+                        EXPECT_NE(draw(true, bg ^ 0x010101), want) << "width " << w;
+                    }
+            }
+    }
+    plat::gdi::UseWideBlend(true);
+}
+
+// More glyphs than the run holds back at once, nearly all overlapping: the blended ones keep their
+// order among themselves.
+TEST(GlyphCopy, LongRunsOfOverlappingGlyphsKeepTheirOrder) {
+    constexpr int W = 120, H = 20;
+    TestMask a(7, 9), b(11, 6);
+    std::vector<PlacedGlyph> run;
+    for (int i = 0; i < 100; ++i) run.push_back({2 + i, 2 + (i * 7) % 9, i % 3 ? &a.mask : &b.mask});
+    std::vector<uint32_t> want(size_t(W * H), 0xFFFFFF), got = want;
+    const RECT clip{0, 0, W, H};
+    BlendGlyphRun({want.data(), W, H, W}, clip, run.data(), int(run.size()), 0x102030);
+    BlendGlyphRunOver({got.data(), W, H, W}, clip, run.data(), int(run.size()), 0x102030, 0xFFFFFF);
+    EXPECT_EQ(got, want);
+}
+
+// Text calls told that the canvas holds one colour against the same calls not told. A call told a
+// wrong colour shows that the copies were made (where the case expects them).
+struct TextCase {
+    const char* name;
+    const char16_t* face;
+    int height, weight;
+    bool italic;
+    const char16_t* text;
+    RECT box;          // DrawTextW's box, or ExtTextOutW's origin (left, top) and clip box
+    UINT format;       // DrawTextW's format; ETO_* options when dx is not 0
+    int dx;            // ExtTextOutW with every advance dx when not 0
+    int shifts;        // the case drawn at this many places, one pixel further right and down each
+    int clipRects;     // 0: the DC's own clip; 1: a rectangle cutting through glyphs; 2: two of them
+    bool copies;       // the glyph copies show when the colour told is wrong
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr int kW = 120, kH = 48;
+constexpr UINT kLine = DT_SINGLELINE | DT_NOPREFIX;
+
+const TextCase kTextCases[] = {
+    {"plain", u"Tahoma", -13, FW_NORMAL, false, u"Hamburgefonstiv 0123", {2, 2, kW, kH}, kLine, 0, 1, 0, true},
+    {"small", u"Tahoma", -11, FW_NORMAL, false, u"3/5/2005 12:30", {1, 1, kW, kH}, kLine, 0, 1, 0, true},
+    {"bold", u"Tahoma", -12, FW_BOLD, false, u"Quick brown fox", {2, 3, kW, kH}, kLine, 0, 1, 0, true},
+    {"large", u"Tahoma", -30, FW_NORMAL, false, u"Wmg", {0, 0, kW, kH}, kLine, 0, 1, 0, true},
+    {"italic", u"Tahoma", -16, FW_NORMAL, true, u"fjffiVAWAy", {2, 2, kW, kH}, kLine, 0, 1, 0, true},
+    {"bold italic", u"Tahoma", -14, FW_BOLD, true, u"Tfj/lT'f", {2, 2, kW, kH}, kLine, 0, 1, 0, true},
+    {"fallback", u"Tahoma", -16, FW_NORMAL, false, u"2005\u5E743\u67085\u65E5", {2, 2, kW, kH}, kLine, 0, 1, 0,
+     true},
+    {"left edge", u"Tahoma", -13, FW_NORMAL, false, u"jWave", {-4, 2, kW, kH}, kLine, 0, 4, 0, true},
+    {"right edge", u"Tahoma", -13, FW_NORMAL, false, u"Wide w", {0, 2, kW, kH}, kLine | DT_RIGHT, 0, 8, 0, true},
+    {"bottom", u"Tahoma", -13, FW_NORMAL, false, u"gjpqy Qae", {2, 0, kW, kH}, kLine | DT_BOTTOM, 0, 3, 0, true},
+    {"cut by the box", u"Tahoma", -13, FW_NORMAL, false, u"Cut cut cut", {3, 3, 40, 20}, kLine, 0, 3, 0, true},
+    {"lines", u"Tahoma", -12, FW_NORMAL, false, u"Quick brown fox jumps", {2, 2, 50, kH}, DT_WORDBREAK, 0, 1, 0,
+     true},
+    {"rectangular clip", u"Tahoma", -13, FW_NORMAL, false, u"Clipped text", {2, 2, kW, kH}, kLine, 0, 2, 1, true},
+    {"banded clip", u"Tahoma", -13, FW_NORMAL, false, u"Banded clip", {2, 2, kW, kH}, kLine, 0, 1, 2, false},
+    {"squeezed", u"Tahoma", -13, FW_NORMAL, false, u"overlapping WWW", {2, 2, kW, kH}, 0, 4, 1, 0, true},
+    {"backwards", u"Tahoma", -13, FW_NORMAL, false, u"backwards", {90, 4, kW, kH}, 0, -5, 1, 0, true},
+    {"clipped squeeze", u"Tahoma", -13, FW_NORMAL, true, u"fffffjjjjj", {4, 4, 30, 16}, ETO_CLIPPED, 3, 2, 0, true},
+};
+
+class TextOverOneColour : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TextOverOneColour, DrawsTheSamePixelsAsTheBlend) {
+    const TextCase& tc = GetParam();
+    for (uint32_t bg : {0xFFFFFFu, 0x00C0E0u, 0xA53C9A11u})
+        for (uint32_t fg : {0x000000u, 0x0000FFu, 0xFF0000u, 0x808080u, bg & 0xFFFFFF})
+            for (int shift = 0; shift < tc.shifts; ++shift) {
+                // told: whether the call is told the background, and which colour.
+                auto draw = [&](bool tell, uint32_t told) {
+                    LOGFONTW lf{};
+                    lf.lfHeight = tc.height;
+                    lf.lfWeight = tc.weight;
+                    lf.lfItalic = tc.italic ? 1 : 0;
+                    for (int i = 0; tc.face[i]; ++i) lf.lfFaceName[i] = tc.face[i];
+                    HFONT font = CreateFontIndirectW(&lf);
+                    Canvas c(kW, kH);
+                    Surface& s = c.surface();
+                    for (int y = 0; y < kH; ++y)
+                        for (int x = 0; x < kW; ++x) s.bits[y * s.stride + x] = bg;
+                    HDC dc = c.dc();
+                    HGDIOBJ old = SelectObject(dc, font);
+                    SetBkMode(dc, TRANSPARENT);
+                    SetTextColor(dc, RGB((fg >> 16) & 0xFF, (fg >> 8) & 0xFF, fg & 0xFF));
+                    HRGN clip = nullptr;
+                    if (tc.clipRects == 1) clip = CreateRectRgn(9, 0, 70, 30);
+                    if (tc.clipRects == 2) {
+                        clip = CreateRectRgn(9, 0, 30, 14);
+                        HRGN more = CreateRectRgn(40, 6, 80, 30);
+                        CombineRgn(clip, clip, more, RGN_OR);
+                        DeleteObject(more);
+                    }
+                    if (clip) SelectClipRgn(dc, clip);
+                    if (tell) plat::gdi::DeclareSolidBackground(s, {0, 0, kW, kH}, told);
+                    RECT box = tc.box;
+                    OffsetRect(&box, shift, shift);
+                    const std::u16string text = tc.text;
+                    if (tc.dx != 0) {
+                        std::vector<INT> dx(text.size(), tc.dx);
+                        ExtTextOutW(dc, box.left, box.top, tc.format, &box, text.data(), UINT(text.size()), dx.data());
+                    } else {
+                        DrawTextW(dc, text.data(), int(text.size()), &box, tc.format);
+                    }
+                    // A declaration no call asked about (a banded clip) is taken back.
+                    plat::gdi::DeclareSolidBackground(s, {}, 0);
+                    SelectClipRgn(dc, nullptr);
+                    if (clip) DeleteObject(clip);
+                    SelectObject(dc, old);
+                    DeleteObject(font);
+                    return c.pixels();
+                };
+                const std::vector<uint32_t> want = draw(false, 0);
+                if (fg != bg) {
+                    ASSERT_NE(want, std::vector<uint32_t>(size_t(kW * kH), bg)) << "the text draws";
+                }
+                EXPECT_EQ(draw(true, bg), want) << "colour " << fg << " over " << bg << ", shift " << shift;
+                if (tc.copies) {
+                    EXPECT_NE(draw(true, bg ^ 0x010101), want) << "colour " << fg << " over " << bg;
+                }
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextOverOneColour, ::testing::ValuesIn(kTextCases),
+                         [](const ::testing::TestParamInfo<TextCase>& i) {
+                             std::string s;
+                             for (const char* p = i.param.name; *p; ++p) s += *p == ' ' ? '_' : *p;
+                             return s;
+                         });
+
+// A face's glyphs take their variants with them when the face goes: faces made and dropped with
+// variants of more pairs than slots (the address checker sees any pixels left behind or read after).
+TEST(GlyphVariants, GoWithTheirFace) {
+    Canvas c(40, 20);
+    const auto file = plat::gdi::GdiState::get().fonts().resolve(u"Tahoma", 0, false, false);
+    FT_Library lib = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    for (int round = 0; round < 3; ++round) {
+        auto face = std::make_unique<plat::gdi::SizedFace>(lib, file.file, file.index, (12 + round) * 64, round == 1,
+                                                           round == 2);
+        ASSERT_TRUE(face->ok());
+        for (char32_t ch : {U'A', U'g', U'5', U'W'}) {
+            const GlyphMask& m = face->glyph(face->glyphIndex(ch)).mask;
+            ASSERT_EQ(m.variants, &face->glyph(face->glyphIndex(ch)).variants);
+            const PlacedGlyph g{3, 2, &m};
+            for (uint32_t bg : kColours)
+                for (uint32_t px : {0x000000u, 0x2040FFu}) {
+                    std::vector<uint32_t> want(40 * 20, bg), got = want;
+                    BlendGlyphRun({want.data(), 40, 20, 40}, {0, 0, 40, 20}, &g, 1, px);
+                    BlendGlyphRunOver({got.data(), 40, 20, 40}, {0, 0, 40, 20}, &g, 1, px, bg);
+                    EXPECT_EQ(got, want) << "round " << round;
+                }
+        }
+        face.reset();
+    }
+    FT_Done_FreeType(lib);
+}
+
+}  // namespace
