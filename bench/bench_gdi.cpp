@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "gdi/GlyphBlend.h"
 #include "gdi/surface.h"
 #include "gdi/wingdi.h"
 
@@ -90,6 +91,27 @@ void DrawShortText(benchmark::State& state) {
     DeleteObject(f);
 }
 BENCHMARK(DrawShortText);
+
+// The same text over its white cell, filled before each call, with the call told that the cell is white
+// (argument 1: the glyphs are copies of their pixels blended in advance) or not (0: blended).
+void DrawTextOverWhite(benchmark::State& state) {
+    const bool told = state.range(0) != 0;
+    Screen scr(240, 320);
+    HFONT f = tahoma(-12);
+    HGDIOBJ old = SelectObject(scr.dc, f);
+    RECT r{10, 10, 230, 28};
+    HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    DrawTextW(scr.dc, u"3/5/2005", -1, &r, DT_SINGLELINE | DT_VCENTER);  // the glyphs rendered
+    for (auto _ : state) {
+        FillRect(scr.dc, &r, white);
+        if (told) plat::gdi::DeclareSolidBackground(scr.s, r, 0xFFFFFF);
+        DrawTextW(scr.dc, u"3/5/2005", -1, &r, DT_SINGLELINE | DT_VCENTER);
+        benchmark::ClobberMemory();
+    }
+    SelectObject(scr.dc, old);
+    DeleteObject(f);
+}
+BENCHMARK(DrawTextOverWhite)->Arg(0)->Arg(1);
 
 void TextOutShort(benchmark::State& state) {
     Screen scr(240, 320);
