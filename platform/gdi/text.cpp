@@ -87,42 +87,57 @@ void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, RealizedFont&
         }
         return;
     }
-    // Every glyph placed first, with the box they cover.
-    InlineVector<PlacedGlyph, 64> run;
-    RECT ink{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    // The glyphs are placed first, with the box they cover, and blended in runs.
+    constexpr int kRun = 64;
+    PlacedGlyph run[kRun];
+    const bool rect = clip.rects().size() == 1;
+    auto blend = [&](int count) {
+        if (rect) {
+            BlendGlyphRun(sf, clip.box(), run, count, color);
+            return;
+        }
+        for (int k = 0; k < count; ++k) {
+            const GlyphMask& m = *run[k].mask;
+            p.mask(run[k].x, run[k].y, m.bits, m.width, m.height, m.pitch, color);
+        }
+    };
+    int queued = 0;
+    bool whole = true;  // every glyph of the text is in run
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
     for (int i = 0; i < n;) {
         int u;
         const RealizedFont::GlyphRef& ref = f.lookup(decode(s, n, i, &u));
         if (const GlyphMask* m = ref.ink) {
             const int gx = pen + ref.left, gy = baseline - ref.top;
-            run.push_back({gx, gy, m});
-            ink = {std::min<LONG>(ink.left, gx), std::min<LONG>(ink.top, gy), std::max<LONG>(ink.right, gx + m->width),
-                   std::max<LONG>(ink.bottom, gy + m->height)};
+            left = std::min(left, gx);
+            top = std::min(top, gy);
+            right = std::max(right, gx + m->width);
+            bottom = std::max(bottom, gy + m->height);
+            run[queued++] = {gx, gy, m};
+            if (queued == kRun) {
+                blend(queued);
+                queued = 0;
+                whole = false;
+            }
         }
         pen += adv[i];
         if (u == 2) pen += adv[i + 1];
         i += u;
     }
-    if (run.empty()) return;
-    const int count = int(run.size());
-    if (clip.rects().size() != 1) {
-        for (const PlacedGlyph& g : run) {
-            const GlyphMask& m = *g.mask;
-            p.mask(g.x, g.y, m.bits, m.width, m.height, m.pitch, color);
+    if (!queued) return;
+    if (rect && whole) {
+        // Where the pixels under the glyphs (inside the clip) hold one colour, the glyphs are copies
+        // of their pixels blended over it in advance.
+        const RECT& c = clip.box();
+        const RECT seen{std::max<LONG>(left, c.left), std::max<LONG>(top, c.top), std::min<LONG>(right, c.right),
+                        std::min<LONG>(bottom, c.bottom)};
+        uint32_t background;
+        if (seen.left < seen.right && seen.top < seen.bottom && SolidBackground(sf, seen, &background)) {
+            BlendGlyphRunOver(sf, c, run, queued, color, background);
+            return;
         }
-        return;
     }
-    const RECT& c = clip.box();
-    const RECT seen{std::max(ink.left, c.left), std::max(ink.top, c.top), std::min(ink.right, c.right),
-                    std::min(ink.bottom, c.bottom)};
-    // Where the pixels under the glyphs (inside the clip) hold one colour, the glyphs are copies of
-    // their pixels blended over it in advance.
-    uint32_t background;
-    if (seen.left < seen.right && seen.top < seen.bottom && SolidBackground(sf, seen, &background)) {
-        BlendGlyphRunOver(sf, c, run.data(), count, color, background);
-        return;
-    }
-    BlendGlyphRun(sf, c, run.data(), count, color);
+    blend(queued);
 }
 
 // Per-unit advances: on the stack for the usual short strings.

@@ -63,4 +63,14 @@ std::vector<uint32_t> Noise(int w, int h, unsigned seed) {
     return px;
 }
 
+uint32_t RoundedMix(uint32_t d, int c, uint32_t s) {
+    if (c == 0) return d;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        uint32_t x = ((d >> shift) & 0xFF) * uint32_t(255 - c) + ((s >> shift) & 0xFF) * uint32_t(c);
+        out |= ((2 * x + 255) / 510) << shift;
+    }
+    return out;
+}
+
 }  // namespace gditest

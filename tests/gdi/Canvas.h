@@ -1,6 +1,7 @@
 // Canvas: a test surface with its own pixels and a surface DC, plus pixel inspection helpers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ private:
 
 // w x h random pixels, top byte included, so an untouched pixel and a written one differ.
 std::vector<uint32_t> Noise(int w, int h, unsigned seed);
+
+// Rounded d + (s - d) * c / 255 per channel; the top byte is cleared unless c is 0 (which keeps d).
+uint32_t RoundedMix(uint32_t d, int c, uint32_t s);
 
 // Rectangles given as left, top, right, bottom.
 inline RECT R(int l, int t, int r, int b) { return RECT{l, t, r, b}; }

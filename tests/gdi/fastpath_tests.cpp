@@ -17,21 +17,11 @@
 
 using gditest::Canvas;
 using gditest::Noise;
+using gditest::RoundedMix;
 using plat::gdi::Painter;
 using plat::gdi::Region;
 
 namespace {
-
-// Rounded d + (s - d) * c / 255 per channel; the top byte is cleared unless c is 0.
-uint32_t Blend(uint32_t d, int c, uint32_t s) {
-    if (c == 0) return d;
-    uint32_t out = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        uint32_t x = ((d >> shift) & 0xFF) * uint32_t(255 - c) + ((s >> shift) & 0xFF) * uint32_t(c);
-        out |= ((2 * x + 255) / 510) << shift;
-    }
-    return out;
-}
 
 struct MaskCase {
     const char* name;
@@ -79,7 +69,7 @@ TEST_P(MaskBlend, EveryCoverageAndWidthMatchesTheRoundedMix) {
                     int x = at[k].x + i, y = at[k].y + j;
                     if (x < 0 || y < 0 || x >= W || y >= H || !clip.contains(x, y)) continue;
                     uint32_t& d = want[size_t(y) * W + size_t(x)];
-                    d = Blend(d, masks[k][size_t(j) * size_t(w) + size_t(i)], colour);
+                    d = RoundedMix(d, masks[k][size_t(j) * size_t(w) + size_t(i)], colour);
                 }
         }
         int bad = 0;
@@ -325,7 +315,7 @@ TEST(MaskBlendAtRightEdge, NarrowRowsStayInsideTheSurface) {
                 for (int x = 0; x < Stride; ++x) {
                     const size_t at = size_t(y) * Stride + size_t(x);
                     uint32_t want = before[at];
-                    if (x >= W - w && x < W) want = Blend(want, m[size_t(y) * size_t(w) + size_t(x - (W - w))], 0x345678);
+                    if (x >= W - w && x < W) want = RoundedMix(want, m[size_t(y) * size_t(w) + size_t(x - (W - w))], 0x345678);
                     bad += px[at] != want;
                 }
             EXPECT_EQ(bad, 0) << "width " << w << (wide ? " wide" : " baseline");
@@ -376,7 +366,7 @@ TEST(GlyphRunBlend, PaddedMasksMatchTheRoundedMixEverywhere) {
                             const int x = g.x + i, y = g.y + j;
                             if (x < l || y < t || x >= r || y >= b) continue;
                             uint32_t& d = want[size_t(y) * Stride + size_t(x)];
-                            d = Blend(d, bits[size_t(j * pitch + i)], colour);
+                            d = RoundedMix(d, bits[size_t(j * pitch + i)], colour);
                         }
                 int bad = 0;
                 for (size_t i = 0; i < px.size(); ++i) bad += px[i] != want[i];

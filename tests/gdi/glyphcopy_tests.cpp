@@ -26,17 +26,6 @@ using plat::gdi::Surface;
 
 namespace {
 
-// Rounded d + (s - d) * c / 255 per channel; the top byte is cleared unless c is 0.
-uint32_t Mix(uint32_t d, int c, uint32_t s) {
-    if (c == 0) return d;
-    uint32_t out = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        uint32_t x = ((d >> shift) & 0xFF) * uint32_t(255 - c) + ((s >> shift) & 0xFF) * uint32_t(c);
-        out |= ((2 * x + 255) / 510) << shift;
-    }
-    return out;
-}
-
 // Text colours and backgrounds (pixels), a background with its top byte set among them.
 const uint32_t kColours[] = {0x000000, 0x0000FF, 0xFF0000, 0x808080, 0xFFFFFF, 0xA53C9A11};
 
@@ -75,7 +64,7 @@ TEST(GlyphVariants, MorePairsThanSlotsGiveTheMixOfEachPair) {
                         int bad = 0;
                         for (int j = 0; j < m.height; ++j)
                             for (int i = 0; i < m.pitch; ++i)
-                                bad += got[j * m.pitch + i] != Mix(bg, m.bits[j * m.pitch + i], px);
+                                bad += got[j * m.pitch + i] != gditest::RoundedMix(bg, m.bits[j * m.pitch + i], px);
                         EXPECT_EQ(bad, 0) << "width " << w << ", colour " << px << " over " << bg;
                     }
         }
