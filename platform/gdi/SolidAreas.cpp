@@ -99,26 +99,30 @@ bool SolidAreas::fill(const Surface& s, const Region& clip, const RECT& r, uint3
 void SolidAreas::cut(const RECT& box) {
     // Downwards, so that an area removed (the last one moved into its place) or pieces added at the end
     // are not visited again; pieces never touch the box anyway.
+    const int before = count_;
+    bool changed = false;
     for (int i = count_ - 1; i >= 0; --i) {
         const RECT& k = areas_[i].r;
         if (!Overlaps(box, k)) continue;
-        if (Inside(k, box))
+        if (Inside(k, box)) {
             remove(i);
-        else
-            punch(i, Intersection(box, k));
+            changed = true;
+        } else {
+            changed |= punch(i, Intersection(box, k));
+        }
     }
-    updateBounds();
+    if (changed || count_ != before) updateBounds();
 }
 
-void SolidAreas::punch(int i, const RECT& h) {
+bool SolidAreas::punch(int i, const RECT& h) {
     Area& k = areas_[i];
     if (k.holes > 0 && Overlaps(h, k.holeBox))
         for (int j = 0; j < k.holes; ++j)
-            if (Inside(h, k.hole[j])) return;
+            if (Inside(h, k.hole[j])) return false;
     if (k.holes < kMaxHoles) {
         k.holeBox = k.holes == 0 ? h : Union(k.holeBox, h);
         k.hole[k.holes++] = h;
-        return;
+        return false;
     }
     // No room for another hole: the area gives way to its largest rectangles clear of all its holes,
     // the full-width parts above and below their box and the full-height parts left and right of it.
@@ -131,6 +135,7 @@ void SolidAreas::punch(int i, const RECT& h) {
                            {u.right, r.top, r.right, r.bottom}};
     for (const RECT& p : parts)
         if (p.left < p.right && p.top < p.bottom && Worth(p)) add(p, px);
+    return true;
 }
 
 void SolidAreas::add(const RECT& r, uint32_t px) {

@@ -39,7 +39,7 @@ public:
     bool knows(const Surface& s) const { return count_ > 0 && s.bits == bits_; }
     // Pixels of s inside box (surface coordinates) are about to be written.
     void written(const Surface& s, const RECT& box) {
-        if (knows(s) && Overlaps(box, bounds_)) cut(box);
+        if (knows(s) && box.left < box.right && box.top < box.bottom && Overlaps(box, bounds_)) cut(box);
     }
     // A fill of r with pixel px in mix mode rop2 through clip (inside s): true when it would change no
     // pixel, so it can be left out. Otherwise its box is cut out of the areas and, for a plain copy
@@ -58,14 +58,14 @@ private:
         RECT hole[kMaxHoles];
     };
 
-    // Whether the rectangles share a pixel; a is any rectangle, b is not empty.
+    // Whether the rectangles, neither of them empty, share a pixel.
     static bool Overlaps(const RECT& a, const RECT& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom && a.left < a.right &&
-               a.top < a.bottom;
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     }
     void cut(const RECT& box);
-    // Makes box (inside the area's rectangle) a hole of area i; may replace the area by pieces.
-    void punch(int i, const RECT& box);
+    // Makes box (inside the area's rectangle) a hole of area i; true when that replaced the area by
+    // pieces.
+    bool punch(int i, const RECT& box);
     void add(const RECT& r, uint32_t px);
     void remove(int i);
     void updateBounds();

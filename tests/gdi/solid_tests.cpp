@@ -51,10 +51,12 @@ public:
         plat::gdi::DeleteSurfaceDC(dc);
         open();
     }
+    // FillRect with a solid brush; the pixels after it are kept in history.
     void fill(HDC to, RECT r, COLORREF c) {
         HBRUSH b = CreateSolidBrush(c);
         FillRect(to, &r, b);
         DeleteObject(b);
+        history.push_back(px_);
     }
     void fill(RECT r, COLORREF c) { fill(dc, r, c); }
     // Gives both surface DCs an own clip of the union of rects (none: no own clip).
@@ -71,6 +73,7 @@ public:
     const std::vector<uint32_t>& pixels() const { return px_; }
 
     HDC dc = nullptr, other = nullptr, mem = nullptr;
+    std::vector<std::vector<uint32_t>> history;
 
 private:
     static HRGN regionOf(const std::vector<RECT>& rects) {
@@ -140,6 +143,15 @@ struct Write {
     std::function<void(Screen&)> draw;
 };
 
+// Rectangle(10, 10, 40, 30) with a pen of the given style, width and colour, and a brush of the given
+// colour or none.
+std::function<void(Screen&)> RectangleWith(int style, int width, COLORREF pen, bool brush, COLORREF colour) {
+    return [=](Screen& s) {
+        Tools t(s.dc, CreatePen(style, width, pen), brush ? CreateSolidBrush(colour) : nullptr);
+        Rectangle(s.dc, 10, 10, 40, 30);
+    };
+}
+
 const std::vector<Write>& writes() {
     static const std::vector<Write> list = {
         {"FillRectOtherColour", [](Screen& s) { s.fill({10, 10, 30, 20}, kRed); }},
@@ -168,26 +180,11 @@ const std::vector<Write>& writes() {
              Polyline(s.dc, p, 3);
              SetBkColor(s.dc, kWhite);
          }},
-        {"RectangleRedPen", [](Screen& s) {
-             Tools t(s.dc, CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kWhite));
-             Rectangle(s.dc, 10, 10, 40, 30);
-         }},
-        {"RectangleWhitePenRedBrush", [](Screen& s) {
-             Tools t(s.dc, CreatePen(PS_SOLID, 1, kWhite), CreateSolidBrush(kRed));
-             Rectangle(s.dc, 10, 10, 40, 30);
-         }},
-        {"RectanglePenIsBrush", [](Screen& s) {
-             Tools t(s.dc, CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kRed));
-             Rectangle(s.dc, 10, 10, 40, 30);
-         }},
-        {"RectangleWidePenNoBrush", [](Screen& s) {
-             Tools t(s.dc, CreatePen(PS_SOLID, 4, kRed), nullptr);
-             Rectangle(s.dc, 10, 10, 40, 30);
-         }},
-        {"RectangleDashedPen", [](Screen& s) {
-             Tools t(s.dc, CreatePen(PS_DASH, 1, kRed), CreateSolidBrush(kWhite));
-             Rectangle(s.dc, 8, 8, 56, 40);
-         }},
+        {"RectangleRedPen", RectangleWith(PS_SOLID, 1, kRed, true, kWhite)},
+        {"RectangleWhitePenRedBrush", RectangleWith(PS_SOLID, 1, kWhite, true, kRed)},
+        {"RectanglePenIsBrush", RectangleWith(PS_SOLID, 1, kRed, true, kRed)},
+        {"RectangleWidePenNoBrush", RectangleWith(PS_SOLID, 4, kRed, false, 0)},
+        {"RectangleDashedPen", RectangleWith(PS_DASH, 1, kRed, true, kWhite)},
         {"Ellipse", [](Screen& s) {
              Tools t(s.dc, CreatePen(PS_SOLID, 2, kRed), CreateSolidBrush(kBlue));
              Ellipse(s.dc, 8, 8, 50, 40);
@@ -342,19 +339,35 @@ const std::vector<Write>& writes() {
 }
 
 // The known area filled, then the call under the given clip, then the fills that must bring the area
-// back: parts of it (each inside what was known before the call) and the whole. The pixels after each
-// fill.
-std::vector<std::vector<uint32_t>> FillDrawRefill(Screen& s, const Write& w, const std::vector<RECT>& clip) {
+// back: parts of it (each inside what was known before the call) and the whole.
+void FillDrawRefill(Screen& s, const Write& w, const std::vector<RECT>& clip) {
     s.fill(kArea, kWhite);
     s.clip(clip);
     w.draw(s);
     s.clip({});
-    std::vector<std::vector<uint32_t>> steps;
-    for (const RECT& r : {RECT{10, 10, 30, 20}, RECT{22, 21, 30, 30}, RECT{20, 16, 44, 36}, RECT{4, 4, 60, 12}, kArea}) {
+    for (const RECT& r : {RECT{10, 10, 30, 20}, RECT{22, 21, 30, 30}, RECT{20, 16, 44, 36}, RECT{4, 4, 60, 12}, kArea})
         s.fill(r, kWhite);
-        steps.push_back(s.pixels());
+}
+
+// Runs a sequence with fills left out and with every fill painted: the pixels after every fill (and at
+// the end) must be the same.
+void ExpectSameWithoutSkipping(const std::vector<RECT>& sysClip, const std::function<void(Screen&)>& run) {
+    std::vector<std::vector<uint32_t>> result[2];
+    for (bool skip : {false, true}) {
+        const bool was = plat::gdi::UseSolidAreas(skip);
+        Screen s(sysClip);
+        run(s);
+        result[skip] = std::move(s.history);
+        result[skip].push_back(s.pixels());
+        plat::gdi::UseSolidAreas(was);
     }
-    return steps;
+    ASSERT_EQ(result[0].size(), result[1].size());
+    for (size_t k = 0; k < result[0].size(); ++k) {
+        int bad = 0, first = 0;
+        for (int i = 0; i < W * H; ++i)
+            if (result[0][k][size_t(i)] != result[1][k][size_t(i)] && bad++ == 0) first = i;
+        EXPECT_EQ(bad, 0) << "after fill " << k << ", first differing pixel at " << first % W << "," << first / W;
+    }
 }
 
 struct ClipCase {
@@ -377,20 +390,7 @@ class SolidWrites : public ::testing::TestWithParam<Write> {};
 TEST_P(SolidWrites, PixelsEqualWithoutSkipping) {
     for (const ClipCase& c : kClips) {
         SCOPED_TRACE(c.name);
-        std::vector<std::vector<uint32_t>> result[2];
-        for (bool skip : {false, true}) {
-            const bool was = plat::gdi::UseSolidAreas(skip);
-            Screen s(c.sysClip);
-            result[skip] = FillDrawRefill(s, GetParam(), c.clip);
-            plat::gdi::UseSolidAreas(was);
-        }
-        for (size_t k = 0; k < result[0].size(); ++k) {
-            int bad = 0, first = 0;
-            for (int i = 0; i < W * H; ++i)
-                if (result[0][k][size_t(i)] != result[1][k][size_t(i)] && bad++ == 0) first = i;
-            EXPECT_EQ(bad, 0) << "after refill " << k << ", first differing pixel at " << first % W << ","
-                              << first / W;
-        }
+        ExpectSameWithoutSkipping(c.sysClip, [&](Screen& s) { FillDrawRefill(s, GetParam(), c.clip); });
     }
 }
 
@@ -468,17 +468,7 @@ const std::vector<FillSequence>& sequences() {
 
 class SolidFills : public ::testing::TestWithParam<FillSequence> {};
 
-TEST_P(SolidFills, PixelsEqualWithoutSkipping) {
-    std::vector<uint32_t> result[2];
-    for (bool skip : {false, true}) {
-        const bool was = plat::gdi::UseSolidAreas(skip);
-        Screen s;
-        GetParam().run(s);
-        result[skip] = s.pixels();
-        plat::gdi::UseSolidAreas(was);
-    }
-    EXPECT_EQ(result[0], result[1]);
-}
+TEST_P(SolidFills, PixelsEqualWithoutSkipping) { ExpectSameWithoutSkipping({}, GetParam().run); }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, SolidFills, ::testing::ValuesIn(sequences()),
                          [](const auto& info) { return std::string(info.param.name); });
