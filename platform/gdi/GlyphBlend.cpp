@@ -7,6 +7,7 @@
 
 #include "gdi/GlyphVariants.h"
 #include "gdi/Painter.h"
+#include "gdi/SolidAreas.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -362,6 +363,14 @@ void BlendMaskInRect(const Surface& s, const RECT& clip, int x, int y, const uin
 }
 
 void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px) {
+    if (SolidAreas& known = SolidAreas::get(); known.live() && known.knows(s) && n > 0) {
+        RECT b{g[0].x, g[0].y, g[0].x + g[0].mask->width, g[0].y + g[0].mask->height};
+        for (int i = 1; i < n; ++i)
+            b = {std::min<LONG>(b.left, g[i].x), std::min<LONG>(b.top, g[i].y),
+                 std::max<LONG>(b.right, g[i].x + g[i].mask->width), std::max<LONG>(b.bottom, g[i].y + g[i].mask->height)};
+        known.written(s, {std::max(b.left, clip.left), std::max(b.top, clip.top), std::min(b.right, clip.right),
+                          std::min(b.bottom, clip.bottom)});
+    }
     g_blend.run(s, clip, g, n, px);
 }
 

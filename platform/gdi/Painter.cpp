@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gdi/GlyphBlend.h"
+#include "gdi/SolidAreas.h"
 
 #include "gdi/RowFill.h"
 
@@ -42,6 +43,7 @@ void MixRun(uint32_t* d, int n, uint32_t px, int rop2) {
 
 void Painter::span(int y, int x0, int x1, uint32_t px, int rop2) {
     if (x0 >= x1) return;
+    if (SolidAreas::get().live()) SolidAreas::get().written(s_, {x0, y, x1, y + 1});
     uint32_t* r = row(y);
     clipped(y, x0, x1, [&](int a, int b) { MixRun(r + a, b - a, px, rop2); });
 }
@@ -81,6 +83,8 @@ void Painter::mixBlock(int a, int y0, int b, int y1, uint32_t px, int rop2) {
 }
 
 void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
+    // A fill that would change no pixel is left out.
+    if (SolidAreas& known = SolidAreas::get(); known.live() && known.fill(s_, clip_, rc, px, rop2)) return;
     const RECT& box = clip_.box();
     const int top = std::max<int>(rc.top, box.top), bottom = std::min<int>(rc.bottom, box.bottom);
     if (rc.left >= rc.right || top >= bottom) return;
@@ -109,6 +113,13 @@ void Painter::bandedRect(const RECT& rc, int top, int bottom, uint32_t px, int r
 
 void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
     if (clip_.rects().size() == 1) {
+        if (SolidAreas& known = SolidAreas::get(); known.live() && known.knows(s_) && !set.empty()) {
+            RECT b{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+            for (const Span& s : set.spans())
+                b = {std::min<LONG>(b.left, s.x0), std::min<LONG>(b.top, s.y), std::max<LONG>(b.right, s.x1),
+                     std::max<LONG>(b.bottom, s.y + 1)};
+            known.written(s_, {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
+        }
         // A rectangular clip: each span is cut to the box, without looking up its band.
         const RECT& box = clip_.box();
         uint32_t v = 0;
@@ -134,6 +145,7 @@ void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
 void Painter::mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, uint32_t px) {
     const RECT& box = clip_.box();
     if (x >= box.right || x + w <= box.left || y >= box.bottom || y + h <= box.top) return;
+    if (SolidAreas::get().live()) SolidAreas::get().written(s_, {x, y, x + w, y + h});
     if (clip_.rects().size() == 1) {
         // A rectangular clip (the usual case for text): cut the mask to it once.
         BlendMaskInRect(s_, box, x, y, bits, w, h, pitch, px);

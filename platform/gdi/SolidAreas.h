@@ -1,0 +1,89 @@
+// SolidAreas: rectangles of one surface known to hold a single colour, so a fill of that colour inside
+// one of them, which would change no pixel, is left out.
+#pragma once
+
+#include <cstdint>
+
+#include "gdi/Region.h"
+#include "gdi/surface.h"
+
+namespace plat::gdi {
+
+// Windows paint in layers over the same pixels (a list erases its background, then every cell erases
+// itself, then its text erases its box), all in the background colour. The areas are learnt from plain
+// copy fills and kept only while a DC that asked for them lives (a paint DC, during whose life nothing
+// but the graphics calls writes the surface). Every write to the surface first makes its box a hole in
+// the areas it touches: an area is a rectangle whose pixels outside its holes hold its colour.
+class SolidAreas {
+public:
+    static constexpr int kMaxAreas = 4;
+    static constexpr int kMaxHoles = 16;
+    static constexpr int kMaxDCs = 8;
+    // Fills smaller than this, or one pixel high or wide, are not worth recording.
+    static constexpr long kMinArea = 256;
+
+    static SolidAreas& get() { return instance_; }
+
+    // True while some DC keeps areas: every write path asks this first.
+    bool live() const { return dcCount_ > 0; }
+
+    // The DC dc on surface s keeps areas from now on; false when it cannot (switched off, another
+    // surface is being kept, too many DCs).
+    bool keep(HDC dc, const Surface* s);
+    // dc is going away: when it kept areas, everything known is dropped.
+    void release(HDC dc);
+    // Drops everything known about the surface whose pixels start at bits.
+    void forget(const uint32_t* bits);
+
+    // Whether anything is known about the pixels of s (a write needs to work out its box only then).
+    bool knows(const Surface& s) const { return count_ > 0 && s.bits == bits_; }
+    // Pixels of s inside box (surface coordinates) are about to be written.
+    void written(const Surface& s, const RECT& box) {
+        if (knows(s) && box.left < box.right && box.top < box.bottom && Overlaps(box, bounds_)) cut(box);
+    }
+    // A fill of r with pixel px in mix mode rop2 through clip (inside s): true when it would change no
+    // pixel, so it can be left out. Otherwise its box is cut out of the areas and, for a plain copy
+    // fill of a rectangular area, recorded as a new one.
+    bool fill(const Surface& s, const Region& clip, const RECT& r, uint32_t px, int rop2);
+
+    // Tests: false makes every fill paint and drops what is known; returns the previous setting.
+    bool enable(bool on);
+
+private:
+    struct Area {
+        RECT r;
+        uint32_t px;
+        int holes;
+        RECT holeBox;  // box of the holes
+        RECT hole[kMaxHoles];
+    };
+
+    // Whether the rectangles, neither of them empty, share a pixel.
+    static bool Overlaps(const RECT& a, const RECT& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    }
+    void cut(const RECT& box);
+    // Makes box (inside the area's rectangle) a hole of area i; true when that replaced the area by
+    // pieces.
+    bool punch(int i, const RECT& box);
+    void add(const RECT& r, uint32_t px);
+    void remove(int i);
+    void updateBounds();
+
+    static SolidAreas instance_;
+
+    Area areas_[kMaxAreas];
+    int count_ = 0;
+    RECT bounds_{0, 0, 0, 0};  // box of every area
+    HDC dcs_[kMaxDCs] = {};
+    int dcCount_ = 0;
+    const uint32_t* bits_ = nullptr;  // the surface being kept, and its layout
+    int width_ = 0, height_ = 0, stride_ = 0;
+    bool enabled_ = true;
+};
+
+// Tests: turns leaving out fills on (the default) or off; the pixels are the same. Returns the previous
+// setting.
+bool UseSolidAreas(bool on);
+
+}  // namespace plat::gdi

@@ -1,0 +1,546 @@
+// Fills left out over pixels that already hold their colour: every sequence of drawing calls gives the
+// same pixels with the skipping on and off (each write path drawn into a known area that is then filled
+// again, under rectangular and banded clips, through a second DC, across the release of the DC), and
+// what is known lasts exactly as long as it should (a pixel changed behind the module's back shows
+// whether a fill was left out).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "gdi/SolidAreas.h"
+#include "gdi/surface.h"
+#include "gdi/wingdi.h"
+
+namespace {
+
+constexpr int W = 64, H = 48;
+constexpr COLORREF kWhite = RGB(255, 255, 255), kRed = RGB(200, 30, 40), kBlue = RGB(20, 40, 220);
+
+// A screen of noise with a DC that keeps solid areas (as a paint DC does), a second DC on the same
+// pixels that does not, and a memory DC holding a picture to copy from.
+class Screen {
+public:
+    // sysClip: the clip the window system gives the keeping DC, as a union of rectangles (none: the
+    // whole surface).
+    explicit Screen(std::vector<RECT> sysClip = {}) : sysClip_(std::move(sysClip)) {
+        std::mt19937 rng(11);
+        px_.resize(size_t(W) * H);
+        for (uint32_t& p : px_) p = rng() & 0x00FFFFFF;
+        s_ = {px_.data(), W, H, W};
+        open();
+        other = plat::gdi::CreateSurfaceDC(&s_, POINT{0, 0}, nullptr);
+        mem = CreateCompatibleDC(dc);
+        bitmap = CreateCompatibleBitmap(dc, 24, 16);
+        oldBitmap = SelectObject(mem, bitmap);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 24; ++x) SetPixel(mem, x, y, RGB(x * 10, y * 15, (x ^ y) * 8));
+    }
+    ~Screen() {
+        plat::gdi::DeleteSurfaceDC(dc);
+        plat::gdi::DeleteSurfaceDC(other);
+        SelectObject(mem, oldBitmap);
+        DeleteObject(bitmap);
+        DeleteDC(mem);
+    }
+
+    // Releases the keeping DC and gets a new one, as EndPaint and the next BeginPaint do.
+    void reopen() {
+        plat::gdi::DeleteSurfaceDC(dc);
+        open();
+    }
+    // FillRect with a solid brush; the pixels after it are kept in history.
+    void fill(HDC to, RECT r, COLORREF c) {
+        HBRUSH b = CreateSolidBrush(c);
+        FillRect(to, &r, b);
+        DeleteObject(b);
+        history.push_back(px_);
+    }
+    void fill(RECT r, COLORREF c) { fill(dc, r, c); }
+    // Gives both surface DCs an own clip of the union of rects (none: no own clip).
+    void clip(const std::vector<RECT>& rects) {
+        HRGN own = rects.empty() ? nullptr : regionOf(rects);
+        SelectClipRgn(dc, own);
+        SelectClipRgn(other, own);
+        if (own) DeleteObject(own);
+    }
+    // A pixel written straight into the framebuffer.
+    void poke(int x, int y, uint32_t v) { px_[size_t(y) * W + size_t(x)] = v; }
+    uint32_t at(int x, int y) const { return px_[size_t(y) * W + size_t(x)]; }
+    plat::gdi::Surface& surface() { return s_; }
+    const std::vector<uint32_t>& pixels() const { return px_; }
+
+    HDC dc = nullptr, other = nullptr, mem = nullptr;
+    std::vector<std::vector<uint32_t>> history;
+
+private:
+    static HRGN regionOf(const std::vector<RECT>& rects) {
+        HRGN r = CreateRectRgn(0, 0, 0, 0);
+        for (const RECT& q : rects) {
+            HRGN one = CreateRectRgnIndirect(&q);
+            CombineRgn(r, r, one, RGN_OR);
+            DeleteObject(one);
+        }
+        return r;
+    }
+    void open() {
+        HRGN sys = sysClip_.empty() ? nullptr : regionOf(sysClip_);
+        dc = plat::gdi::CreateSurfaceDC(&s_, POINT{0, 0}, sys);
+        if (sys) DeleteObject(sys);
+        plat::gdi::KeepSolidAreas(dc);
+    }
+
+    std::vector<RECT> sysClip_;
+    std::vector<uint32_t> px_;
+    plat::gdi::Surface s_{};
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ oldBitmap = nullptr;
+};
+
+// Selects a pen and a brush into dc for the scope.
+struct Tools {
+    Tools(HDC dc, HPEN p, HBRUSH b) : dc_(dc), pen(p), brush(b) {
+        oldPen = SelectObject(dc, p ? static_cast<HGDIOBJ>(p) : GetStockObject(NULL_PEN));
+        oldBrush = SelectObject(dc, b ? static_cast<HGDIOBJ>(b) : GetStockObject(NULL_BRUSH));
+    }
+    ~Tools() {
+        SelectObject(dc_, oldPen);
+        SelectObject(dc_, oldBrush);
+        if (pen) DeleteObject(pen);
+        if (brush) DeleteObject(brush);
+    }
+    HDC dc_;
+    HPEN pen;
+    HBRUSH brush;
+    HGDIOBJ oldPen, oldBrush;
+};
+
+struct SelectedFont {
+    SelectedFont(HDC dc, const char16_t* face, int height, bool underline = false) : dc_(dc) {
+        LOGFONTW lf{};
+        lf.lfHeight = height;
+        lf.lfUnderline = underline ? 1 : 0;
+        for (int i = 0; face[i]; ++i) lf.lfFaceName[i] = face[i];
+        font = CreateFontIndirectW(&lf);
+        old = SelectObject(dc, font);
+    }
+    ~SelectedFont() {
+        SelectObject(dc_, old);
+        DeleteObject(font);
+    }
+    HDC dc_;
+    HFONT font;
+    HGDIOBJ old;
+};
+
+// The known area of every case, and the calls that write into it.
+const RECT kArea{4, 4, 60, 44};
+
+struct Write {
+    const char* name;
+    std::function<void(Screen&)> draw;
+};
+
+// Rectangle(10, 10, 40, 30) with a pen of the given style, width and colour, and a brush of the given
+// colour or none.
+std::function<void(Screen&)> RectangleWith(int style, int width, COLORREF pen, bool brush, COLORREF colour) {
+    return [=](Screen& s) {
+        Tools t(s.dc, CreatePen(style, width, pen), brush ? CreateSolidBrush(colour) : nullptr);
+        Rectangle(s.dc, 10, 10, 40, 30);
+    };
+}
+
+const std::vector<Write>& writes() {
+    static const std::vector<Write> list = {
+        {"FillRectOtherColour", [](Screen& s) { s.fill({10, 10, 30, 20}, kRed); }},
+        {"FillRectOtherDC", [](Screen& s) { s.fill(s.other, {10, 10, 30, 20}, kRed); }},
+        {"SetPixel", [](Screen& s) { SetPixel(s.dc, 20, 20, kRed); }},
+        {"SetPixelOtherDC", [](Screen& s) { SetPixel(s.other, 20, 20, kRed); }},
+        {"LineTo", [](Screen& s) {
+             Tools t(s.dc, CreatePen(PS_SOLID, 1, kRed), nullptr);
+             MoveToEx(s.dc, 6, 8, nullptr);
+             LineTo(s.dc, 50, 30);
+         }},
+        {"AxisLine", [](Screen& s) {
+             Tools t(s.dc, CreatePen(PS_SOLID, 1, kRed), nullptr);
+             MoveToEx(s.dc, 6, 20, nullptr);
+             LineTo(s.dc, 50, 20);
+         }},
+        {"WidePolyline", [](Screen& s) {
+             Tools t(s.dc, CreatePen(PS_SOLID, 5, kRed), nullptr);
+             POINT p[] = {{8, 30}, {30, 8}, {52, 30}};
+             Polyline(s.dc, p, 3);
+         }},
+        {"DashedPolylineOpaque", [](Screen& s) {
+             Tools t(s.dc, CreatePen(PS_DOT, 1, kRed), nullptr);
+             SetBkColor(s.dc, kBlue);
+             POINT p[] = {{6, 12}, {56, 12}, {56, 40}};
+             Polyline(s.dc, p, 3);
+             SetBkColor(s.dc, kWhite);
+         }},
+        {"RectangleRedPen", RectangleWith(PS_SOLID, 1, kRed, true, kWhite)},
+        {"RectangleWhitePenRedBrush", RectangleWith(PS_SOLID, 1, kWhite, true, kRed)},
+        {"RectanglePenIsBrush", RectangleWith(PS_SOLID, 1, kRed, true, kRed)},
+        {"RectangleWidePenNoBrush", RectangleWith(PS_SOLID, 4, kRed, false, 0)},
+        {"RectangleDashedPen", RectangleWith(PS_DASH, 1, kRed, true, kWhite)},
+        {"Ellipse", [](Screen& s) {
+             Tools t(s.dc, CreatePen(PS_SOLID, 2, kRed), CreateSolidBrush(kBlue));
+             Ellipse(s.dc, 8, 8, 50, 40);
+         }},
+        {"RoundRect", [](Screen& s) {
+             Tools t(s.dc, CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kWhite));
+             RoundRect(s.dc, 8, 8, 50, 40, 12, 10);
+         }},
+        {"Polygon", [](Screen& s) {
+             Tools t(s.dc, nullptr, CreateSolidBrush(kRed));
+             POINT p[] = {{30, 6}, {56, 40}, {6, 40}};
+             Polygon(s.dc, p, 3);
+         }},
+        {"FrameRect", [](Screen& s) {
+             RECT r{10, 10, 40, 30};
+             HBRUSH b = CreateSolidBrush(kRed);
+             FrameRect(s.dc, &r, b);
+             DeleteObject(b);
+         }},
+        {"InvertRect", [](Screen& s) {
+             RECT r{10, 10, 40, 30};
+             InvertRect(s.dc, &r);
+         }},
+        {"DrawFocusRect", [](Screen& s) {
+             RECT r{10, 10, 40, 30};
+             DrawFocusRect(s.dc, &r);
+         }},
+        {"FillRgn", [](Screen& s) {
+             HRGN r = CreateRectRgn(10, 10, 30, 20);
+             HRGN q = CreateRectRgn(20, 15, 50, 35);
+             CombineRgn(r, r, q, RGN_OR);
+             HBRUSH b = CreateSolidBrush(kRed);
+             FillRgn(s.dc, r, b);
+             DeleteObject(b);
+             DeleteObject(q);
+             DeleteObject(r);
+         }},
+        {"PaintRgnXor", [](Screen& s) {
+             Tools t(s.dc, nullptr, CreateSolidBrush(kRed));
+             SetROP2(s.dc, R2_XORPEN);
+             HRGN r = CreateRectRgn(10, 10, 30, 20);
+             PaintRgn(s.dc, r);
+             DeleteObject(r);
+             SetROP2(s.dc, R2_COPYPEN);
+         }},
+        {"WhiteFillInXorMode", [](Screen& s) {
+             // A white pen and brush in a mode that reads the pixels: not a fill of white.
+             Tools t(s.dc, CreatePen(PS_SOLID, 1, kWhite), CreateSolidBrush(kWhite));
+             SetROP2(s.dc, R2_NOTXORPEN);
+             Rectangle(s.dc, 10, 10, 40, 30);
+             SetROP2(s.dc, R2_COPYPEN);
+         }},
+        {"TextTransparent", [](Screen& s) {
+             SelectedFont f(s.dc, u"Tahoma", -12);
+             SetBkMode(s.dc, TRANSPARENT);
+             SetTextColor(s.dc, kRed);
+             TextOutW(s.dc, 8, 12, u"Wg", 2);
+             SetBkMode(s.dc, OPAQUE);
+         }},
+        {"TextOpaqueOtherBackground", [](Screen& s) {
+             SelectedFont f(s.dc, u"Tahoma", -12);
+             SetBkColor(s.dc, kBlue);
+             TextOutW(s.dc, 8, 12, u"ab", 2);
+             SetBkColor(s.dc, kWhite);
+         }},
+        {"TextUnderlined", [](Screen& s) {
+             SelectedFont f(s.dc, u"Tahoma", -12, true);
+             SetBkMode(s.dc, TRANSPARENT);
+             TextOutW(s.dc, 8, 12, u"  ", 2);  // no ink: the underline alone
+             SetBkMode(s.dc, OPAQUE);
+         }},
+        {"TextTestFace", [](Screen& s) {
+             SelectedFont f(s.dc, QV_TEST_FIXED_FACE, 10);
+             SetTextColor(s.dc, kRed);
+             TextOutW(s.dc, 8, 12, u"xy", 2);
+         }},
+        {"ExtTextOutOpaqueRect", [](Screen& s) {
+             SetBkColor(s.dc, kBlue);
+             RECT r{10, 10, 40, 30};
+             ExtTextOutW(s.dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
+             SetBkColor(s.dc, kWhite);
+         }},
+        {"DrawTextWhiteBackground", [](Screen& s) {
+             SelectedFont f(s.dc, u"Tahoma", -12);
+             RECT r{6, 6, 58, 26};
+             DrawTextW(s.dc, u"Text", -1, &r, DT_SINGLELINE | DT_VCENTER);
+         }},
+        {"DrawTextOtherDC", [](Screen& s) {
+             SelectedFont f(s.other, u"Tahoma", -12);
+             RECT r{6, 6, 58, 26};
+             SetBkMode(s.other, TRANSPARENT);
+             DrawTextW(s.other, u"Text", -1, &r, DT_SINGLELINE);
+             SetBkMode(s.other, OPAQUE);
+         }},
+        {"BitBltFromMemory", [](Screen& s) { BitBlt(s.dc, 12, 12, 24, 16, s.mem, 0, 0, SRCCOPY); }},
+        {"StretchBltFromMemory", [](Screen& s) { StretchBlt(s.dc, 8, 8, 40, 30, s.mem, 0, 0, 24, 16, SRCCOPY); }},
+        {"TransparentBlt", [](Screen& s) { TransparentBlt(s.dc, 12, 12, 24, 16, s.mem, 0, 0, 24, 16, RGB(0, 0, 0)); }},
+        {"BitBltWithinScreen", [](Screen& s) {
+             s.fill(s.other, {0, 0, 4, 48}, kBlue);
+             BitBlt(s.dc, 8, 8, 20, 20, s.other, 0, 0, SRCCOPY);
+         }},
+        {"BitBltToOtherDC", [](Screen& s) { BitBlt(s.other, 30, 20, 24, 16, s.mem, 0, 0, SRCCOPY); }},
+        {"PatBltBrush", [](Screen& s) {
+             Tools t(s.dc, nullptr, CreateSolidBrush(kRed));
+             PatBlt(s.dc, 10, 10, 20, 10, PATCOPY);
+         }},
+        {"PatBltInvert", [](Screen& s) { PatBlt(s.dc, 10, 10, 20, 10, DSTINVERT); }},
+        {"PatBltBlack", [](Screen& s) { PatBlt(s.dc, 10, 10, 20, 10, BLACKNESS); }},
+        {"ViewportOrigin", [](Screen& s) {
+             SetViewportOrgEx(s.dc, 10, 5, nullptr);
+             s.fill({0, 0, 12, 12}, kRed);
+             SetViewportOrgEx(s.dc, 0, 0, nullptr);
+         }},
+        {"ManySmallWrites", [](Screen& s) {
+             // More writes than one area keeps holes for.
+             for (int i = 0; i < 40; ++i) SetPixel(s.dc, 5 + (i * 7) % 54, 5 + (i * 11) % 38, kRed);
+             s.fill({40, 30, 50, 40}, kBlue);
+         }},
+        {"MoreWritesThanHoles", [](Screen& s) {
+             // Along a row through the first refill: the area gives way to pieces clear of all of them.
+             for (int x = 6; x < 46; x += 2) SetPixel(s.dc, x, 18, kRed);
+         }},
+        {"OverlappingWrites", [](Screen& s) {
+             s.fill({10, 10, 20, 20}, kRed);
+             s.fill({15, 15, 28, 28}, kBlue);
+         }},
+        {"WritesApart", [](Screen& s) {
+             s.fill({10, 10, 20, 20}, kRed);
+             SetPixel(s.dc, 50, 40, kBlue);
+         }},
+        {"WriteCoversTheArea", [](Screen& s) {
+             s.fill({0, 0, 64, 48}, kRed);
+             SetPixel(s.dc, 50, 40, kBlue);
+         }},
+        {"ManyColours", [](Screen& s) {
+             // More areas than are kept, then writes over some of them.
+             for (int i = 0; i < 10; ++i) s.fill({4 + i * 5, 4, 9 + i * 5, 44}, RGB(i * 20, 100, 50));
+             s.fill({4, 20, 60, 24}, kRed);
+             SetPixel(s.dc, 30, 30, kBlue);
+             s.fill({4, 4, 30, 44}, RGB(20, 100, 50));
+         }},
+        {"DirectWriteReported", [](Screen& s) {
+             for (int x = 10; x < 30; ++x) s.poke(x, 15, 0x123456);
+             plat::gdi::SurfaceWritten(&s.surface());
+         }},
+        {"ReleaseAndDirectWrite", [](Screen& s) {
+             s.reopen();
+             for (int x = 10; x < 30; ++x) s.poke(x, 15, 0x123456);
+         }},
+    };
+    return list;
+}
+
+// The known area filled, then the call under the given clip, then the fills that must bring the area
+// back: parts of it (each inside what was known before the call) and the whole.
+void FillDrawRefill(Screen& s, const Write& w, const std::vector<RECT>& clip) {
+    s.fill(kArea, kWhite);
+    s.clip(clip);
+    w.draw(s);
+    s.clip({});
+    for (const RECT& r : {RECT{10, 10, 30, 20}, RECT{22, 21, 30, 30}, RECT{20, 16, 44, 36}, RECT{4, 4, 60, 12}, kArea})
+        s.fill(r, kWhite);
+}
+
+// Runs a sequence with fills left out and with every fill painted: the pixels after every fill (and at
+// the end) must be the same.
+void ExpectSameWithoutSkipping(const std::vector<RECT>& sysClip, const std::function<void(Screen&)>& run) {
+    std::vector<std::vector<uint32_t>> result[2];
+    for (bool skip : {false, true}) {
+        const bool was = plat::gdi::UseSolidAreas(skip);
+        Screen s(sysClip);
+        run(s);
+        result[skip] = std::move(s.history);
+        result[skip].push_back(s.pixels());
+        plat::gdi::UseSolidAreas(was);
+    }
+    ASSERT_EQ(result[0].size(), result[1].size());
+    for (size_t k = 0; k < result[0].size(); ++k) {
+        int bad = 0, first = 0;
+        for (int i = 0; i < W * H; ++i)
+            if (result[0][k][size_t(i)] != result[1][k][size_t(i)] && bad++ == 0) first = i;
+        EXPECT_EQ(bad, 0) << "after fill " << k << ", first differing pixel at " << first % W << "," << first / W;
+    }
+}
+
+struct ClipCase {
+    const char* name;
+    std::vector<RECT> clip, sysClip;
+};
+
+// clip: the DCs' own clip while the call draws; sysClip: the window system's clip of the keeping DC
+// (banded: it learns nothing).
+const ClipCase kClips[] = {
+    {"NoClip", {}, {}},
+    {"RectClip", {{2, 2, 58, 40}}, {}},
+    {"BandedClip", {{0, 0, 22, 48}, {24, 0, 64, 18}, {24, 19, 64, 48}}, {}},
+    {"BandedSystemClip", {}, {{0, 0, 64, 14}, {0, 14, 25, 48}, {27, 14, 64, 48}}},
+};
+
+class SolidWrites : public ::testing::TestWithParam<Write> {};
+
+// The same sequence with fills left out and with every fill painted gives the same pixels.
+TEST_P(SolidWrites, PixelsEqualWithoutSkipping) {
+    for (const ClipCase& c : kClips) {
+        SCOPED_TRACE(c.name);
+        ExpectSameWithoutSkipping(c.sysClip, [&](Screen& s) { FillDrawRefill(s, GetParam(), c.clip); });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calls, SolidWrites, ::testing::ValuesIn(writes()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Sequences of fills alone: what a fill under a banded clip or beside another area leaves known.
+struct FillSequence {
+    const char* name;
+    std::function<void(Screen&)> run;
+};
+
+const std::vector<FillSequence>& sequences() {
+    static const std::vector<FillSequence> list = {
+        {"BandedFillThenWhole", [](Screen& s) {
+             // The banded fill leaves the gap between its bands as it was.
+             HRGN a = CreateRectRgn(0, 0, 64, 20), b = CreateRectRgn(0, 24, 64, 48);
+             CombineRgn(a, a, b, RGN_OR);
+             SelectClipRgn(s.dc, a);
+             s.fill(kArea, kWhite);
+             SelectClipRgn(s.dc, nullptr);
+             s.fill(kArea, kWhite);
+             DeleteObject(a);
+             DeleteObject(b);
+         }},
+        {"ClippedFillThenWhole", [](Screen& s) {
+             IntersectClipRect(s.dc, 10, 10, 30, 30);
+             s.fill(kArea, kWhite);
+             SelectClipRgn(s.dc, nullptr);
+             s.fill({12, 12, 28, 28}, kWhite);
+             s.fill(kArea, kWhite);
+         }},
+        {"OtherColourInside", [](Screen& s) {
+             s.fill(kArea, kWhite);
+             s.fill({20, 20, 40, 30}, kRed);
+             s.fill({10, 10, 50, 40}, kWhite);
+         }},
+        {"OverlappingColours", [](Screen& s) {
+             s.fill({4, 4, 40, 40}, kWhite);
+             s.fill({30, 10, 60, 44}, kRed);
+             s.fill({4, 4, 40, 40}, kWhite);
+             s.fill({30, 10, 60, 44}, kRed);
+             s.fill({34, 12, 38, 36}, kWhite);
+         }},
+        {"SideBySide", [](Screen& s) {
+             s.fill({4, 4, 30, 44}, kWhite);
+             s.fill({30, 4, 60, 44}, kWhite);
+             s.fill({20, 10, 40, 30}, kWhite);
+             SetPixel(s.dc, 29, 20, kRed);
+             s.fill({20, 10, 40, 30}, kWhite);
+         }},
+        {"BiggerThanKnown", [](Screen& s) {
+             s.fill({10, 10, 30, 30}, kWhite);
+             s.fill({8, 10, 30, 30}, kWhite);
+             s.fill({10, 10, 30, 32}, kWhite);
+         }},
+        {"TwoKeepingDCs", [](Screen& s) {
+             HDC second = plat::gdi::CreateSurfaceDC(&s.surface(), POINT{0, 0}, nullptr);
+             plat::gdi::KeepSolidAreas(second);
+             s.fill(second, kArea, kWhite);
+             plat::gdi::DeleteSurfaceDC(second);
+             s.poke(40, 40, 0x010203);
+             s.fill(kArea, kWhite);
+         }},
+        {"OffsetDC", [](Screen& s) {
+             HDC moved = plat::gdi::CreateSurfaceDC(&s.surface(), POINT{16, 8}, nullptr);
+             s.fill(kArea, kWhite);
+             s.fill(moved, {0, 0, 10, 10}, kRed);
+             s.fill({10, 4, 30, 24}, kWhite);
+             plat::gdi::DeleteSurfaceDC(moved);
+         }},
+    };
+    return list;
+}
+
+class SolidFills : public ::testing::TestWithParam<FillSequence> {};
+
+TEST_P(SolidFills, PixelsEqualWithoutSkipping) { ExpectSameWithoutSkipping({}, GetParam().run); }
+
+INSTANTIATE_TEST_SUITE_P(Sequences, SolidFills, ::testing::ValuesIn(sequences()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pixel changed straight in the framebuffer (without telling the module) between a fill and the
+// same fill again stays when the second fill is left out and is painted over when it is not.
+struct Lifetime {
+    const char* name;
+    std::function<void(Screen&)> between;  // after the first fill, before the pixel is changed
+    std::function<void(Screen&)> again;    // the second fill
+    bool leftOut;
+};
+
+const std::vector<Lifetime>& lifetimes() {
+    static const auto refill = [](Screen& s) { s.fill(kArea, kWhite); };
+    static const std::vector<Lifetime> list = {
+        {"SameFill", [](Screen&) {}, refill, true},
+        {"FillInside", [](Screen&) {}, [](Screen& s) { s.fill({10, 10, 40, 30}, kWhite); }, true},
+        {"FillThroughOtherDC", [](Screen&) {}, [](Screen& s) { s.fill(s.other, kArea, kWhite); }, true},
+        {"RectangleInBackgroundColours", [](Screen&) {},
+         [](Screen& s) {
+             Tools t(s.dc, CreatePen(PS_SOLID, 1, kWhite), CreateSolidBrush(kWhite));
+             Rectangle(s.dc, 10, 10, 40, 30);
+         },
+         true},
+        {"OpaqueTextBoxWithoutInk", [](Screen&) {},
+         [](Screen& s) {
+             SelectedFont f(s.dc, u"Tahoma", -12);
+             TextOutW(s.dc, 12, 14, u"        ", 8);
+         },
+         true},
+        {"WriteElsewhere", [](Screen& s) { SetPixel(s.dc, 50, 40, kRed); }, refill, false},
+        {"WriteElsewhereThenFillAwayFromIt", [](Screen& s) { SetPixel(s.dc, 50, 40, kRed); },
+         [](Screen& s) { s.fill({10, 10, 40, 30}, kWhite); }, true},
+        {"OtherColour", [](Screen&) {}, [](Screen& s) { s.fill(kArea, kRed); }, false},
+        {"FillOutgrowingTheArea", [](Screen&) {}, [](Screen& s) { s.fill({2, 4, 60, 44}, kWhite); }, false},
+        {"DCReleased", [](Screen& s) { s.reopen(); }, refill, false},
+        {"SurfaceReportedWritten", [](Screen& s) { plat::gdi::SurfaceWritten(&s.surface()); }, refill, false},
+        {"SkippingOff", [](Screen&) { plat::gdi::UseSolidAreas(false); }, refill, false},
+        {"XorMode",
+         [](Screen&) {},
+         [](Screen& s) {
+             // The area's colour in a mode that reads the pixels.
+             Tools t(s.dc, CreatePen(PS_SOLID, 1, kWhite), CreateSolidBrush(kWhite));
+             SetROP2(s.dc, R2_XORPEN);
+             Rectangle(s.dc, 4, 4, 60, 44);
+         },
+         false},
+    };
+    return list;
+}
+
+class SolidLifetime : public ::testing::TestWithParam<Lifetime> {};
+
+TEST_P(SolidLifetime, FillIsLeftOutOnlyWhileTheAreaIsKnown) {
+    const bool was = plat::gdi::UseSolidAreas(true);
+    {
+        Screen s;
+        s.fill(kArea, kWhite);
+        GetParam().between(s);
+        constexpr uint32_t kPoked = 0x00ABCDEF;
+        s.poke(20, 20, kPoked);
+        GetParam().again(s);
+        if (GetParam().leftOut)
+            EXPECT_EQ(s.at(20, 20), kPoked);
+        else
+            EXPECT_NE(s.at(20, 20), kPoked);
+    }
+    plat::gdi::UseSolidAreas(was);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolidLifetime, ::testing::ValuesIn(lifetimes()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
