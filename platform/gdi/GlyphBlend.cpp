@@ -405,7 +405,7 @@ void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g,
 }
 
 bool SolidBackground(const Surface& s, const RECT& box, uint32_t* px) {
-    if (g_declared.bits != s.bits || !s.bits) return false;
+    if (g_declared.bits != s.bits || !s.bits) return SolidAreas::get().holds(s, box, px);
     const RECT& r = g_declared.r;
     g_declared.bits = nullptr;
     if (box.left < r.left || box.top < r.top || box.right > r.right || box.bottom > r.bottom) return false;

@@ -49,7 +49,8 @@ void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g,
                        uint32_t background);
 
 // Whether every pixel of box (inside the surface s) holds one colour, and which (*px): text drawn
-// over such a box copies its glyphs blended in advance. Only a test's declaration answers yes for now.
+// over such a box copies its glyphs blended in advance. A test's declaration answers first, then what
+// the paint DCs know of the screen (SolidAreas).
 bool SolidBackground(const Surface& s, const RECT& box, uint32_t* px);
 
 // For tests and benchmarks: declares that the rectangle r of the surface s holds colour px. The next

@@ -96,6 +96,27 @@ bool SolidAreas::fill(const Surface& s, const Region& clip, const RECT& r, uint3
     return false;
 }
 
+bool SolidAreas::holds(const Surface& s, const RECT& box, uint32_t* px) const {
+    if (!knows(s) || !enabled_ || !Inside(box, bounds_)) return false;
+    // Where areas overlap, all but one have a hole there (a later area cuts the earlier ones first),
+    // so the first area holding the box without a hole in it tells the colour.
+    for (int i = 0; i < count_; ++i) {
+        const Area& k = areas_[i];
+        if (!Inside(box, k.r)) continue;
+        if (k.holes == 0 || !Overlaps(box, k.holeBox)) {
+            *px = k.px;
+            return true;
+        }
+        int j = 0;
+        while (j < k.holes && !Overlaps(box, k.hole[j])) ++j;
+        if (j == k.holes) {
+            *px = k.px;
+            return true;
+        }
+    }
+    return false;
+}
+
 void SolidAreas::cut(const RECT& box) {
     // Downwards, so that an area removed (the last one moved into its place) or pieces added at the end
     // are not visited again; pieces never touch the box anyway.

@@ -45,6 +45,8 @@ public:
     // pixel, so it can be left out. Otherwise its box is cut out of the areas and, for a plain copy
     // fill of a rectangular area, recorded as a new one.
     bool fill(const Surface& s, const Region& clip, const RECT& r, uint32_t px, int rop2);
+    // Whether every pixel of box (not empty, inside s) is known to hold one colour; gives it in *px.
+    bool holds(const Surface& s, const RECT& box, uint32_t* px) const;
 
     // Tests: false makes every fill paint and drops what is known; returns the previous setting.
     bool enable(bool on);

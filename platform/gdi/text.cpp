@@ -7,6 +7,7 @@
 #include "gdi/FontCache.h"
 #include "gdi/GlyphBlend.h"
 #include "gdi/InlineVector.h"
+#include "gdi/SolidAreas.h"
 #include "gdi/internal.h"
 
 using namespace plat::gdi;
@@ -134,6 +135,7 @@ void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, RealizedFont&
         uint32_t background;
         if (seen.left < seen.right && seen.top < seen.bottom && SolidBackground(sf, seen, &background)) {
             BlendGlyphRunOver(sf, c, run, queued, color, background);
+            SolidAreas::get().written(sf, seen);
             return;
         }
     }

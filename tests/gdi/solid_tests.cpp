@@ -272,6 +272,24 @@ const std::vector<Write>& writes() {
              RECT r{6, 6, 58, 26};
              DrawTextW(s.dc, u"Text", -1, &r, DT_SINGLELINE | DT_VCENTER);
          }},
+        {"TextOverText", [](Screen& s) {
+             // The second text meets the first one's pixels: it must blend over them, not be copied.
+             SelectedFont f(s.dc, u"Tahoma", -12);
+             SetBkMode(s.dc, TRANSPARENT);
+             TextOutW(s.dc, 8, 12, u"Wg", 2);
+             SetTextColor(s.dc, kBlue);
+             TextOutW(s.dc, 11, 13, u"Wg", 2);
+             TextOutW(s.dc, 30, 12, u"ij", 2);
+             SetTextColor(s.dc, RGB(0, 0, 0));
+             SetBkMode(s.dc, OPAQUE);
+         }},
+        {"TextAcrossTheAreaEdge", [](Screen& s) {
+             SelectedFont f(s.dc, u"Tahoma", -12);
+             SetBkMode(s.dc, TRANSPARENT);
+             TextOutW(s.dc, 40, 36, u"Edge", 4);
+             TextOutW(s.dc, 0, 2, u"Top", 3);
+             SetBkMode(s.dc, OPAQUE);
+         }},
         {"DrawTextOtherDC", [](Screen& s) {
              SelectedFont f(s.other, u"Tahoma", -12);
              RECT r{6, 6, 58, 26};
