@@ -114,10 +114,7 @@ void Painter::bandedRect(const RECT& rc, int top, int bottom, uint32_t px, int r
 void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
     if (clip_.rects().size() == 1) {
         if (SolidAreas& known = SolidAreas::get(); known.live() && known.knows(s_) && !set.empty()) {
-            RECT b{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-            for (const Span& s : set.spans())
-                b = {std::min<LONG>(b.left, s.x0), std::min<LONG>(b.top, s.y), std::max<LONG>(b.right, s.x1),
-                     std::max<LONG>(b.bottom, s.y + 1)};
+            const RECT b = set.bounds();
             known.written(s_, {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
         }
         // A rectangular clip: each span is cut to the box, without looking up its band.

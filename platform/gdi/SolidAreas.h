@@ -20,7 +20,7 @@ public:
     static constexpr int kMaxHoles = 16;
     static constexpr int kMaxDCs = 8;
     // Fills smaller than this, or one pixel high or wide, are not worth recording.
-    static constexpr long kMinArea = 256;
+    static constexpr long kMinArea = 1024;
 
     static SolidAreas& get() { return instance_; }
 

@@ -2,11 +2,13 @@
 #include "gdi/SpanSet.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace plat::gdi {
 
 void SpanSet::add(int y, int x0, int x1) {
     if (x0 >= x1) return;
+    boundsValid_ = false;
     if (!spans_.empty()) {
         const Span& b = spans_.back();
         if (b.y > y || (b.y == y && b.x0 > x0)) sorted_ = false;
@@ -15,6 +17,7 @@ void SpanSet::add(int y, int x0, int x1) {
 }
 
 void SpanSet::addPixel(int x, int y) {
+    boundsValid_ = false;
     if (!spans_.empty()) {
         Span& b = spans_.back();
         if (b.y == y) {
@@ -71,6 +74,21 @@ void SpanSet::subtract(SpanSet& o) {
         if (x < s.x1) out.push_back({s.y, x, s.x1});
     }
     spans_ = std::move(out);
+    boundsValid_ = false;
+}
+
+RECT SpanSet::bounds() const {
+    if (boundsValid_) return bounds_;
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (const Span& s : spans_) {
+        left = std::min(left, s.x0);
+        right = std::max(right, s.x1);
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y + 1);
+    }
+    bounds_ = {left, top, right, bottom};
+    boundsValid_ = true;
+    return bounds_;
 }
 
 void SpanSet::stamp(const SpanSet& src, int dy0, const std::vector<int>& lo, const std::vector<int>& hi) {

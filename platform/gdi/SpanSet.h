@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gdi/InlineVector.h"
+#include "win/wintypes.h"
 
 namespace plat::gdi {
 
@@ -16,6 +17,7 @@ public:
     void clear() {
         spans_.clear();
         sorted_ = true;
+        boundsValid_ = false;
     }
     bool empty() const { return spans_.empty(); }
     void add(int y, int x0, int x1);
@@ -30,10 +32,15 @@ public:
     // Most primitives give a handful of spans: kept inline up to 16.
     using Spans = InlineVector<Span, 16>;
     const Spans& spans() const { return spans_; }
+    // The box of the set's pixels (inverted when the set is empty); worked out again only after a change,
+    // so a set that is drawn again and again (a cached shape) is measured once.
+    RECT bounds() const;
 
 private:
     Spans spans_;
     bool sorted_ = true;
+    mutable bool boundsValid_ = false;
+    mutable RECT bounds_{};
 };
 
 }  // namespace plat::gdi
