@@ -69,6 +69,21 @@ bool SolidAreas::enable(bool on) {
     return was;
 }
 
+inline const SolidAreas::Area* SolidAreas::holding(const RECT& box) const {
+    if (count_ == 0 || !Inside(box, bounds_)) return nullptr;
+    // Where areas overlap, those of another colour have a hole there (a later area cuts the earlier
+    // ones first), so the first area holding the box without a hole in it tells the colour.
+    for (int i = 0; i < count_; ++i) {
+        const Area& k = areas_[i];
+        if (!Inside(box, k.r)) continue;
+        if (k.holes == 0 || !Overlaps(box, k.holeBox)) return &k;
+        int j = 0;
+        while (j < k.holes && !Overlaps(box, k.hole[j])) ++j;
+        if (j == k.holes) return &k;
+    }
+    return nullptr;
+}
+
 bool SolidAreas::fill(const Surface& s, const Region& clip, const RECT& r, uint32_t px, int rop2) {
     if (s.bits != bits_) return false;
     if (s.width != width_ || s.height != height_ || s.stride != stride_) {
@@ -81,15 +96,9 @@ bool SolidAreas::fill(const Surface& s, const Region& clip, const RECT& r, uint3
     const RECT a = Intersection(r, clip.box());
     if (a.left >= a.right || a.top >= a.bottom) return false;
     const bool copy = rop2 == R2_COPYPEN && enabled_;
-    if (copy && count_ > 0 && Inside(a, bounds_)) {
-        for (int i = 0; i < count_; ++i) {
-            const Area& k = areas_[i];
-            if (k.px != px || !Inside(a, k.r)) continue;
-            if (k.holes == 0 || !Overlaps(a, k.holeBox)) return true;
-            int j = 0;
-            while (j < k.holes && !Overlaps(a, k.hole[j])) ++j;
-            if (j == k.holes) return true;
-        }
+    if (copy) {
+        const Area* k = holding(a);
+        if (k && k->px == px) return true;
     }
     if (count_ > 0 && Overlaps(a, bounds_)) cut(a);
     if (copy && clip.rects().size() == 1 && Worth(a)) add(a, px);
@@ -97,24 +106,10 @@ bool SolidAreas::fill(const Surface& s, const Region& clip, const RECT& r, uint3
 }
 
 bool SolidAreas::holds(const Surface& s, const RECT& box, uint32_t* px) const {
-    if (!knows(s) || !enabled_ || !Inside(box, bounds_)) return false;
-    // Where areas overlap, all but one have a hole there (a later area cuts the earlier ones first),
-    // so the first area holding the box without a hole in it tells the colour.
-    for (int i = 0; i < count_; ++i) {
-        const Area& k = areas_[i];
-        if (!Inside(box, k.r)) continue;
-        if (k.holes == 0 || !Overlaps(box, k.holeBox)) {
-            *px = k.px;
-            return true;
-        }
-        int j = 0;
-        while (j < k.holes && !Overlaps(box, k.hole[j])) ++j;
-        if (j == k.holes) {
-            *px = k.px;
-            return true;
-        }
-    }
-    return false;
+    if (!knows(s) || !enabled_) return false;
+    const Area* k = holding(box);
+    if (k) *px = k->px;
+    return k != nullptr;
 }
 
 void SolidAreas::cut(const RECT& box) {

@@ -64,6 +64,8 @@ private:
     static bool Overlaps(const RECT& a, const RECT& b) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     }
+    // The first area whose pixels inside box all hold its colour, or null.
+    const Area* holding(const RECT& box) const;
     void cut(const RECT& box);
     // Makes box (inside the area's rectangle) a hole of area i; true when that replaced the area by
     // pieces.
