@@ -46,6 +46,14 @@ WndMaps& MakeMaps() {
 
 inline WndMaps& Maps() { return g_maps ? *g_maps : MakeMaps(); }
 
+// FromHandlePermanent for the message path: a cache hit is answered inline, the map is asked out of line.
+CWnd* PermanentSlow(HWND hWnd);
+inline CWnd* Permanent(HWND hWnd) {
+    if (g_maps)
+        if (CWnd* p = g_maps->recent.find(hWnd)) return p;
+    return PermanentSlow(hWnd);
+}
+
 // The object whose window CreateEx / DoModal is creating; the first AfxWndProc or AfxDlgProc call
 // for an unknown window adopts it.
 CWnd* g_pWndInit = nullptr;
@@ -117,7 +125,7 @@ LRESULT AfxWndInternals::CallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM
 }
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    CWnd* pWnd = Permanent(hWnd);
     if (!pWnd) {
         pWnd = AfxWndInternals::TakePendingWnd(hWnd);
         if (!pWnd) return ::DefWindowProcW(hWnd, message, wParam, lParam);
@@ -139,7 +147,8 @@ CWnd::~CWnd() {
     if (g_pWndInit == this) g_pWndInit = nullptr;
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
+namespace {
+CWnd* PermanentSlow(HWND hWnd) {
     if (!hWnd) return nullptr;
     WndMaps& maps = Maps();
     if (CWnd* p = maps.recent.find(hWnd)) return p;
@@ -148,6 +157,9 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
     maps.recent.put(hWnd, it->second);
     return it->second;
 }
+}  // namespace
+
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return Permanent(hWnd); }
 
 CWnd* CWnd::FromHandle(HWND hWnd) {
     if (!hWnd) return nullptr;
@@ -359,7 +371,7 @@ BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
 }
 
 BOOL CWnd::ReflectLastMsg(HWND hWndChild, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
-    CWnd* pChild = FromHandlePermanent(hWndChild);
+    CWnd* pChild = Permanent(hWndChild);
     return pChild ? pChild->OnChildNotify(message, wParam, lParam, pResult) : FALSE;
 }
 

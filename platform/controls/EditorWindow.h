@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gdi/wingdi.h"
+#include "win/family.h"
 #include "win/winuser.h"
 
 namespace plat::controls {
@@ -81,9 +82,10 @@ protected:
     }
     // WM_NOTIFY to the parent (or owner) with the header filled in.
     LRESULT NotifyParent(NMHDR* hdr, UINT code) {
-        HWND parent = GetParent(m_hwnd);
+        int id;
+        HWND parent = plat::win::ParentAndId(m_hwnd, &id);
         hdr->hwndFrom = m_hwnd;
-        hdr->idFrom = (UINT_PTR)GetDlgCtrlID(m_hwnd);
+        hdr->idFrom = (UINT_PTR)id;
         hdr->code = code;
         if (!parent || m_destroyed) return 0;
         return SendMessageW(parent, WM_NOTIFY, hdr->idFrom, (LPARAM)hdr);

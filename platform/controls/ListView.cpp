@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kHScrollLine = 8;  // pixels per horizontal line step
 
-COLORREF Resolve(COLORREF c, int sysColor) { return c == CLR_DEFAULT ? GetSysColor(sysColor) : c; }
-
 // Posted to itself to show or hide the scroll bar once a size change has been handled.
 UINT UpdateBarMessage() {
     static const UINT msg = RegisterWindowMessageW(u"SysListView32.UpdateScrollBar");
@@ -37,24 +35,16 @@ void ListView::RegisterWindowClass() {
 
 DWORD ListView::Style() const { return (DWORD)GetWindowLongW(m_hwnd, GWL_STYLE); }
 
-COLORREF ListView::TextColor() const { return Resolve(m_text, COLOR_WINDOWTEXT); }
-COLORREF ListView::TextBkColor() const { return Resolve(m_textBk, COLOR_WINDOW); }
-COLORREF ListView::BkColor() const { return Resolve(m_bk, COLOR_WINDOW); }
-
 // ---------------------------------------------------------------------------------------------
 // Geometry
 // ---------------------------------------------------------------------------------------------
 
 // The view rectangle depends only on the window system's geometry (the client area, the header's
-// visibility and height), so it is worked out again only when that changed: a paint asks for it for
-// every row and cell.
-RECT ListView::ViewRect() const {
+// visibility and height), so it is worked out again only when that changed.
+void ListView::RefreshViewRect() const {
     const uint64_t generation = plat::win::LayoutGeneration();
-    if (generation != m_viewGeneration) {
-        m_view = ComputeViewRect();
-        m_viewGeneration = generation;
-    }
-    return m_view;
+    m_view = ComputeViewRect();
+    m_viewGeneration = generation;
 }
 
 RECT ListView::ComputeViewRect() const {
@@ -75,35 +65,11 @@ int ListView::CountPerPage() const {
     return std::max(0, (int)(view.bottom - view.top) / m_rowHeight);
 }
 
-int ListView::VisibleEnd() const {
-    RECT view = ViewRect();
-    int shown = ((int)(view.bottom - view.top) + m_rowHeight - 1) / m_rowHeight;
-    return std::min(RowCount(), m_top + shown);
-}
-
 int ListView::MaxTop() const { return std::max(0, RowCount() - std::max(1, CountPerPage())); }
 
 int ListView::MaxHScroll() const {
     RECT view = ViewRect();
     return std::max(0, m_header->TotalWidth() - (int)(view.right - view.left));
-}
-
-bool ListView::RowBounds(int row, RECT* rc) const {
-    if (row < 0 || row >= RowCount() || !rc) return false;
-    RECT view = ViewRect();
-    rc->left = -m_hscroll;
-    rc->right = m_header->TotalWidth() - m_hscroll;
-    rc->top = view.top + (row - m_top) * m_rowHeight;
-    rc->bottom = rc->top + m_rowHeight;
-    return true;
-}
-
-RECT ListView::CellRect(int row, int col) const {
-    RECT rc{};
-    RowBounds(row, &rc);
-    rc.left = m_header->Left(col) - m_hscroll;
-    rc.right = rc.left + m_header->Width(col);
-    return rc;
 }
 
 void ListView::PlaceHeader() {

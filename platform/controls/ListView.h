@@ -2,6 +2,7 @@
 // selection, notifications and its message interface.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "controls/GapVector.h"
 #include "controls/Header.h"
 #include "controls/commctrl.h"
+#include "win/layout.h"
 
 namespace plat::controls {
 
@@ -58,16 +60,38 @@ public:
     HIMAGELIST SmallImages() const { return m_small; }
     DWORD Style() const;
     DWORD ExStyle() const { return m_exStyle; }
-    COLORREF TextColor() const;
-    COLORREF TextBkColor() const;
-    COLORREF BkColor() const;
+    COLORREF TextColor() const { return Resolve(m_text, COLOR_WINDOWTEXT); }
+    COLORREF TextBkColor() const { return Resolve(m_textBk, COLOR_WINDOW); }
+    COLORREF BkColor() const { return Resolve(m_bk, COLOR_WINDOW); }
 
-    // Geometry in client coordinates.
-    RECT ViewRect() const;  // where rows are shown: the client area below the header
+    // Geometry in client coordinates. A paint asks for it for every row and cell, so the common
+    // answers are inline and the view rectangle is kept for the layout generation it was worked out in.
+    RECT ViewRect() const {  // where rows are shown: the client area below the header
+        if (plat::win::LayoutGeneration() != m_viewGeneration) RefreshViewRect();
+        return m_view;
+    }
     int CountPerPage() const;
-    int VisibleEnd() const;  // one past the last row touching the view
-    bool RowBounds(int row, RECT* rc) const;
-    RECT CellRect(int row, int col) const;  // assumes a valid row and column
+    int VisibleEnd() const {  // one past the last row touching the view
+        const RECT view = ViewRect();
+        const int shown = ((int)(view.bottom - view.top) + m_rowHeight - 1) / m_rowHeight;
+        return std::min(RowCount(), m_top + shown);
+    }
+    bool RowBounds(int row, RECT* rc) const {
+        if (row < 0 || row >= RowCount() || !rc) return false;
+        const RECT view = ViewRect();
+        rc->left = -m_hscroll;
+        rc->right = m_header->TotalWidth() - m_hscroll;
+        rc->top = view.top + (row - m_top) * m_rowHeight;
+        rc->bottom = rc->top + m_rowHeight;
+        return true;
+    }
+    RECT CellRect(int row, int col) const {  // assumes a valid row and column
+        RECT rc{};
+        RowBounds(row, &rc);
+        rc.left = m_header->Left(col) - m_hscroll;
+        rc.right = rc.left + m_header->Width(col);
+        return rc;
+    }
 
     // The text a cell shows: stored, or asked of the parent (LVN_GETDISPINFOW) into buf, whose
     // capacity is kTextMax. The result points into buf or into the row's storage.
@@ -111,7 +135,9 @@ private:
     void OnEraseBackground(HDC dc);
 
     // Helpers
+    static COLORREF Resolve(COLORREF c, int sysColor) { return c == CLR_DEFAULT ? GetSysColor(sysColor) : c; }
     RECT ComputeViewRect() const;
+    void RefreshViewRect() const;
     void UpdateRowHeight();
     void Layout();  // header position, scroll bar range, clamped scroll positions
     void PlaceHeader();

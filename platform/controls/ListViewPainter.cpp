@@ -32,7 +32,9 @@ void Clear(NMLVCUSTOMDRAW& cd) {
 
 bool ListViewPainter::Gone(int row) const { return m_list.Destroyed() || row >= m_list.RowCount(); }
 
-void ListViewPainter::Prepare(NMLVCUSTOMDRAW& cd, DWORD stage, int row, int col, const RECT& rc) const {
+// Inline: a paint prepares up to three records per cell, and a call costs about as much as the stores.
+[[gnu::always_inline]] inline void ListViewPainter::Prepare(NMLVCUSTOMDRAW& cd, DWORD stage, int row, int col,
+                                                            const RECT& rc) const {
     Clear(cd);
     cd.nmcd.dwDrawStage = stage;
     cd.nmcd.hdc = m_dc;
@@ -66,7 +68,7 @@ void ListViewPainter::Paint() {
     if (m_list.Destroyed()) return;
     if (!(prepaint & CDRF_SKIPDEFAULT)) {
         for (int row = m_list.TopIndex(); row < m_list.VisibleEnd() && !m_list.Destroyed(); ++row) {
-            RECT bounds;
+            RECT bounds{};
             m_list.RowBounds(row, &bounds);
             RECT line = {view.left, bounds.top, view.right, bounds.bottom};
             if (Overlap(line, m_update)) PaintRow(row, prepaint);
@@ -83,7 +85,7 @@ void ListViewPainter::Paint() {
 }
 
 void ListViewPainter::PaintRow(int row, LRESULT prepaint) {
-    RECT bounds, view = m_list.ViewRect();
+    RECT bounds{}, view = m_list.ViewRect();
     m_list.RowBounds(row, &bounds);
     NMLVCUSTOMDRAW item;
     Prepare(item, CDDS_ITEMPREPAINT, row, 0, bounds);

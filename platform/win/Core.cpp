@@ -22,9 +22,9 @@ WinState& MakeState() {
     return state;
 }
 
-void TreeChanged() { ++S().treeGeneration; }
+uint64_t g_layoutGeneration = 1;
 
-uint64_t LayoutGeneration() { return S().treeGeneration; }
+void TreeChanged() { ++g_layoutGeneration; }
 
 bool IsDescendant(const Window* ancestor, const Window* w) {
     for (; w; w = w->parent)

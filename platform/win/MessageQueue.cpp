@@ -10,15 +10,21 @@
 
 namespace plat::win {
 
-LRESULT CallProc(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
-    if (!w || !w->proc) return 0;
+namespace {
+// CallProc's body, inline in SendMessageW (every notification a control sends goes through it).
+inline LRESULT CallLive(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (!w->proc) return 0;
     Lock(w);
-    ++S().sendDepth;
+    WinState& s = S();
+    ++s.sendDepth;
     LRESULT r = w->proc(w->handle, msg, wp, lp);
-    --S().sendDepth;
+    --s.sendDepth;
     Unlock(w);
     return r;
 }
+}  // namespace
+
+LRESULT CallProc(Window* w, UINT msg, WPARAM wp, LPARAM lp) { return w ? CallLive(w, msg, wp, lp) : 0; }
 
 void PostEntry(const QueueEntry& e, bool front) {
     if (front)
@@ -96,7 +102,7 @@ LRESULT WINAPI SendMessageW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     Window* w = FromHandle(h);
     if (!w) return 0;
-    return CallProc(w, msg, wp, lp);
+    return CallLive(w, msg, wp, lp);
 }
 
 BOOL WINAPI SendNotifyMessageW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "win/WinState.h"
@@ -85,10 +86,11 @@ HDC MakeDc(Window* w, bool wholeWindow, const Region& clipScreen, bool clipAll) 
     return dc;
 }
 
-// kind: 0 client area, 1 whole window, 2 client area with its children's parts.
-Region CachedVisibleRegion(Window* w, int k) {
+// kind: 0 client area, 1 whole window, 2 client area with its children's parts. The answer is the
+// window's cache entry, valid until the layout changes.
+const Region& CachedVisibleRegion(Window* w, int k) {
     bool whole = k == 1;
-    if (w->visGen[k] == S().treeGeneration) return w->visCache[k];
+    if (w->visGen[k] == g_layoutGeneration) return w->visCache[k];
     Region rgn;
     if (ReallyVisible(w)) {
         rgn = Region(whole ? WindowRectScreen(w) : ClientRectScreen(w));
@@ -104,9 +106,9 @@ Region CachedVisibleRegion(Window* w, int k) {
             if (k != 2 && ch->visibleFlag() && !rgn.empty())
                 rgn = Region::combine(rgn, Region(WindowRectScreen(ch)), RGN_DIFF);
     }
-    w->visCache[k] = rgn;
-    w->visGen[k] = S().treeGeneration;
-    return rgn;
+    w->visCache[k] = std::move(rgn);
+    w->visGen[k] = g_layoutGeneration;
+    return w->visCache[k];
 }
 
 }  // namespace
@@ -126,14 +128,13 @@ void InvalidateWindowRegion(Window* w, const Region& clientRgn, bool erase) {
 void InvalidateScreenArea(const Region& screenRgn) {
     if (!S().desktop || !ReallyVisible(S().desktop)) return;
     auto invalidate = [&](Window* w) {
-        Region vis = VisibleRegion(w, false);
-        Region hit = Region::combine(vis, screenRgn, RGN_AND);
+        Region hit = Region::combine(CachedVisibleRegion(w, 0), screenRgn, RGN_AND);
         if (!hit.empty()) {
             w->update = Region::combine(w->update, ToClient(hit, w), RGN_OR);
             w->erase = true;
         }
         if (BorderWidth(w) || HasVScroll(w) || HasHScroll(w)) {
-            Region frame = Region::combine(VisibleRegion(w, true), Region(ClientRectScreen(w)), RGN_DIFF);
+            Region frame = Region::combine(CachedVisibleRegion(w, 1), Region(ClientRectScreen(w)), RGN_DIFF);
             if (Region::combine(frame, screenRgn, RGN_AND).type() != NULLREGION) w->ncDirty = true;
         }
     };
@@ -231,7 +232,7 @@ HDC WINAPI BeginPaint(HWND h, LPPAINTSTRUCT ps) {
     Region clip = upd;
     POINT o = ClientOrigin(w);
     clip.offset(o.x, o.y);
-    clip = Region::combine(clip, VisibleRegion(w, false), RGN_AND);
+    clip = Region::combine(clip, CachedVisibleRegion(w, 0), RGN_AND);
     HDC dc = MakeDc(w, false, clip, false);
     // Nothing but the graphics calls writes the screen until EndPaint: fills that repeat the colour
     // already there (the background erased, then each part erasing its own box) can be left out.

@@ -13,6 +13,7 @@
 #include "win/Window.h"
 #include "win/WindowTable.h"
 #include "win/host.h"
+#include "win/layout.h"
 #include "win/winuser.h"
 
 namespace plat::win {
@@ -50,7 +51,6 @@ struct WinState {
     WindowTable windows;  // live handles
     uintptr_t nextHandle = 0x10010;
     Window* desktop = nullptr;
-    uint64_t treeGeneration = 1;  // bumped on every change of geometry, visibility or z-order
 
     HWND focus = nullptr;
     HWND active = nullptr;

@@ -9,6 +9,7 @@ namespace plat::win {
 // restyled (styles, scroll bars) or changes its place in the z-order. Geometry read from the window
 // system (client and window rectangles, visibility) and kept together with this number stays valid
 // while the number is the same.
-uint64_t LayoutGeneration();
+extern uint64_t g_layoutGeneration;
+inline uint64_t LayoutGeneration() { return g_layoutGeneration; }
 
 }  // namespace plat::win
