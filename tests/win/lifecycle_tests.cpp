@@ -7,6 +7,7 @@
 
 #include "TestWindow.h"
 #include "host/HeadlessDevice.h"
+#include "win/family.h"
 #include "win/winuser.h"
 
 using qvtest::TestWindows;
@@ -227,3 +228,34 @@ TEST_F(Lifecycle, ChildrenStackInCreationOrderAndTopLevelWindowsComeToTheFront) 
 }
 
 }  // namespace
+
+// The one-lookup answer a control's notifications use equals GetParent and GetDlgCtrlID, for children
+// (also re-parented and with a changed id), owned and unowned top-level windows and dead handles.
+TEST_F(Lifecycle, ParentAndIdEqualsGetParentAndGetDlgCtrlId) {
+    HWND top = TestWindows::Top(u"Top", 0, 0, 100, 100);
+    HWND other = TestWindows::Top(u"Other", 0, 0, 50, 50);
+    HWND child = TestWindows::Child(top, 7, 0, 0, 10, 10);
+    HWND grandchild = TestWindows::Child(child, 70, 0, 0, 5, 5);
+    HWND moved = TestWindows::Child(top, 8, 0, 0, 10, 10);
+    ASSERT_TRUE(SetParent(moved, other));
+    HWND renumbered = TestWindows::Child(top, 9, 0, 0, 10, 10);
+    SetWindowLongPtrW(renumbered, GWLP_ID, 90);
+    HWND owned = CreateWindowExW(0, u"QvTest", u"Owned", WS_POPUP, 0, 0, 20, 20, top, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(owned);
+    HWND gone = TestWindows::Child(top, 5, 0, 0, 10, 10);
+    ASSERT_TRUE(DestroyWindow(gone));
+
+    for (HWND h : {top, other, child, grandchild, moved, renumbered, owned, gone, (HWND) nullptr}) {
+        SCOPED_TRACE(reinterpret_cast<uintptr_t>(h));
+        int id = -1;
+        EXPECT_EQ(plat::win::ParentAndId(h, &id), GetParent(h));
+        EXPECT_EQ(id, GetDlgCtrlID(h));
+    }
+    int id = -1;
+    EXPECT_EQ(plat::win::ParentAndId(renumbered, &id), top);
+    EXPECT_EQ(id, 90);
+    EXPECT_EQ(plat::win::ParentAndId(moved, &id), other);
+    EXPECT_EQ(id, 8);
+    EXPECT_EQ(plat::win::ParentAndId(owned, &id), top);
+    EXPECT_EQ(id, 0);
+}
