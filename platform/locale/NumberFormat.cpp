@@ -2,10 +2,8 @@
 #include "locale/LocaleRegistry.h"
 #include "locale/NumberFastPath.h"
 #include "locale/NumberOrders.h"
+#include "locale/UnitCopy.h"
 #include "locale/winnls.h"
-
-#include <cstdint>
-#include <cstring>
 
 namespace plat::locale {
 namespace {
@@ -184,10 +182,8 @@ int Fail(DWORD error) {
     return 0;
 }
 
-// A bound on the length of the text: a carry digit, a separator after every integer digit,
-// and every placeholder of the shape at its longest.
-int UpperBound(const DecimalText& d, const NumberStyle& st, const char16_t* shape, int signLen) {
-    const int body = (d.intLen + 1) * (1 + st.thousandLen) + st.decimalLen + static_cast<int>(st.digits);
+// The length of a shape whose number takes `body` units.
+int ShapeLength(const char16_t* shape, int body, const NumberStyle& st, int signLen) {
     int n = 0;
     for (const char16_t* p = shape; *p; ++p) {
         switch (*p) {
@@ -201,38 +197,21 @@ int UpperBound(const DecimalText& d, const NumberStyle& st, const char16_t* shap
     return n;
 }
 
+// A bound on the length of the text: a carry digit, a separator after every integer digit,
+// and every placeholder of the shape at its longest.
+int UpperBound(const DecimalText& d, const NumberStyle& st, const char16_t* shape, int signLen) {
+    const int body = (d.intLen + 1) * (1 + st.thousandLen) + st.decimalLen + static_cast<int>(st.digits);
+    return ShapeLength(shape, body, st, signLen);
+}
+
 bool g_fastPath = true;
 
 // The quick path holds the rounded digits of a number of up to this many digits in a small buffer.
 constexpr int kShortDigits = 62;
 
-// Copies n units (source and target apart) by a few overlapping moves and advances the target.
+// Copies n units and advances the target.
 [[gnu::always_inline]] inline void CopyText(WCHAR*& o, const WCHAR* s, int n) {
-    if (n >= 4) {
-        if (n >= 8) {
-            unsigned char block[16];
-            for (int i = 0; i + 8 < n; i += 8) {
-                std::memcpy(block, s + i, 16);
-                std::memcpy(o + i, block, 16);
-            }
-            std::memcpy(block, s + n - 8, 16);
-            std::memcpy(o + n - 8, block, 16);
-        } else {
-            uint64_t a, b;
-            std::memcpy(&a, s, 8);
-            std::memcpy(&b, s + n - 4, 8);
-            std::memcpy(o, &a, 8);
-            std::memcpy(o + n - 4, &b, 8);
-        }
-    } else if (n >= 2) {
-        uint32_t a, b;
-        std::memcpy(&a, s, 4);
-        std::memcpy(&b, s + n - 2, 4);
-        std::memcpy(o, &a, 4);
-        std::memcpy(o + n - 2, &b, 4);
-    } else if (n == 1) {
-        *o = *s;
-    }
+    CopyUnits(o, s, n);
     o += n;
 }
 
@@ -293,16 +272,7 @@ int FormatShort(const LocaleData* data, LPCWSTR value, const NumberStyle& st, bo
     const int groups = st.grouping.count == 0 ? 0 : GroupBounds(st.grouping, intLen, bounds);
     const bool leadZero = intLen == 0 && (st.leadingZero || fd == 0);
     const int body = intLen + leadZero + groups * st.thousandLen + (fd > 0 ? st.decimalLen + fd : 0);
-    int needed = 1;
-    for (const char16_t* p = shape; *p; ++p) {
-        switch (*p) {
-        case u'N': needed += body; break;
-        case u'$': needed += st.symbolLen; break;
-        case u'-': needed += signLen; break;
-        case u' ': needed += st.spaceLen; break;
-        default: ++needed; break;
-        }
-    }
+    const int needed = ShapeLength(shape, body, st, signLen) + 1;
     if (cch == 0) return needed;
     if (cch < needed) return Fail(ERROR_INSUFFICIENT_BUFFER);
 

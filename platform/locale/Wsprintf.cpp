@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "locale/UnitCopy.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -93,30 +95,6 @@ void StoreDigits(WCHAR* dst, uint64_t ascii) {
 #else
     for (int i = 0; i < 8; ++i) dst[i] = static_cast<WCHAR>((ascii >> (8 * i)) & 0xFF);
 #endif
-}
-
-// Copies n units (at most 32) with a few overlapping moves.
-void CopyUnits(WCHAR* dst, const WCHAR* src, int n) {
-    if (n >= 8) {
-        unsigned char a[16], b[16];
-        for (int i = 0; i + 16 < n; i += 8) {
-            std::memcpy(a, src + i, 16);
-            std::memcpy(dst + i, a, 16);
-        }
-        const int head = n > 16 ? n - 16 : 0;  // the last sixteen units (or fewer) as two moves
-        std::memcpy(a, src + head, 16);
-        std::memcpy(b, src + n - 8, 16);
-        std::memcpy(dst + head, a, 16);
-        std::memcpy(dst + n - 8, b, 16);
-    } else if (n >= 4) {
-        uint64_t a, b;
-        std::memcpy(&a, src, 8);
-        std::memcpy(&b, src + n - 4, 8);
-        std::memcpy(dst, &a, 8);
-        std::memcpy(dst + n - 4, &b, 8);
-    } else {
-        for (int i = 0; i < n; ++i) dst[i] = src[i];
-    }
 }
 
 // A fixed-point text built by overlapping stores from the right: the digits start at kMargin
@@ -255,7 +233,7 @@ void PutInteger(Output& out, const FieldFormat& sp, unsigned long long magnitude
 
 void Output::WriteShort(const WCHAR* s, int len) {
     if (kLimit - m_n >= len) {
-        CopyUnits(m_buf + m_n, s, len);
+        plat::locale::CopyUnits(m_buf + m_n, s, len);
         m_n += len;
     } else {
         Write(s, len);
