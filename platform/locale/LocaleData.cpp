@@ -50,36 +50,6 @@ void Grouping::SetText(const WCHAR* text) {
     if (g.count == 0) g.repeat = false;
 }
 
-// A numeric form lists the sizes as decimal digits; the last size repeats unless the last digit is 0.
-void Grouping::SetValue(UINT value) {
-    Grouping& g = *this;
-    g.count = 0;
-    BYTE digits[10];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<BYTE>(value % 10);
-        value /= 10;
-    } while (value != 0 && n < 10);
-    bool stop = digits[0] == 0;
-    for (int i = n - 1; i >= (stop ? 1 : 0); --i) {
-        if (digits[i] == 0) break;
-        g.size[g.count++] = digits[i];
-    }
-    g.repeat = !stop && g.count > 0;
-}
-
-void NumberStyle::MeasureTexts() {
-    auto length = [](const WCHAR* t) {
-        int n = 0;
-        while (t && t[n]) ++n;
-        return n;
-    };
-    decimalLen = length(decimalSep);
-    thousandLen = length(thousandSep);
-    symbolLen = length(symbol);
-    spaceLen = length(space);
-}
-
 void LocaleData::Finish() {
     number.digits = ParseUInt(text[kDigits]);
     number.leadingZero = ParseUInt(text[kLeadingZero]);

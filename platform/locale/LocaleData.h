@@ -38,6 +38,29 @@ struct Grouping {
     void SetValue(UINT value);        // 3, 32, 30, 0
 };
 
+// A numeric form lists the sizes as decimal digits; the last size repeats unless the last digit is 0.
+inline void Grouping::SetValue(UINT value) {
+    count = 0;
+    if (value < 10) {  // no grouping, or one size repeated
+        size[0] = static_cast<BYTE>(value);
+        count = value != 0;
+        repeat = value != 0;
+        return;
+    }
+    BYTE digits[10];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<BYTE>(value % 10);
+        value /= 10;
+    } while (value != 0 && n < 10);
+    const bool stop = digits[0] == 0;
+    for (int i = n - 1; i >= (stop ? 1 : 0); --i) {
+        if (digits[i] == 0) break;
+        size[count++] = digits[i];
+    }
+    repeat = !stop && count > 0;
+}
+
 // How numbers (and, with the currency fields, amounts) are written.
 struct NumberStyle {
     UINT digits = 2;
@@ -55,6 +78,19 @@ struct NumberStyle {
 
     void MeasureTexts();  // sets the lengths; null texts count 0
 };
+
+inline void NumberStyle::MeasureTexts() {
+    auto length = [](const WCHAR* t) {
+        int n = 0;
+        if (t)
+            while (t[n]) ++n;
+        return n;
+    };
+    decimalLen = length(decimalSep);
+    thousandLen = length(thousandSep);
+    symbolLen = length(symbol);
+    spaceLen = length(space);
+}
 
 struct LocaleData {
     std::string name;             // tag form, "de-DE"

@@ -1,6 +1,8 @@
 // GetNumberFormatW and GetCurrencyFormatW: rounding, grouping and the negative and currency orders.
 #include "locale/LocaleRegistry.h"
+#include "locale/NumberFastPath.h"
 #include "locale/NumberOrders.h"
+#include "locale/UnitCopy.h"
 #include "locale/winnls.h"
 
 namespace plat::locale {
@@ -180,10 +182,8 @@ int Fail(DWORD error) {
     return 0;
 }
 
-// A bound on the length of the text: a carry digit, a separator after every integer digit,
-// and every placeholder of the shape at its longest.
-int UpperBound(const DecimalText& d, const NumberStyle& st, const char16_t* shape, int signLen) {
-    const int body = (d.intLen + 1) * (1 + st.thousandLen) + st.decimalLen + static_cast<int>(st.digits);
+// The length of a shape whose number takes `body` units.
+int ShapeLength(const char16_t* shape, int body, const NumberStyle& st, int signLen) {
     int n = 0;
     for (const char16_t* p = shape; *p; ++p) {
         switch (*p) {
@@ -197,6 +197,115 @@ int UpperBound(const DecimalText& d, const NumberStyle& st, const char16_t* shap
     return n;
 }
 
+// A bound on the length of the text: a carry digit, a separator after every integer digit,
+// and every placeholder of the shape at its longest.
+int UpperBound(const DecimalText& d, const NumberStyle& st, const char16_t* shape, int signLen) {
+    const int body = (d.intLen + 1) * (1 + st.thousandLen) + st.decimalLen + static_cast<int>(st.digits);
+    return ShapeLength(shape, body, st, signLen);
+}
+
+bool g_fastPath = true;
+
+// The quick path holds the rounded digits of a number of up to this many digits in a small buffer.
+constexpr int kShortDigits = 62;
+
+// Copies n units and advances the target.
+[[gnu::always_inline]] inline void CopyText(WCHAR*& o, const WCHAR* s, int n) {
+    CopyUnits(o, s, n);
+    o += n;
+}
+
+// The text of a plain decimal number with fewer than kShortDigits integer digits plus decimals,
+// read and rounded in one pass into a small buffer, its exact length known before anything is
+// written; -1 for any other text (the general path then reads it, or refuses it).
+int FormatShort(const LocaleData* data, LPCWSTR value, const NumberStyle& st, bool currency, LPWSTR out,
+                int cch) {
+    const int fd = static_cast<int>(st.digits);
+    const WCHAR* p = value;
+    const bool minus = *p == u'-';
+    p += minus;
+    while (*p == u'0' && IsDigit(p[1])) ++p;
+    const WCHAR* const intDigits = p;
+    while (IsDigit(*p)) ++p;
+    int intLen = static_cast<int>(p - intDigits);
+    bool anyDigit = intLen > 0;
+    if (intLen == 1 && *intDigits == u'0') intLen = 0;
+    if (intLen + fd >= kShortDigits) return -1;
+
+    WCHAR buf[kShortDigits + 1];
+    WCHAR* dig = buf + 1;  // buf[0] takes the carry out of the first digit
+    WCHAR* o = dig;
+    CopyText(o, intDigits, intLen);
+    bool up = false;  // the first dropped decimal is 5 or more
+    int i = 0;
+    if (*p == u'.') {
+        const WCHAR* const fracDigits = ++p;
+        for (; i < fd && IsDigit(*p); ++i) *o++ = *p++;
+        up = *p >= u'5' && *p <= u'9';
+        while (IsDigit(*p)) ++p;
+        anyDigit = anyDigit || p != fracDigits;
+    }
+    if (*p != 0 || !anyDigit) return -1;
+    for (; i < fd; ++i) *o++ = u'0';
+    // Half away from zero: one more in the last kept digit, carried over the nines.
+    if (up) {
+        int k = intLen + fd - 1;
+        for (; k >= 0 && dig[k] == u'9'; --k) dig[k] = u'0';
+        if (k >= 0) {
+            ++dig[k];
+        } else {
+            *--dig = u'1';
+            ++intLen;
+        }
+    }
+    // The integer digits start with a non-zero one, so only a number without them can be zero.
+    bool zero = intLen == 0;
+    for (int i = 0; zero && i < fd; ++i) zero = dig[i] == u'0';
+    const bool negative = minus && !zero;
+    const char16_t* shape = currency ? (negative ? kNegativeCurrencyShapes[st.negativeOrder]
+                                                 : kPositiveCurrencyShapes[st.positiveOrder])
+                                     : (negative ? kNegativeNumberShapes[st.negativeOrder] : u"N");
+    const std::u16string& signText = data->text[kNegativeSign];
+    const int signLen = static_cast<int>(signText.size());
+
+    int bounds[kShortDigits];
+    const int groups = st.grouping.count == 0 ? 0 : GroupBounds(st.grouping, intLen, bounds);
+    const bool leadZero = intLen == 0 && (st.leadingZero || fd == 0);
+    const int body = intLen + leadZero + groups * st.thousandLen + (fd > 0 ? st.decimalLen + fd : 0);
+    const int needed = ShapeLength(shape, body, st, signLen) + 1;
+    if (cch == 0) return needed;
+    if (cch < needed) return Fail(ERROR_INSUFFICIENT_BUFFER);
+
+    o = out;
+    for (const char16_t* p = shape; *p; ++p) {
+        switch (*p) {
+        case u'N': {
+            if (leadZero) *o++ = u'0';
+            // Integer digits in runs between the group separators, the highest group first.
+            int from = 0;
+            for (int j = groups - 1; j >= 0; --j) {
+                const int to = intLen - bounds[j];
+                CopyText(o, dig + from, to - from);
+                CopyText(o, st.thousandSep, st.thousandLen);
+                from = to;
+            }
+            CopyText(o, dig + from, intLen - from);
+            if (fd > 0) {
+                CopyText(o, st.decimalSep, st.decimalLen);
+                CopyText(o, dig + intLen, fd);
+            }
+            break;
+        }
+        case u'$': CopyText(o, st.symbol, st.symbolLen); break;
+        case u'-': CopyText(o, signText.data(), signLen); break;
+        case u' ': CopyText(o, st.space, st.spaceLen); break;
+        default: *o++ = *p; break;
+        }
+    }
+    *o = 0;
+    return needed;
+}
+
 // The common part of both calls: checks, then measures and writes the text.
 int FormatValue(const LocaleData* data, LPCWSTR value, const NumberStyle& st, bool currency,
                 LPWSTR out, int cch) {
@@ -206,6 +315,10 @@ int FormatValue(const LocaleData* data, LPCWSTR value, const NumberStyle& st, bo
                      st.negativeOrder >= kNegativeCurrencyOrders))
         return Fail(ERROR_INVALID_PARAMETER);
     if (!currency && st.negativeOrder >= kNegativeNumberOrders) return Fail(ERROR_INVALID_PARAMETER);
+    if (g_fastPath) {
+        const int n = FormatShort(data, value, st, currency, out, cch);
+        if (n >= 0) return n;
+    }
     DecimalText d;
     if (!ParseDecimal(value, &d)) return Fail(ERROR_INVALID_PARAMETER);
 
@@ -237,7 +350,15 @@ int FormatValue(const LocaleData* data, LPCWSTR value, const NumberStyle& st, bo
     return needed;
 }
 
-// The style of an explicit format; the explicit format's own space is a plain space.
+int TextLength(const WCHAR* t) {
+    int n = 0;
+    if (t)
+        while (t[n]) ++n;
+    return n;
+}
+
+// The style of an explicit format; the explicit format's own space is a plain space (the
+// defaults of the style give the space and its length).
 NumberStyle StyleOf(const NUMBERFMTW& f) {
     NumberStyle st;
     st.digits = f.NumDigits;
@@ -246,8 +367,8 @@ NumberStyle StyleOf(const NUMBERFMTW& f) {
     st.decimalSep = f.lpDecimalSep;
     st.thousandSep = f.lpThousandSep;
     st.negativeOrder = f.NegativeOrder;
-    st.space = u" ";
-    st.MeasureTexts();
+    st.decimalLen = TextLength(f.lpDecimalSep);
+    st.thousandLen = TextLength(f.lpThousandSep);
     return st;
 }
 
@@ -256,7 +377,7 @@ NumberStyle StyleOf(const CURRENCYFMTW& f) {
                                         f.lpThousandSep, f.NegativeOrder});
     st.positiveOrder = f.PositiveOrder;
     st.symbol = f.lpCurrencySymbol;
-    st.MeasureTexts();
+    st.symbolLen = TextLength(f.lpCurrencySymbol);
     return st;
 }
 
@@ -273,6 +394,13 @@ int FormatCall(LCID lcid, DWORD flags, LPCWSTR value, const Fmt* fmt, bool curre
 }
 
 }  // namespace
+
+bool UseNumberFastPath(bool on) {
+    const bool was = g_fastPath;
+    g_fastPath = on;
+    return was;
+}
+
 }  // namespace plat::locale
 
 int WINAPI GetNumberFormatW(LCID Locale, DWORD dwFlags, LPCWSTR lpValue, const NUMBERFMTW* lpFormat,

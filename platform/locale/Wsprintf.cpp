@@ -1,19 +1,21 @@
 // wsprintfW: printf-style formatting into UTF-16 with the platform's 1024-unit limit.
 #include "locale/wsprintf.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+
+#include "locale/UnitCopy.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr int kMaxPrecision = 100;
-
-// "00" to "99", for writing digits two at a time.
-const char kPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 
 bool IsHighSurrogate(WCHAR c) { return c >= 0xD800 && c <= 0xDBFF; }
 
@@ -38,9 +40,8 @@ public:
         m_n = n + (count > 0 ? count : 0);
         if (count < len) m_full = true;
     }
-    // Room for `units` written straight into the buffer, or null; Commit then takes them.
-    WCHAR* Reserve(int units) { return kLimit - m_n >= units ? m_buf + m_n : nullptr; }
-    void Commit(int units) { m_n += units; }
+    // A short run (at most 32 units) copied by whole blocks when it fits.
+    void WriteShort(const WCHAR* s, int len);
     int Finish() {
         if (m_full && m_n > 0 && IsHighSurrogate(m_buf[m_n - 1])) --m_n;
         m_buf[m_n] = 0;
@@ -75,13 +76,60 @@ void PutPadded(Output& out, const FieldFormat& sp, const char* prefix, const C* 
     if (sp.left) out.Repeat(u' ', pad);
 }
 
+// Eight decimal digits of v < 10^8 as ASCII bytes, the first digit in the lowest byte: the halves,
+// then the pairs, then the digits are split in parallel lanes by multiplying with reciprocals
+// (exact for these ranges: x / 100 as x * 10486 >> 20 below 10^4, x / 10 as x * 103 >> 10 below 100).
+uint64_t EightDigits(uint32_t v) {
+    const uint64_t x = (v / 10000) | (static_cast<uint64_t>(v % 10000) << 32);
+    const uint64_t h = ((x * 10486) >> 20) & 0x0000007F0000007Full;
+    const uint64_t y = h | ((x - h * 100) << 16);
+    const uint64_t t = ((y * 103) >> 10) & 0x000F000F000F000Full;
+    return t | ((y - t * 10) << 8) | 0x3030303030303030ull;
+}
+
+// Stores the eight ASCII digits of EightDigits as eight UTF-16 units.
+void StoreDigits(WCHAR* dst, uint64_t ascii) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_cvtsi64_si128(static_cast<long long>(ascii));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+#else
+    for (int i = 0; i < 8; ++i) dst[i] = static_cast<WCHAR>((ascii >> (8 * i)) & 0xFF);
+#endif
+}
+
+// A fixed-point text built by overlapping stores from the right: the digits start at kMargin
+// (leading zeros of the first store and a sign go to its left).
+struct FixedText {
+    static constexpr int kMargin = 8;
+    WCHAR units[kMargin + 20 + 1 + 9 + 2];
+    int end = 0;  // one past the last unit
+};
+
 // The exact fixed-point text of a finite non-negative double below 2^64 with at most 9
-// decimals, ties to even as printf rounds; -1 outside that range (the caller then uses
-// the general conversion).
-template <typename C>
-int FastFixed(double mag, int precision, C* out) {
-    static const uint64_t kPow10[10] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    if (!(mag < 18446744073709551616.0) || precision > 9) return -1;
+// decimals, ties to even as printf rounds, a '.' after a precision of 0 when `point`; false
+// outside that range (the caller then uses the general conversion).
+bool FastFixed(double mag, int precision, bool point, FixedText& ft) {
+    static const uint64_t kPow10[20] = {1ull,
+                                        10ull,
+                                        100ull,
+                                        1000ull,
+                                        10000ull,
+                                        100000ull,
+                                        1000000ull,
+                                        10000000ull,
+                                        100000000ull,
+                                        1000000000ull,
+                                        10000000000ull,
+                                        100000000000ull,
+                                        1000000000000ull,
+                                        10000000000000ull,
+                                        100000000000000ull,
+                                        1000000000000000ull,
+                                        10000000000000000ull,
+                                        100000000000000000ull,
+                                        1000000000000000000ull,
+                                        10000000000000000000ull};
+    if (!(mag < 18446744073709551616.0) || precision > 9) return false;
     uint64_t bits;
     std::memcpy(&bits, &mag, sizeof bits);
     const int biased = static_cast<int>(bits >> 52) & 0x7FF;
@@ -94,42 +142,70 @@ int FastFixed(double mag, int precision, C* out) {
         ipart = m << e;  // e <= 11 below 2^64
     } else {
         const int k = -e;
-        const uint64_t fracBits = k >= 64 ? m : m & ((1ull << k) - 1);
-        ipart = k >= 64 ? 0 : m >> k;
-        if (k < 128) {
-            const unsigned __int128 p = static_cast<unsigned __int128>(fracBits) * scale;
-            unsigned __int128 q = p >> k;
-            const unsigned __int128 rem = p - (q << k);
-            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (k - 1);
-            const bool odd = ((ipart & 1) * (scale & 1) + static_cast<uint64_t>(q)) & 1;
-            if (rem > half || (rem == half && odd)) ++q;
-            frac = static_cast<uint64_t>(q);
-            if (frac == scale) {
-                frac = 0;
-                ++ipart;
-            }
+        uint64_t q, rem, half;
+        if (k < 64) {
+            // fracBits * scale has at most 83 bits; the quotient by 2^k is below scale.
+            ipart = m >> k;
+            const uint64_t mask = (1ull << k) - 1;
+            const unsigned __int128 p = static_cast<unsigned __int128>(m & mask) * scale;
+            const uint64_t lo = static_cast<uint64_t>(p), hi = static_cast<uint64_t>(p >> 64);
+            q = (lo >> k) | (hi << (64 - k));
+            rem = lo & mask;
+            half = 1ull << (k - 1);
+        } else if (k < 128) {
+            const unsigned __int128 p = static_cast<unsigned __int128>(m) * scale;
+            const unsigned __int128 q128 = p >> k;
+            const unsigned __int128 r128 = p - (q128 << k);
+            const unsigned __int128 h128 = static_cast<unsigned __int128>(1) << (k - 1);
+            q = static_cast<uint64_t>(q128);
+            // Compared as two halves relative to half: only the order matters.
+            rem = r128 > h128 ? 2 : r128 == h128 ? 1 : 0;
+            half = 1;
+        } else {
+            q = 0, rem = 0, half = 1;  // below 2^-75: rounds to zero
+        }
+        const bool odd = ((ipart & 1) * (scale & 1) + q) & 1;
+        if (rem > half || (rem == half && odd)) ++q;
+        frac = q;
+        if (frac == scale) {
+            frac = 0;
+            ++ipart;
         }
     }
-    // Digits two at a time from the right, the integer part's length counted first.
-    int len = 1;
-    for (uint64_t p = ipart; p >= 10; p /= 10) ++len;
-    int at = len;
-    auto pair = [&](int pos, unsigned v) {
-        out[pos] = static_cast<C>(kPairs[2 * v]);
-        out[pos + 1] = static_cast<C>(kPairs[2 * v + 1]);
-    };
-    for (; ipart >= 100; ipart /= 100) pair(at -= 2, static_cast<unsigned>(ipart % 100));
-    if (ipart >= 10) pair(at -= 2, static_cast<unsigned>(ipart));
-    else out[--at] = static_cast<C>('0' + ipart);
+    const int t = (std::bit_width(ipart | 1) * 1233) >> 12;
+    const int len = t + ((ipart | 1) >= kPow10[t]);
+    WCHAR* const digits = ft.units + FixedText::kMargin;
+    int end = len;
+    // The decimals first: their store may reach left over the point and the integer digits.
     if (precision > 0) {
-        out[len++] = '.';
-        uint32_t f = static_cast<uint32_t>(frac);  // below 10^9
-        int i = precision;
-        for (; i >= 2; i -= 2, f /= 100) pair(len + i - 2, f % 100);
-        if (i == 1) out[len] = static_cast<C>('0' + f % 10);
-        len += precision;
+        end = len + 1 + precision;
+        if (precision == 9) {
+            StoreDigits(digits + len + 1, EightDigits(static_cast<uint32_t>(frac / 10)));
+            digits[len + 9] = static_cast<WCHAR>(u'0' + frac % 10);
+        } else {
+            StoreDigits(digits + end - 8, EightDigits(static_cast<uint32_t>(frac)));
+        }
+        digits[len] = u'.';
+    } else if (point) {
+        digits[len] = u'.';
+        end = len + 1;
     }
-    return len;
+    // The integer digits in blocks of eight from the right; the first block's leading zeros
+    // fall into the margin.
+    if (ipart < 100000000) {
+        StoreDigits(digits + len - 8, EightDigits(static_cast<uint32_t>(ipart)));
+    } else {
+        StoreDigits(digits + len - 8, EightDigits(static_cast<uint32_t>(ipart % 100000000)));
+        const uint64_t rest = ipart / 100000000;
+        if (rest < 100000000) {
+            StoreDigits(digits + len - 16, EightDigits(static_cast<uint32_t>(rest)));
+        } else {
+            StoreDigits(digits + len - 16, EightDigits(static_cast<uint32_t>(rest % 100000000)));
+            StoreDigits(digits + len - 24, EightDigits(static_cast<uint32_t>(rest / 100000000)));
+        }
+    }
+    ft.end = FixedText::kMargin + end;
+    return true;
 }
 
 void PutInteger(Output& out, const FieldFormat& sp, unsigned long long magnitude, bool negative, int base, bool upper,
@@ -155,35 +231,43 @@ void PutInteger(Output& out, const FieldFormat& sp, unsigned long long magnitude
     PutPadded(out, sp, prefix, body, len, sp.zero && sp.precision < 0);
 }
 
+void Output::WriteShort(const WCHAR* s, int len) {
+    if (kLimit - m_n >= len) {
+        plat::locale::CopyUnits(m_buf + m_n, s, len);
+        m_n += len;
+    } else {
+        Write(s, len);
+    }
+}
+
 void PutDouble(Output& out, const FieldFormat& sp, double v, char type) {
-    char body[512];
     const int precision = sp.precision < 0 ? 6 : (sp.precision > kMaxPrecision ? kMaxPrecision : sp.precision);
     const bool negative = std::signbit(v);
     const double mag = negative ? -v : v;
-    const bool finite = mag - mag == 0;
-    const char* prefix = negative ? "-" : sp.plus ? "+" : sp.space ? " " : "";
-    // Without a width the digits go straight into the output: no copy of freshly written bytes.
-    if (type == 'f' && finite && sp.width == 0) {
-        if (WCHAR* dst = out.Reserve(40)) {
-            int n = 0;
-            if (*prefix) dst[n++] = static_cast<WCHAR>(*prefix);
-            const int digits = FastFixed(mag, precision, dst + n);
-            if (digits >= 0) {
-                n += digits;
-                if (sp.alt && precision == 0) dst[n++] = u'.';
-                out.Commit(n);
-                return;
+    if (type == 'f') {
+        FixedText ft;
+        if (FastFixed(mag, precision, sp.alt, ft)) {
+            int start = FixedText::kMargin;
+            const char sign = negative ? '-' : sp.plus ? '+' : sp.space ? ' ' : 0;
+            if (sp.width == 0) {
+                // Without a width the sign goes in front of the digits and the text is copied once.
+                if (sign) ft.units[--start] = static_cast<WCHAR>(sign);
+                out.WriteShort(ft.units + start, ft.end - start);
+            } else {
+                const char prefix[2] = {sign, 0};
+                PutPadded(out, sp, prefix, ft.units + start, ft.end - start, sp.zero);
             }
+            return;
         }
     }
-    int len = type == 'f' && finite ? FastFixed(mag, precision, body) : -1;
-    if (len < 0) {
-        std::chars_format fmt = type == 'f' ? std::chars_format::fixed
-                              : (type == 'e' || type == 'E') ? std::chars_format::scientific
-                                                             : std::chars_format::general;
-        auto r = std::to_chars(body, body + sizeof body - 1, mag, fmt, precision);
-        len = r.ec == std::errc() ? static_cast<int>(r.ptr - body) : 0;
-    }
+    const bool finite = mag - mag == 0;
+    const char* prefix = negative ? "-" : sp.plus ? "+" : sp.space ? " " : "";
+    char body[512];
+    std::chars_format fmt = type == 'f' ? std::chars_format::fixed
+                          : (type == 'e' || type == 'E') ? std::chars_format::scientific
+                                                         : std::chars_format::general;
+    auto r = std::to_chars(body, body + sizeof body - 1, mag, fmt, precision);
+    int len = r.ec == std::errc() ? static_cast<int>(r.ptr - body) : 0;
     if (sp.alt && finite && precision == 0 && type == 'f') body[len++] = '.';
     if (type == 'E' || type == 'G')
         for (int i = 0; i < len; ++i)
@@ -224,40 +308,44 @@ int wvsprintfW(LPWSTR lpOut, LPCWSTR lpFmt, va_list ap) {
             continue;
         }
         FieldFormat sp;
-        for (++p;; ++p) {
-            if (*p == u'-') sp.left = true;
-            else if (*p == u'+') sp.plus = true;
-            else if (*p == u' ') sp.space = true;
-            else if (*p == u'0') sp.zero = true;
-            else if (*p == u'#') sp.alt = true;
-            else break;
-        }
-        if (*p == u'*') {
-            sp.width = va_arg(ap, int);
-            if (sp.width < 0) {
-                sp.left = true;
-                sp.width = -sp.width;
+        ++p;
+        // A conversion letter right after '%' (not h, l or I) has no flags, width, precision or size.
+        if (*p <= u'9' || *p == u'h' || *p == u'l' || *p == u'I') {
+            for (;; ++p) {
+                if (*p == u'-') sp.left = true;
+                else if (*p == u'+') sp.plus = true;
+                else if (*p == u' ') sp.space = true;
+                else if (*p == u'0') sp.zero = true;
+                else if (*p == u'#') sp.alt = true;
+                else break;
             }
-            ++p;
-        } else {
-            for (; *p >= u'0' && *p <= u'9'; ++p) sp.width = sp.width < 10000 ? sp.width * 10 + (*p - u'0') : sp.width;
-        }
-        if (*p == u'.') {
-            ++p;
-            sp.precision = 0;
             if (*p == u'*') {
-                sp.precision = va_arg(ap, int);
+                sp.width = va_arg(ap, int);
+                if (sp.width < 0) {
+                    sp.left = true;
+                    sp.width = -sp.width;
+                }
                 ++p;
             } else {
-                for (; *p >= u'0' && *p <= u'9'; ++p)
-                    sp.precision = sp.precision < 10000 ? sp.precision * 10 + (*p - u'0') : sp.precision;
+                for (; *p >= u'0' && *p <= u'9'; ++p) sp.width = sp.width < 10000 ? sp.width * 10 + (*p - u'0') : sp.width;
             }
+            if (*p == u'.') {
+                ++p;
+                sp.precision = 0;
+                if (*p == u'*') {
+                    sp.precision = va_arg(ap, int);
+                    ++p;
+                } else {
+                    for (; *p >= u'0' && *p <= u'9'; ++p)
+                        sp.precision = sp.precision < 10000 ? sp.precision * 10 + (*p - u'0') : sp.precision;
+                }
+            }
+            if (*p == u'h') { sp.size = -1; ++p; }
+            else if (*p == u'l') { sp.size = 1; ++p; if (*p == u'l') { sp.size = 2; ++p; } }
+            else if (p[0] == u'I' && p[1] == u'6' && p[2] == u'4') { sp.size = 2; p += 3; }
+            else if (p[0] == u'I' && p[1] == u'3' && p[2] == u'2') { sp.size = 1; p += 3; }
+            if (sp.width > WSPRINTF_MAX_UNITS) sp.width = WSPRINTF_MAX_UNITS;
         }
-        if (*p == u'h') { sp.size = -1; ++p; }
-        else if (*p == u'l') { sp.size = 1; ++p; if (*p == u'l') { sp.size = 2; ++p; } }
-        else if (p[0] == u'I' && p[1] == u'6' && p[2] == u'4') { sp.size = 2; p += 3; }
-        else if (p[0] == u'I' && p[1] == u'3' && p[2] == u'2') { sp.size = 1; p += 3; }
-        if (sp.width > WSPRINTF_MAX_UNITS) sp.width = WSPRINTF_MAX_UNITS;
 
         const WCHAR type = *p;
         switch (type) {

@@ -1,8 +1,10 @@
 // GetNumberFormatW and GetCurrencyFormatW: input checks, rounding, grouping, orders and buffers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
+#include "locale/NumberFastPath.h"
 #include "locale/winnls.h"
 
 namespace {
@@ -194,6 +196,96 @@ TEST(CurrencyFormat, DigitsAndGrouping) {
     EXPECT_EQ(Currency(u"-1234567.0005", &f), u"-$1,234,567.001");
     f.LeadingZero = 0;
     EXPECT_EQ(Currency(u"0.5", &f), u"$.500");
+}
+
+}  // namespace
+
+namespace {
+
+// The quick writer against the general one (plat::locale::UseNumberFastPath(false)) on random
+// number texts, well formed and not, and random formats, into buffers of every interesting size:
+// the results, the errors and every unit of the buffer must be the same.
+class FastPathComparison {
+public:
+    explicit FastPathComparison(uint64_t seed) : m_seed(seed) {}
+
+    uint64_t Next() { return m_seed = m_seed * 6364136223846793005ULL + 1442695040888963407ULL; }
+    int Below(int n) { return static_cast<int>((Next() >> 33) % static_cast<uint64_t>(n)); }
+
+    // Digits, often nines (carries) and zeros (leading zeros, zero results).
+    void Digits(std::u16string& s, int n) {
+        for (int i = 0; i < n; ++i) {
+            const int k = Below(10);
+            s += k < 4 ? u'9' : k < 6 ? u'0' : static_cast<char16_t>(u'0' + Below(10));
+        }
+    }
+
+    std::u16string Value() {
+        std::u16string s;
+        if (Below(3) == 0) s += u'-';
+        Digits(s, Below(8) == 0 ? 55 + Below(20) : Below(14));
+        if (Below(4) != 0) {
+            s += u'.';
+            Digits(s, Below(8) == 0 ? 40 + Below(20) : Below(12));
+        }
+        if (Below(25) == 0) s.insert(static_cast<size_t>(Below(static_cast<int>(s.size()) + 1)), 1, u"x.-+e 5"[Below(7)]);
+        return s;
+    }
+
+    const WCHAR* Separator() {
+        static WCHAR texts[][4] = {u"", u".", u",", u" ", u"'", u"--", u"abc"};
+        return texts[Below(7)];
+    }
+
+private:
+    uint64_t m_seed;
+};
+
+struct CallResult {
+    int n;
+    DWORD error;
+    std::u16string buffer;
+    bool operator==(const CallResult&) const = default;
+};
+
+template <typename Call>
+CallResult RunWith(bool fast, int cch, Call&& call) {
+    const bool was = plat::locale::UseNumberFastPath(fast);
+    WCHAR buf[160];
+    for (WCHAR& c : buf) c = u'#';
+    SetLastError(12345);
+    const int n = call(cch == 0 ? nullptr : buf, cch);
+    plat::locale::UseNumberFastPath(was);
+    return {n, GetLastError(), std::u16string(buf, buf + 160)};
+}
+
+TEST(NumberFormat, QuickWriterMatchesTheGeneralOne) {
+    FastPathComparison rnd(424242);
+    const UINT groupings[] = {0, 3, 30, 32, 320, 2, 1, 123, 9, 90, 4321};
+    for (int i = 0; i < 6000; ++i) {
+        const std::u16string value = rnd.Value();
+        const bool currency = rnd.Below(2) == 1;
+        const bool localeOwn = rnd.Below(5) == 0;
+        NUMBERFMTW nf{static_cast<UINT>(rnd.Below(11)), static_cast<UINT>(rnd.Below(2)), groupings[rnd.Below(11)],
+                      const_cast<LPWSTR>(rnd.Separator()), const_cast<LPWSTR>(rnd.Separator()),
+                      static_cast<UINT>(rnd.Below(currency ? 17 : 6))};
+        CURRENCYFMTW cf{nf.NumDigits, nf.LeadingZero, nf.Grouping, nf.lpDecimalSep, nf.lpThousandSep,
+                        nf.NegativeOrder, static_cast<UINT>(rnd.Below(5)), const_cast<LPWSTR>(rnd.Separator())};
+        auto call = [&](LPWSTR out, int cch) {
+            return currency ? GetCurrencyFormatW(LOCALE_USER_DEFAULT, 0, value.c_str(), localeOwn ? nullptr : &cf, out, cch)
+                            : GetNumberFormatW(LOCALE_USER_DEFAULT, 0, value.c_str(), localeOwn ? nullptr : &nf, out, cch);
+        };
+        const CallResult measured = RunWith(false, 0, call);
+        SCOPED_TRACE(std::string(value.begin(), value.end()) + (currency ? " currency" : " number") +
+                     " digits " + std::to_string(nf.NumDigits) + " grouping " + std::to_string(nf.Grouping) +
+                     " order " + std::to_string(nf.NegativeOrder));
+        ASSERT_EQ(RunWith(true, 0, call), measured);
+        const int needed = measured.n;
+        for (int cch : {1, needed - 1, needed, needed + 1, 160}) {
+            if (cch <= 0 || cch > 160) continue;
+            ASSERT_EQ(RunWith(true, cch, call), RunWith(false, cch, call)) << "buffer of " << cch;
+        }
+    }
 }
 
 }  // namespace

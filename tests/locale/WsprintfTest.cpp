@@ -1,8 +1,11 @@
 // wsprintfW: conversions, flags, width and precision, and the 1024-unit limit.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -122,6 +125,66 @@ TEST(Wsprintf, FixedPointOfManyValuesMatchesTheCLibrary) {
             std::snprintf(expected, sizeof expected, fmt, v);
             ASSERT_EQ(W(Widen(fmt).c_str(), v), Widen(expected)) << fmt << " of " << v;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The quick fixed-point conversion against std::to_chars for every precision it takes, over
+// random bit patterns (tiny, subnormal, large, near 2^64 and exact halves among them), and with
+// the sign flags, '#', and widths against the C library.
+TEST(Wsprintf, FixedPointOfRandomBitPatternsMatchesToChars) {
+    uint64_t seed = 987654321;
+    auto next = [&]() { return seed = seed * 6364136223846793005ULL + 1442695040888963407ULL; };
+    for (int i = 0; i < 30000; ++i) {
+        const uint64_t r = next();
+        double v;
+        switch (i % 4) {
+        case 0: {
+            // Exponents from 2^-80 to 2^66 around the ranges of the quick path.
+            const uint64_t bits = (r & ((1ull << 52) - 1)) | (static_cast<uint64_t>(1023 - 80 + (r >> 56) % 147) << 52);
+            std::memcpy(&v, &bits, sizeof v);
+            break;
+        }
+        case 1: v = static_cast<double>(r >> (r % 64)); break;  // integers of every length
+        case 2: v = static_cast<double>(r % 10000000) / 1e3 + 0.0005; break;  // near decimal halves
+        default: {
+            const uint64_t bits = r >> 12;  // subnormals and tiny values
+            std::memcpy(&v, &bits, sizeof v);
+            break;
+        }
+        }
+        if (r & 0x100) v = -v;
+        for (int precision = 0; precision <= 9; ++precision) {
+            char expected[512];
+            auto res = std::to_chars(expected, expected + sizeof expected - 1, v, std::chars_format::fixed, precision);
+            *res.ptr = 0;
+            ASSERT_EQ(W(u"%.*f", precision, v), Widen(expected)) << "precision " << precision << " of " << v;
+        }
+        for (const char* fmt : {"%f", "%+.3f", "% .2f", "%#.0f", "%14.4f", "%-14.1f", "%014.5f", "%+09.0f"}) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, fmt, v);
+            ASSERT_EQ(W(Widen(fmt).c_str(), v), Widen(expected)) << fmt << " of " << v;
+        }
+    }
+}
+
+// A text exactly as long as the buffer given for it: nothing is written past its terminator.
+TEST(Wsprintf, FixedPointWritesOnlyItsText) {
+    const struct {
+        double value;
+        const char16_t* text;
+    } cases[] = {{0.0, u"0.000000"}, {-1.5, u"-1.500000"}, {1234.56, u"1234.560000"},
+                 {123456789012.25, u"123456789012.250000"}, {-18446744073709549568.0, u"-18446744073709549568.000000"}};
+    for (const auto& c : cases) {
+        const int len = static_cast<int>(std::char_traits<char16_t>::length(c.text));
+        WCHAR buf[40];
+        for (WCHAR& u : buf) u = u'x';
+        EXPECT_EQ(wsprintfW(buf, u"%f", c.value), len);
+        EXPECT_EQ(std::u16string(buf), c.text);
+        for (int i = len + 1; i < 40; ++i) EXPECT_EQ(buf[i], u'x') << "unit " << i << " of " << len;
     }
 }
 
