@@ -234,7 +234,6 @@ __attribute__((always_inline)) inline bool SolidAreas::punch(int i, const RECT& 
 }
 
 void SolidAreas::add(const RECT& r, uint32_t px) {
-    held_ = {};  // the area holding it may be the one that gives way
     // When every place is taken the smallest area goes, unless r is smaller still.
     int at = count_;
     if (count_ == kMaxAreas) {
@@ -242,6 +241,7 @@ void SolidAreas::add(const RECT& r, uint32_t px) {
         for (int i = 1; i < count_; ++i)
             if (Pixels(areas_[i].r) < Pixels(areas_[at].r)) at = i;
         if (Pixels(areas_[at].r) >= Pixels(r)) return;
+        held_ = {};  // the area holding it may be the one that gives way
     } else {
         ++count_;
     }
