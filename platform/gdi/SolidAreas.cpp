@@ -21,12 +21,15 @@ bool Inside(const RECT& in, const RECT& out) {
     return in.left >= out.left && in.top >= out.top && in.right <= out.right && in.bottom <= out.bottom;
 }
 
+LONG Min(LONG a, LONG b) { return a < b ? a : b; }
+LONG Max(LONG a, LONG b) { return a < b ? b : a; }
+
 RECT Union(const RECT& a, const RECT& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+    return {Min(a.left, b.left), Min(a.top, b.top), Max(a.right, b.right), Max(a.bottom, b.bottom)};
 }
 
 RECT Intersection(const RECT& a, const RECT& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    return {Max(a.left, b.left), Max(a.top, b.top), Min(a.right, b.right), Min(a.bottom, b.bottom)};
 }
 
 // Worth keeping: large enough, and not a line one pixel high or wide (its pixels are seldom filled again).
@@ -167,7 +170,7 @@ bool SolidAreas::fillAreas(const Surface& s, const Region& clip, const RECT& r, 
         }
         cut(a, b);
     }
-    if (!copy || clip.rects().size() != 1) return false;
+    if (!copy || clip.rects().size() != 1 || !Worth(a)) return false;
     // Areas lie inside the surface (hole coordinates rely on it); a clip inside the surface keeps a.
     const RECT k = Intersection(a, {0, 0, width_, height_});
     if (Worth(k)) add(k, px);
