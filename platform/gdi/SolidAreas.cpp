@@ -160,10 +160,11 @@ bool SolidAreas::fillAreas(const Surface& s, const Region& clip, const RECT& r, 
     if (a.left >= a.right || a.top >= a.bottom) return false;
     const bool copy = rop2 == R2_COPYPEN && enabled_;
     if (count_ > 0 && Overlaps(a, bounds_)) {
+        // Inside the last held box the answer is its colour; a box of another colour there is painted.
+        const bool inHeld = copy && Inside(a, held_);
+        if (inHeld && heldPx_ == px) return true;
         const Box16 b = Spread(a);
-        if (copy && Inside(a, held_)) {
-            if (heldPx_ == px) return true;
-        } else if (copy && Inside(a, bounds_) && holding(a, b, &px)) {
+        if (copy && !inHeld && Inside(a, bounds_) && holding(a, b, &px)) {
             held_ = a;
             heldPx_ = px;
             return true;
