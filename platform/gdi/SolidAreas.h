@@ -6,6 +6,7 @@
 
 #include "gdi/Region.h"
 #include "gdi/surface.h"
+#include "gdi/wingdi.h"
 
 namespace plat::gdi {
 
@@ -21,6 +22,8 @@ public:
     static constexpr int kMaxDCs = 8;
     // Fills smaller than this, or one pixel high or wide, are not worth recording.
     static constexpr long kMinArea = 1024;
+    // Surfaces wider or higher than this are not kept (hole coordinates are 16-bit).
+    static constexpr int kMaxSide = 16384;
 
     static SolidAreas& get() { return instance_; }
 
@@ -28,7 +31,7 @@ public:
     bool live() const { return dcCount_ > 0; }
 
     // The DC dc on surface s keeps areas from now on; false when it cannot (switched off, another
-    // surface is being kept, too many DCs).
+    // surface is being kept, too many DCs, too large a surface).
     bool keep(HDC dc, const Surface* s);
     // dc is going away: when it kept areas, everything known is dropped.
     void release(HDC dc);
@@ -44,7 +47,11 @@ public:
     // A fill of r with pixel px in mix mode rop2 through clip (inside s): true when it would change no
     // pixel, so it can be left out. Otherwise its box is cut out of the areas and, for a plain copy
     // fill of a rectangular area, recorded as a new one.
-    bool fill(const Surface& s, const Region& clip, const RECT& r, uint32_t px, int rop2);
+    bool fill(const Surface& s, const Region& clip, const RECT& r, uint32_t px, int rop2) {
+        // Nothing known, and nothing to learn from a line or a fill that is not a plain copy.
+        if (count_ == 0 && (rop2 != R2_COPYPEN || r.right - r.left < 2 || r.bottom - r.top < 2)) return false;
+        return fillAreas(s, clip, r, px, rop2);
+    }
     // Whether every pixel of box (not empty, inside s) is known to hold one colour; gives it in *px.
     bool holds(const Surface& s, const RECT& box, uint32_t* px) const;
 
@@ -52,26 +59,46 @@ public:
     bool enable(bool on);
 
 private:
+    using Lanes16 = int16_t __attribute__((vector_size(16)));  // eight 16-bit lanes
+
+    // A box's coordinates (saturated to 16 bits) in every lane.
+    struct Box16 {
+        Lanes16 left, top, right, bottom;
+    };
+    // The holes of an area, coordinate by coordinate, in sixteen lanes; a free lane holds a rectangle
+    // that meets and contains nothing, so every test looks at all lanes at once.
     struct Area {
+        Lanes16 left[2], top[2], right[2], bottom[2];
         RECT r;
         uint32_t px;
         int holes;
         RECT holeBox;  // box of the holes
-        RECT hole[kMaxHoles];
+
+        // Whether a hole meets b / contains b.
+        bool holeMeets(const Box16& b) const;
+        bool holeContains(const Box16& b) const;
+        void clearHoles();
+        void addHole(const RECT& h);
     };
 
     // Whether the rectangles, neither of them empty, share a pixel.
     static bool Overlaps(const RECT& a, const RECT& b) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     }
-    // The first area whose pixels inside box all hold its colour, or null.
-    const Area* holding(const RECT& box) const;
+    static Box16 Spread(const RECT& box);
+    bool fillAreas(const Surface& s, const Region& clip, const RECT& r, uint32_t px, int rop2);
+    // The first area whose pixels inside box (b: its coordinates) all hold its colour (when px is
+    // given: the colour *px), or null.
+    const Area* holding(const RECT& box, const Box16& b, const uint32_t* px) const;
+    // Cuts box out of the areas; b: its coordinates.
     void cut(const RECT& box);
-    // Makes box (inside the area's rectangle) a hole of area i; true when that replaced the area by
-    // pieces.
-    bool punch(int i, const RECT& box);
+    void cut(const RECT& box, const Box16& b);
+    // Makes h (inside the area's rectangle, b its coordinates) a hole of area i; true when that
+    // replaced the area by pieces.
+    bool punch(int i, const RECT& h, const Box16& b);
     void add(const RECT& r, uint32_t px);
     void remove(int i);
+    void clear();
     void updateBounds();
 
     static SolidAreas instance_;
@@ -79,6 +106,10 @@ private:
     Area areas_[kMaxAreas];
     int count_ = 0;
     RECT bounds_{0, 0, 0, 0};  // box of every area
+    // The last box found held, with its colour, while no hole has met it and no area has come or
+    // gone since (empty: none): a box inside it is held too, by the same colour, without a search.
+    mutable RECT held_{0, 0, 0, 0};
+    mutable uint32_t heldPx_ = 0;
     HDC dcs_[kMaxDCs] = {};
     int dcCount_ = 0;
     const uint32_t* bits_ = nullptr;  // the surface being kept, and its layout

@@ -3,6 +3,9 @@
 // again, under rectangular and banded clips, through a second DC, across the release of the DC), and
 // what is known lasts exactly as long as it should (a pixel changed behind the module's back shows
 // whether a fill was left out). A span set's box, kept until the set changes, follows every change.
+// The module's answers (fill left out, box held and its colour) equal those of a plain model of the
+// same rules, kept pixel by pixel, over written sequences and random ones, and every answer is true
+// of the pixels the calls wrote.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "gdi/Region.h"
 #include "gdi/SolidAreas.h"
 #include "gdi/SpanSet.h"
 #include "gdi/surface.h"
@@ -564,6 +568,330 @@ TEST_P(SolidLifetime, FillIsLeftOutOnlyWhileTheAreaIsKnown) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolidLifetime, ::testing::ValuesIn(lifetimes()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The rules of the solid areas in their plainest form: a list of areas, each a rectangle of one colour
+// with a list of holes, every pixel looked at one by one.
+class PlainAreas {
+public:
+    using SA = plat::gdi::SolidAreas;
+
+    void reset() { areas_.clear(); }
+    bool fill(const RECT& clipBox, bool rectClip, const RECT& r, uint32_t px, int rop2) {
+        const RECT a = Cut(r, clipBox);
+        if (Empty(a)) return false;
+        const bool copy = rop2 == R2_COPYPEN;
+        if (copy) {
+            const Area* k = holding(a);
+            if (k && k->px == px) return true;
+        }
+        cut(a);
+        if (copy && rectClip) {
+            const RECT k = Cut(a, {0, 0, kSide, kSide});
+            if (Worth(k)) add(k, px);
+        }
+        return false;
+    }
+    void written(const RECT& box) {
+        if (!Empty(box)) cut(box);
+    }
+    bool holds(const RECT& box, uint32_t* px) const {
+        const Area* k = holding(box);
+        if (k) *px = k->px;
+        return k != nullptr;
+    }
+
+    static constexpr int kSide = 64;
+
+private:
+    struct Area {
+        RECT r;
+        uint32_t px;
+        std::vector<RECT> holes;
+    };
+
+    static bool Empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+    static RECT Cut(const RECT& a, const RECT& b) {
+        return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+    }
+    static bool Within(const RECT& in, const RECT& out) {
+        return in.left >= out.left && in.top >= out.top && in.right <= out.right && in.bottom <= out.bottom;
+    }
+    static long Pixels(const RECT& r) { return long(r.right - r.left) * (r.bottom - r.top); }
+    static bool Worth(const RECT& r) {
+        return r.right - r.left >= 2 && r.bottom - r.top >= 2 && Pixels(r) >= SA::kMinArea;
+    }
+    static bool InHole(const Area& k, int x, int y) {
+        for (const RECT& h : k.holes)
+            if (x >= h.left && x < h.right && y >= h.top && y < h.bottom) return true;
+        return false;
+    }
+    // The first area that contains box with none of its pixels in a hole.
+    const Area* holding(const RECT& box) const {
+        for (const Area& k : areas_) {
+            if (!Within(box, k.r)) continue;
+            bool clear = true;
+            for (int y = box.top; y < box.bottom && clear; ++y)
+                for (int x = box.left; x < box.right && clear; ++x) clear = !InHole(k, x, y);
+            if (clear) return &k;
+        }
+        return nullptr;
+    }
+    void cut(const RECT& box) {
+        for (int i = int(areas_.size()) - 1; i >= 0; --i) {
+            if (i >= int(areas_.size())) continue;
+            const RECT r = areas_[size_t(i)].r;
+            const RECT h = Cut(box, r);
+            if (Empty(h)) continue;
+            if (Within(r, box)) {
+                remove(i);
+                continue;
+            }
+            Area& k = areas_[size_t(i)];
+            bool known = false;
+            for (const RECT& o : k.holes) known = known || Within(h, o);
+            if (known) continue;
+            if (int(k.holes.size()) < SA::kMaxHoles) {
+                k.holes.push_back(h);
+                continue;
+            }
+            // The area gives way to the parts of its rectangle clear of the box of its holes and h.
+            RECT u = h;
+            for (const RECT& o : k.holes)
+                u = {std::min(u.left, o.left), std::min(u.top, o.top), std::max(u.right, o.right),
+                     std::max(u.bottom, o.bottom)};
+            const uint32_t px = k.px;
+            remove(i);
+            for (const RECT& p : {RECT{r.left, r.top, r.right, u.top}, RECT{r.left, u.bottom, r.right, r.bottom},
+                                  RECT{r.left, r.top, u.left, r.bottom}, RECT{u.right, r.top, r.right, r.bottom}})
+                if (!Empty(p) && Worth(p)) add(p, px);
+        }
+    }
+    void add(const RECT& r, uint32_t px) {
+        if (int(areas_.size()) == SA::kMaxAreas) {
+            size_t at = 0;
+            for (size_t i = 1; i < areas_.size(); ++i)
+                if (Pixels(areas_[i].r) < Pixels(areas_[at].r)) at = i;
+            if (Pixels(areas_[at].r) >= Pixels(r)) return;
+            areas_[at] = {r, px, {}};
+            return;
+        }
+        areas_.push_back({r, px, {}});
+    }
+    // The last area takes the place of the one removed.
+    void remove(int i) {
+        if (size_t(i) + 1 != areas_.size()) areas_[size_t(i)] = areas_.back();
+        areas_.pop_back();
+    }
+
+    std::vector<Area> areas_;
+};
+
+// One call on the areas of a kept surface, as the drawing calls make them.
+struct Step {
+    enum Kind { kFill, kBandedFill, kWrite, kHolds, kRelease } kind;
+    RECT box;                  // the fill's rectangle, the written box or the box asked about
+    RECT clip{0, 0, 64, 64};   // a fill's clip box
+    uint32_t px = 0;           // a fill's colour
+    int rop2 = R2_COPYPEN;
+    char want = 0;             // when set: 's' left out or held, '-' painted or not held
+};
+
+// Runs steps on the module and on the model side by side, with the pixels the calls write kept in a
+// map: every answer is the model's, a fill left out changes no pixel, a held box holds its colour.
+void RunSteps(const std::vector<Step>& steps) {
+    using plat::gdi::Region;
+    using plat::gdi::SolidAreas;
+    constexpr int N = PlainAreas::kSide;
+    SolidAreas& known = SolidAreas::get();
+    const bool was = known.enable(true);
+    std::vector<uint32_t> bits(size_t(N) * N, 0);
+    plat::gdi::Surface s{bits.data(), N, N, N};
+    std::vector<uint32_t> truth(size_t(N) * N, 0xFF000000u);  // what the calls wrote (none yet: no colour)
+    const HDC dc = reinterpret_cast<HDC>(uintptr_t(0x5A1D));
+    ASSERT_TRUE(known.keep(dc, &s));
+    PlainAreas model;
+    uint32_t noise = 0x01000000u;  // values no fill writes
+    const auto paint = [&](const RECT& r, bool value, uint32_t v) {
+        for (LONG y = std::max<LONG>(r.top, 0); y < std::min<LONG>(r.bottom, N); ++y)
+            for (LONG x = std::max<LONG>(r.left, 0); x < std::min<LONG>(r.right, N); ++x)
+                truth[size_t(y) * N + size_t(x)] = value ? v : noise++;
+    };
+    const auto allOf = [&](const RECT& r, uint32_t v) {
+        for (LONG y = r.top; y < r.bottom; ++y)
+            for (LONG x = r.left; x < r.right; ++x)
+                if (truth[size_t(y) * N + size_t(x)] != v) return false;
+        return true;
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Step& st = steps[i];
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        switch (st.kind) {
+        case Step::kFill:
+        case Step::kBandedFill: {
+            const bool banded = st.kind == Step::kBandedFill;
+            // A banded clip with the same box: two opposite corner pixels of it.
+            const Region clip = banded
+                ? Region::combine(Region({st.clip.left, st.clip.top, st.clip.left + 1, st.clip.top + 1}),
+                                  Region({st.clip.right - 1, st.clip.bottom - 1, st.clip.right, st.clip.bottom}),
+                                  RGN_OR)
+                : Region(st.clip);
+            const bool got = known.fill(s, clip, st.box, st.px, st.rop2);
+            ASSERT_EQ(got, model.fill(clip.box(), !banded, st.box, st.px, st.rop2));
+            if (st.want) {
+                EXPECT_EQ(got, st.want == 's');
+            }
+            const RECT a{std::max(st.box.left, clip.box().left), std::max(st.box.top, clip.box().top),
+                         std::min(st.box.right, clip.box().right), std::min(st.box.bottom, clip.box().bottom)};
+            if (got) {
+                EXPECT_TRUE(allOf(a, st.px));
+            } else if (banded) {
+                for (const RECT& c : clip.rects()) paint(
+                    {std::max(a.left, c.left), std::max(a.top, c.top), std::min(a.right, c.right), std::min(a.bottom, c.bottom)},
+                    st.rop2 == R2_COPYPEN, st.px);
+            } else {
+                paint(a, st.rop2 == R2_COPYPEN, st.px);
+            }
+            break;
+        }
+        case Step::kWrite:
+            known.written(s, st.box);
+            model.written(st.box);
+            paint(st.box, false, 0);
+            break;
+        case Step::kHolds: {
+            uint32_t got = 0, want = 0;
+            const bool held = known.holds(s, st.box, &got);
+            ASSERT_EQ(held, model.holds(st.box, &want));
+            if (st.want) {
+                EXPECT_EQ(held, st.want == 's');
+            }
+            if (held) {
+                EXPECT_EQ(got, want);
+                EXPECT_TRUE(allOf(st.box, got));
+            }
+            break;
+        }
+        case Step::kRelease:
+            known.release(dc);
+            model.reset();
+            ASSERT_TRUE(known.keep(dc, &s));
+            break;
+        }
+    }
+    known.release(dc);
+    known.enable(was);
+}
+
+Step Fill(RECT r, uint32_t px, char want = 0) { return {Step::kFill, r, {0, 0, 64, 64}, px, R2_COPYPEN, want}; }
+Step Write(RECT r) { return {Step::kWrite, r}; }
+Step Held(RECT r, char want) { return {Step::kHolds, r, {}, 0, 0, want}; }
+
+struct StepCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+const std::vector<StepCase>& stepCases() {
+    constexpr uint32_t W = 0xFFFFFF, R = 0xC81E28, B = 0x1428DC;
+    static const std::vector<StepCase> list = {
+        {"FillInsideKnownAreaIsLeftOut", {Fill({0, 0, 64, 40}, W, '-'), Fill({4, 4, 20, 20}, W, 's'), Held({5, 5, 9, 9}, 's')}},
+        {"OtherColourPaints", {Fill({0, 0, 64, 40}, W), Fill({4, 4, 20, 20}, R, '-'), Fill({4, 4, 20, 20}, W, '-')}},
+        {"WriteMakesHole",
+         {Fill({0, 0, 64, 40}, W), Write({10, 10, 12, 12}), Held({11, 11, 12, 12}, '-'), Held({20, 8, 40, 20}, 's'),
+          Fill({8, 8, 20, 20}, W, '-'), Fill({20, 8, 40, 20}, W, 's'), Held({12, 10, 30, 12}, '-')}},
+        {"WriteInsideHeldBoxForgetsIt",
+         {Fill({0, 0, 64, 40}, W), Held({2, 2, 30, 20}, 's'), Write({5, 5, 6, 6}), Held({4, 4, 8, 8}, '-'),
+          Fill({3, 3, 10, 10}, W, '-'), Held({20, 2, 30, 20}, 's')}},
+        {"WriteBesideHeldBoxKeepsIt",
+         {Fill({0, 0, 64, 40}, W), Held({2, 2, 30, 20}, 's'), Write({40, 30, 41, 31}), Held({4, 4, 8, 8}, 's'),
+          Fill({2, 2, 30, 20}, W, 's')}},
+        {"FillOfAreaColourOverHoleRefillsIt",
+         {Fill({0, 0, 64, 40}, W), Write({10, 10, 12, 12}), Fill({8, 8, 48, 40}, W, '-'), Fill({9, 9, 47, 39}, W, 's'),
+          Held({10, 10, 12, 12}, 's')}},
+        {"SeventeenthHoleGivesWayToParts",
+         {Fill({0, 0, 64, 64}, W), Write({20, 20, 21, 21}), Write({22, 20, 23, 21}), Write({24, 20, 25, 21}),
+          Write({26, 20, 27, 21}), Write({28, 20, 29, 21}), Write({30, 20, 31, 21}), Write({32, 20, 33, 21}),
+          Write({34, 20, 35, 21}), Write({20, 22, 21, 23}), Write({22, 22, 23, 23}), Write({24, 22, 25, 23}),
+          Write({26, 22, 27, 23}), Write({28, 22, 29, 23}), Write({30, 22, 31, 23}), Write({32, 22, 33, 23}),
+          Write({34, 22, 35, 23}), Held({0, 0, 64, 20}, 's'), Write({36, 24, 37, 25}), Held({0, 0, 64, 20}, 's'),
+          Held({21, 21, 22, 22}, '-'), Fill({0, 26, 64, 64}, W, 's'), Held({0, 0, 10, 64}, 's'), Held({30, 21, 31, 22}, '-')}},
+        {"HoleInsideAHoleIsNotCounted",
+         {Fill({0, 0, 64, 64}, W), Write({10, 10, 30, 30}), Write({12, 12, 14, 14}), Write({12, 12, 13, 13}),
+          Held({31, 0, 64, 64}, 's'), Held({10, 10, 11, 11}, '-')}},
+        {"FillCoveringAreaRemovesIt",
+         {Fill({10, 10, 50, 50}, W), Held({20, 20, 30, 30}, 's'), Fill({0, 0, 64, 64}, R, '-'), Held({20, 20, 30, 30}, 's'), Fill({20, 20, 30, 30}, R, 's'),
+          Fill({20, 20, 30, 30}, W, '-')}},
+        {"FifthAreaTakesPlaceOfSmallest",
+         {Fill({0, 0, 32, 32}, W), Fill({32, 0, 64, 32}, R), Fill({0, 32, 32, 64}, B), Fill({32, 32, 64, 64}, W),
+          Held({1, 1, 6, 6}, 's'), Fill({8, 8, 56, 40}, B, '-'), Held({1, 1, 4, 4}, '-'), Held({40, 1, 60, 6}, 's'), Fill({10, 10, 50, 38}, B, 's'),
+          Fill({40, 41, 60, 60}, W, 's'), Fill({2, 50, 30, 60}, B, 's')}},
+        {"SmallFillIsNotLearnt", {Fill({0, 0, 20, 20}, W), Fill({1, 1, 19, 19}, W, '-'), Held({2, 2, 3, 3}, '-')}},
+        {"LineIsNotLearnt", {Fill({0, 10, 64, 11}, W), Fill({0, 10, 64, 11}, W, '-')}},
+        {"ClippedFillLearnsItsClippedBox",
+         {{Step::kFill, {0, 0, 64, 64}, {8, 8, 48, 48}, W, R2_COPYPEN, '-'}, Fill({10, 10, 40, 40}, W, 's'),
+          Fill({4, 10, 40, 40}, W, '-')}},
+        {"BandedClipLearnsNothing",
+         {{Step::kBandedFill, {0, 0, 64, 64}, {0, 0, 64, 64}, W, R2_COPYPEN, '-'}, Fill({4, 4, 20, 20}, W, '-')}},
+        {"MixedModeFillWrites",
+         {Fill({0, 0, 64, 64}, W), {Step::kFill, {4, 4, 20, 20}, {0, 0, 64, 64}, W, R2_XORPEN, '-'}, Fill({4, 4, 20, 20}, W, '-'),
+          Fill({30, 30, 40, 40}, W, 's')}},
+        {"WriteFarBeyondTheSurface",
+         {Fill({0, 0, 64, 64}, W), Write({-100000, 30, 100000, 31}), Held({0, 0, 64, 30}, 's'), Held({0, 30, 1, 31}, '-'),
+          Write({40, -100000, 41, 100000}), Held({0, 0, 40, 30}, 's'), Held({40, 0, 41, 1}, '-')}},
+        {"FillFarBeyondTheSurfaceInsideClip",
+         {Fill({-100000, -100000, 100000, 100000}, W, '-'), Fill({0, 0, 64, 64}, W, 's'), Held({63, 63, 64, 64}, 's')}},
+        {"ReleaseForgetsEverything",
+         {Fill({0, 0, 64, 64}, W), Held({2, 2, 30, 20}, 's'), {Step::kRelease, {}}, Held({2, 2, 30, 20}, '-'),
+          Fill({0, 0, 64, 64}, R, '-'), Held({2, 2, 30, 20}, 's'), Fill({4, 4, 20, 20}, W, '-')}},
+    };
+    return list;
+}
+
+class SolidModel : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(SolidModel, AnswersEqualPlainModel) { RunSteps(GetParam().steps); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolidModel, ::testing::ValuesIn(stepCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Random steps in the shapes the list and the bars paint: large erases, cells, lines, text boxes,
+// writes, questions, now and then a banded clip, a mixed mode or the end of a paint.
+TEST(SolidModelRandom, AnswersEqualPlainModel) {
+    std::mt19937 rng(20261222);
+    const auto below = [&](int n) { return int(rng() % unsigned(n)); };
+    const uint32_t colours[3] = {0xFFFFFF, 0xD6D6D6, 0xC0C0C0};
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        std::vector<Step> steps;
+        for (int i = 0; i < 400; ++i) {
+            const int kind = below(100);
+            const int x = below(70) - 3, y = below(70) - 3;
+            RECT box;
+            if (kind < 8) box = {x / 4, y / 4, 64 - below(8), 64 - below(8)};  // large erase
+            else if (kind < 55) box = {x, y, x + 2 + below(40), y + 2 + below(24)};  // a cell or a box
+            else box = below(2) ? RECT{x, y, x + 1 + below(40), y + 1} : RECT{x, y, x + 1, y + 1 + below(30)};  // a line
+            if (kind < 70) {
+                Step st = Fill(box, colours[below(3)]);
+                const int c = below(10);
+                if (c == 0) st.clip = {below(20), below(20), 40 + below(25), 40 + below(25)};
+                if (c == 1) st.kind = Step::kBandedFill;
+                if (c == 2) st.rop2 = R2_NOTXORPEN;
+                steps.push_back(st);
+            } else if (kind < 84) {
+                steps.push_back(Write(box));
+            } else if (kind < 99) {
+                const RECT in{std::max<LONG>(box.left, 0), std::max<LONG>(box.top, 0), std::min<LONG>(box.right, 64),
+                              std::min<LONG>(box.bottom, 64)};
+                if (in.left < in.right && in.top < in.bottom) steps.push_back(Held(in, 0));
+            } else {
+                steps.push_back({Step::kRelease, {}});
+            }
+        }
+        RunSteps(steps);
+        if (HasFatalFailure()) return;
+    }
+}
 
 // Every change of a span set, each after the box was asked for: the kept box equals the box of its spans.
 TEST(SpanSetBounds, FollowEveryChange) {
