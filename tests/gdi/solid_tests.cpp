@@ -226,6 +226,11 @@ const std::vector<Write>& writes() {
              DeleteObject(q);
              DeleteObject(r);
          }},
+        {"GradientFill", [](Screen& s) {
+             TRIVERTEX v[2] = {{10, 10, 0xFF00, 0xFF00, 0xFF00, 0}, {40, 30, 0x2000, 0x4000, 0xC000, 0}};
+             GRADIENT_RECT r{0, 1};
+             GradientFill(s.dc, v, 2, &r, 1, GRADIENT_FILL_RECT_V);
+         }},
         {"PaintRgnXor", [](Screen& s) {
              Tools t(s.dc, nullptr, CreateSolidBrush(kRed));
              SetROP2(s.dc, R2_XORPEN);
