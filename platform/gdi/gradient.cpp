@@ -22,6 +22,9 @@ public:
         }
     }
 
+    // Whether every pixel has the first colour.
+    bool constant() const { return n_ <= 1 || (d_[0] == 0 && d_[1] == 0 && d_[2] == 0); }
+
     // Pixel i (0 <= i < n); the offset from the first colour is rounded towards zero.
     uint32_t at(int i) const {
         int v[3];
@@ -35,13 +38,21 @@ private:
 };
 
 // One rectangle, r in surface coordinates (ordered, not empty), first the colour of its left or top edge.
+// *written is the box last reported written to the solid areas; a rectangle inside it needs no report.
 void FillGradientRect(const Surface& s, const Region& clip, const RECT& r, const TRIVERTEX& first,
-                      const TRIVERTEX& last, bool vertical) {
+                      const TRIVERTEX& last, bool vertical, RECT* written) {
     const RECT& box = clip.box();
     const RECT cut{std::max(r.left, box.left), std::max(r.top, box.top), std::min(r.right, box.right),
                    std::min(r.bottom, box.bottom)};
     if (cut.left >= cut.right || cut.top >= cut.bottom) return;
-    if (SolidAreas& known = SolidAreas::get(); known.live()) known.written(s, cut);
+    if (SolidAreas& known = SolidAreas::get(); known.live()) {
+        const bool inside = cut.left >= written->left && cut.top >= written->top && cut.right <= written->right &&
+                            cut.bottom <= written->bottom;
+        if (!inside) {
+            known.written(s, cut);
+            *written = cut;
+        }
+    }
     const Blend blend(first, last, vertical ? r.bottom - r.top : r.right - r.left);
     constexpr int kChunk = 256;
     uint32_t across[kChunk];
@@ -50,9 +61,16 @@ void FillGradientRect(const Surface& s, const Region& clip, const RECT& r, const
         const int a = std::max(cut.left, c.left), b = std::min(cut.right, c.right);
         const int y0 = std::max(cut.top, c.top), y1 = std::min(cut.bottom, c.bottom);
         if (a >= b || y0 >= y1) continue;
+        uint32_t* const first = s.bits + ptrdiff_t(y0) * s.stride + a;
+        if (blend.constant()) {
+            // One colour (a single row or column, or both corners alike): a plain block.
+            FillRows(first, s.stride, b - a, y1 - y0, blend.at(0));
+            continue;
+        }
         if (vertical) {
             // One colour per row.
-            for (int y = y0; y < y1; ++y) FillRun(s.bits + ptrdiff_t(y) * s.stride + a, b - a, blend.at(y - r.top));
+            uint32_t* d = first;
+            for (int y = y0; y < y1; ++y, d += s.stride) FillRun(d, b - a, blend.at(y - r.top));
             continue;
         }
         // One colour per column: a run of columns worked out once, copied into every row.
@@ -77,6 +95,7 @@ BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex, PVOID pMesh
     if (!HasPixels(*dc)) return TRUE;
     const bool vertical = ulMode == GRADIENT_FILL_RECT_V;
     const Region& clip = dc->clip();
+    RECT written{0, 0, 0, 0};
     for (ULONG i = 0; i < nMesh; ++i) {
         const TRIVERTEX& u = pVertex[rects[i].UpperLeft];
         const TRIVERTEX& l = pVertex[rects[i].LowerRight];
@@ -84,7 +103,7 @@ BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex, PVOID pMesh
         if (r.left >= r.right || r.top >= r.bottom) continue;
         // The blend runs from the vertex on the left (or top) whichever corner it was given as.
         const bool swap = vertical ? l.y < u.y : l.x < u.x;
-        FillGradientRect(*dc->surface, clip, r, swap ? l : u, swap ? u : l, vertical);
+        FillGradientRect(*dc->surface, clip, r, swap ? l : u, swap ? u : l, vertical, &written);
     }
     return TRUE;
 }

@@ -10,6 +10,8 @@
 
 namespace plat::shell {
 
+class SolidRects;
+
 class MenuBar : public ShellWindow {
 public:
     static constexpr LPCWSTR kClassName = u"ShellMenuBar";
@@ -66,7 +68,7 @@ private:
     void InvalidatePart(int part);
     int KeyIndexOfCommand(UINT command) const;
     LRESULT ToolbarMessage(UINT msg, WPARAM wParam, LPARAM lParam);
-    void PaintSipButton(HDC dc, const RECT& rc) const;
+    void PaintSipButton(SolidRects& fills, const RECT& rc) const;
 
     HWND m_owner = nullptr;
     HWND m_topOwner = nullptr;

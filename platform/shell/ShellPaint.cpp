@@ -29,18 +29,24 @@ void FillVerticalGradient(HDC dc, const RECT& rc, COLORREF top, COLORREF bottom)
 }
 
 namespace {
-// Selects a pen and brush for one shape and puts the previous ones back afterwards.
+// Selects a pen and brush for one shape and puts the previous ones back afterwards. A 1-pixel pen and the
+// brush are the DC's own (DC_PEN, DC_BRUSH, whose colours are put back too): no objects per shape.
 template <typename Draw>
 void WithPenAndBrush(HDC dc, COLORREF face, COLORREF line, int width, Draw draw) {
-    HPEN pen = CreatePen(PS_SOLID, width, line);
-    HBRUSH brush = CreateSolidBrush(face);
+    const bool dcPen = width == 1;
+    HPEN pen = dcPen ? static_cast<HPEN>(GetStockObject(DC_PEN)) : CreatePen(PS_SOLID, width, line);
+    const COLORREF oldLine = dcPen ? SetDCPenColor(dc, line) : 0;
+    const COLORREF oldFace = SetDCBrushColor(dc, face);
     HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
     draw();
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(pen);
+    SetDCBrushColor(dc, oldFace);
+    if (dcPen)
+        SetDCPenColor(dc, oldLine);
+    else
+        DeleteObject(pen);
 }
 }  // namespace
 
