@@ -539,6 +539,13 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
 // The first column or row has the first colour, the last one the second; channel i of n is
 // c0 + (c1 - c0) * i / (n - 1) on the 8-bit values, rounded towards c0. The mix mode does not apply.
 BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex, PVOID pMesh, ULONG nMesh, ULONG ulMode);
+// Copies the w x h source rectangle at (xSrc, ySrc) of a 32-bit BI_RGB DIB to (xDest, yDest), through the
+// clip. lpvBits holds cLines scan lines from StartScan on, in the DIB's row order; the origin of a
+// bottom-up DIB is its lower-left corner, of a top-down one its upper-left corner. Pixels outside the given
+// scan lines are left alone. Returns the number of scan lines given that lie in the DIB, 0 on failure
+// (other formats among them).
+int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc, UINT StartScan,
+                             UINT cLines, const void* lpvBits, const BITMAPINFO* lpbmi, UINT ColorUse);
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y);  // CLR_INVALID outside the clip or the surface
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color);
 

@@ -1,5 +1,6 @@
 #include "shell/MenuBar.h"
 
+#include "gdi/surface.h"
 #include "shell/MenuBarResource.h"
 #include "shell/Shell.h"
 #include "shell/ShellMetrics.h"
@@ -299,31 +300,37 @@ LRESULT MenuBar::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void MenuBar::PaintSipButton(SolidRects& fills, const RECT& rc) const {
+void MenuBar::PaintSipButton(HDC dc, SolidRects& fills, const RECT& rc) {
     Shell* shell = Shell::Current();
     bool down = (m_tracked == kSipButton && m_pressed);
     bool up = shell && shell->SipUp();
     if (down) fills.Add(rc, kPressedFace);
-    // A small keyboard: a framed block with two rows of keys and a space bar.
+    fills.Flush();
+    // A small keyboard: a framed block with two rows of keys and a space bar, kept as a picture for each
+    // look it has.
     int w = ScaleX(20), h = ScaleY(13);
     int left = (rc.left + rc.right - w) / 2, top = (rc.top + rc.bottom - h) / 2;
-    COLORREF ink = down ? kPressedText : kBarText;
-    COLORREF face = down ? kPressedFace : (up ? kBarText : kKeyFace);
-    COLORREF keys = down ? kPressedText : (up ? kKeyFace : kBarText);
-    // The block's 1-pixel frame in ink around its face.
-    fills.Add(RECT{left, top, left + w, top + h}, ink);
-    fills.Add(RECT{left + 1, top + 1, left + w - 1, top + h - 1}, face);
-    int kw = ScaleX(2), kh = ScaleY(2);
-    int gapX = (w - 5 * kw) / 6;
-    for (int row = 0; row < 2; ++row) {
-        int y = top + ScaleY(2) + row * (kh + ScaleY(1));
-        for (int col = 0; col < 5; ++col) {
-            int x = left + gapX + col * (kw + gapX);
-            fills.Add(RECT{x, y, x + kw, y + kh}, keys);
+    const ShellPicture::Key key{w, h, plat::gdi::DisplayDpiX(), plat::gdi::DisplayDpiY(), down, up};
+    m_keyboard.Draw(dc, left, top, key, [&](HDC mem) {
+        COLORREF ink = down ? kPressedText : kBarText;
+        COLORREF face = down ? kPressedFace : (up ? kBarText : kKeyFace);
+        COLORREF keys = down ? kPressedText : (up ? kKeyFace : kBarText);
+        SolidRects picture(mem);
+        // The block's 1-pixel frame in ink around its face.
+        picture.Add(RECT{0, 0, w, h}, ink);
+        picture.Add(RECT{1, 1, w - 1, h - 1}, face);
+        int kw = ScaleX(2), kh = ScaleY(2);
+        int gapX = (w - 5 * kw) / 6;
+        for (int row = 0; row < 2; ++row) {
+            int y = ScaleY(2) + row * (kh + ScaleY(1));
+            for (int col = 0; col < 5; ++col) {
+                int x = gapX + col * (kw + gapX);
+                picture.Add(RECT{x, y, x + kw, y + kh}, keys);
+            }
         }
-    }
-    int sy = top + h - ScaleY(2) - kh;
-    fills.Add(RECT{left + ScaleX(5), sy, left + w - ScaleX(5), sy + kh}, keys);
+        int sy = h - ScaleY(2) - kh;
+        picture.Add(RECT{ScaleX(5), sy, w - ScaleX(5), sy + kh}, keys);
+    });
 }
 
 void MenuBar::Paint(HDC dc, const RECT& client) {
@@ -350,7 +357,7 @@ void MenuBar::Paint(HDC dc, const RECT& client) {
         int inset = ScaleY(4);
         fills.Add(RECT{sip.left, sip.top + inset, sip.left + 1, sip.bottom - inset}, kBarLine);
         fills.Add(RECT{sip.right - 1, sip.top + inset, sip.right, sip.bottom - inset}, kBarLine);
-        PaintSipButton(fills, RECT{sip.left + 1, sip.top, sip.right - 1, sip.bottom});
+        PaintSipButton(dc, fills, RECT{sip.left + 1, sip.top, sip.right - 1, sip.bottom});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ShellPicture.h"
 #include "shell/ShellWindow.h"
 #include "shell/aygshell.h"
 
@@ -68,7 +69,8 @@ private:
     void InvalidatePart(int part);
     int KeyIndexOfCommand(UINT command) const;
     LRESULT ToolbarMessage(UINT msg, WPARAM wParam, LPARAM lParam);
-    void PaintSipButton(SolidRects& fills, const RECT& rc) const;
+    // Adds the button's pressed face to fills, paints them and then the keyboard picture.
+    void PaintSipButton(HDC dc, SolidRects& fills, const RECT& rc);
 
     HWND m_owner = nullptr;
     HWND m_topOwner = nullptr;
@@ -79,6 +81,7 @@ private:
     int m_tracked = kNone;   // part the stylus went down on
     bool m_pressed = false;  // the stylus is still on that part
     int m_popupKey = kNone;  // key whose popup is open
+    ShellPicture m_keyboard;  // the input-panel button's keyboard
 };
 
 }  // namespace plat::shell

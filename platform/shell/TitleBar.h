@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "shell/ShellPicture.h"
 #include "shell/ShellWindow.h"
 
 namespace plat::shell {
@@ -36,6 +37,7 @@ private:
     bool m_ok = false;
     bool m_pressed = false;   // stylus went down on the OK button and is still on it
     bool m_tracking = false;  // stylus went down on the OK button and is not up yet
+    ShellPicture m_okPicture;
 };
 
 }  // namespace plat::shell

@@ -239,6 +239,12 @@ const std::vector<Write>& writes() {
              GRADIENT_RECT r[3] = {{0, 1}, {2, 3}, {4, 5}};
              GradientFill(s.dc, v, 6, r, 3, GRADIENT_FILL_RECT_H);
          }},
+        {"SetDIBitsToDevice", [](Screen& s) {
+             std::vector<uint32_t> bits(20 * 12, 0x00C81E28u);
+             BITMAPINFO bi{};
+             bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 20, -12, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+             SetDIBitsToDevice(s.dc, 12, 12, 20, 12, 0, 0, 0, 12, bits.data(), &bi, DIB_RGB_COLORS);
+         }},
         {"PaintRgnXor", [](Screen& s) {
              Tools t(s.dc, nullptr, CreateSolidBrush(kRed));
              SetROP2(s.dc, R2_XORPEN);
