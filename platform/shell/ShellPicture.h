@@ -12,10 +12,11 @@ namespace plat::shell {
 
 class ShellPicture {
 public:
-    // What a picture shows: its size, the display resolution and the picture's own state.
+    // What a picture shows: its width and height first, then whatever else its pixels depend on (the
+    // display resolution, the state it shows).
     using Key = std::array<int, 6>;
 
-    // Puts the w x h picture at (x, y) of dc. When key differs from that of the pixels kept, render(mem)
+    // Puts the picture at (x, y) of dc. When key differs from that of the pixels kept, render(mem)
     // first paints the picture into a memory DC whose (0, 0) is its top-left corner; it must paint every
     // pixel of the picture. No graphics object outlives the call.
     template <typename Render>
@@ -31,7 +32,7 @@ public:
     }
 
 private:
-    // A memory DC on a fresh top-down bitmap of the key's size (key[0] x key[1]); null when none can be made.
+    // A memory DC on a fresh top-down bitmap of key[0] x key[1] pixels; null when none can be made.
     HDC Begin(HDC like, const Key& key);
     // Keeps the pixels the picture was painted in and deletes the DC and its bitmap.
     void End(HDC mem);
