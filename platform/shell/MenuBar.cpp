@@ -129,6 +129,10 @@ bool MenuBar::BuildFromMenu(HINSTANCE inst, UINT id, DWORD* error) {
 RECT MenuBar::SipButtonRect() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
+    return SipButtonRect(client);
+}
+
+RECT MenuBar::SipButtonRect(const RECT& client) const {
     if (!m_sipButton) return RECT{client.right / 2, 0, client.right / 2, client.bottom};
     int w = ScaleX(36);
     int left = (client.right - w) / 2;
@@ -352,7 +356,7 @@ void MenuBar::Paint(HDC dc, const RECT& client) {
     SolidRects fills(dc);
     fills.Add(RECT{client.left, client.top, client.right, client.top + ScaleY(1)}, kBarLine);
     if (m_sipButton) {
-        RECT sip = SipButtonRect();
+        RECT sip = SipButtonRect(client);
         sip.top += ScaleY(1);
         int inset = ScaleY(4);
         fills.Add(RECT{sip.left, sip.top + inset, sip.left + 1, sip.bottom - inset}, kBarLine);

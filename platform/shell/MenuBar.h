@@ -65,6 +65,7 @@ private:
 
     RECT KeyRect(int i) const;  // client coordinates
     RECT SipButtonRect() const;
+    RECT SipButtonRect(const RECT& client) const;
     int HitTest(POINT pt) const;
     void InvalidatePart(int part);
     int KeyIndexOfCommand(UINT command) const;

@@ -30,6 +30,10 @@ void TitleBar::SetContent(HWND target, const std::u16string& title, bool okButto
 RECT TitleBar::OkButtonRect() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
+    return OkButtonRect(client);
+}
+
+RECT TitleBar::OkButtonRect(const RECT& client) const {
     int d = ScaleY(20);
     int top = (client.bottom - d) / 2;
     int right = client.right - ScaleX(4);
@@ -46,7 +50,7 @@ void TitleBar::Paint(HDC dc, const RECT& client) {
     HFONT bold = CreateShellFont(9, true);
     RECT text = client;
     text.left += ScaleX(6);
-    const RECT ok = OkButtonRect();
+    const RECT ok = OkButtonRect(client);
     if (m_ok) text.right = ok.left - ScaleX(4);
     BandText(dc, text, m_title, bold, kTitleText, DT_LEFT | DT_END_ELLIPSIS);
     DeleteObject(bold);

@@ -31,6 +31,7 @@ protected:
 
 private:
     RECT OkButtonRect() const;  // client coordinates
+    RECT OkButtonRect(const RECT& client) const;
 
     HWND m_target = nullptr;
     std::u16string m_title;
