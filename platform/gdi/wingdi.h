@@ -414,6 +414,31 @@ struct DIBSECTION {
 };
 
 // ---------------------------------------------------------------------------------------------
+// Gradients (GradientFill)
+// ---------------------------------------------------------------------------------------------
+typedef USHORT COLOR16;  // a colour channel, 0..0xFF00; the high byte is the 8-bit value
+
+struct TRIVERTEX {
+    LONG x;
+    LONG y;
+    COLOR16 Red;
+    COLOR16 Green;
+    COLOR16 Blue;
+    COLOR16 Alpha;
+};
+typedef TRIVERTEX* PTRIVERTEX;
+
+// Indices into the vertex array of two opposite corners of a rectangle.
+struct GRADIENT_RECT {
+    ULONG UpperLeft;
+    ULONG LowerRight;
+};
+
+#define GRADIENT_FILL_RECT_H 0x00000000
+#define GRADIENT_FILL_RECT_V 0x00000001
+#define GRADIENT_FILL_TRIANGLE 0x00000002
+
+// ---------------------------------------------------------------------------------------------
 // Functions: objects
 // ---------------------------------------------------------------------------------------------
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color);
@@ -509,6 +534,18 @@ BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, 
 BOOL WINAPI TransparentBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
                            int wSrc, int hSrc, UINT crTransparent);
 BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop);
+// Fills each GRADIENT_RECT of pMesh (rectangle modes; triangles are not supported and fail) with a
+// blend from the colour of its left (H) or top (V) vertex to that of the other, through the DC's clip.
+// The first column or row has the first colour, the last one the second; channel i of n is
+// c0 + (c1 - c0) * i / (n - 1) on the 8-bit values, rounded towards c0. The mix mode does not apply.
+BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex, PVOID pMesh, ULONG nMesh, ULONG ulMode);
+// Copies the w x h source rectangle at (xSrc, ySrc) of a 32-bit BI_RGB DIB to (xDest, yDest), through the
+// clip. lpvBits holds cLines scan lines from StartScan on, in the DIB's row order; the origin of a
+// bottom-up DIB is its lower-left corner, of a top-down one its upper-left corner. Pixels outside the given
+// scan lines are left alone. Returns the number of scan lines given that lie in the DIB, 0 on failure
+// (other formats among them).
+int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc, UINT StartScan,
+                             UINT cLines, const void* lpvBits, const BITMAPINFO* lpbmi, UINT ColorUse);
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y);  // CLR_INVALID outside the clip or the surface
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color);
 

@@ -1,9 +1,11 @@
 #include "shell/MenuBar.h"
 
+#include "gdi/surface.h"
 #include "shell/MenuBarResource.h"
 #include "shell/Shell.h"
 #include "shell/ShellMetrics.h"
 #include "shell/ShellPaint.h"
+#include "shell/SolidRects.h"
 #include "win/probe.h"
 
 namespace plat::shell {
@@ -127,6 +129,10 @@ bool MenuBar::BuildFromMenu(HINSTANCE inst, UINT id, DWORD* error) {
 RECT MenuBar::SipButtonRect() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
+    return SipButtonRect(client);
+}
+
+RECT MenuBar::SipButtonRect(const RECT& client) const {
     if (!m_sipButton) return RECT{client.right / 2, 0, client.right / 2, client.bottom};
     int w = ScaleX(36);
     int left = (client.right - w) / 2;
@@ -298,52 +304,64 @@ LRESULT MenuBar::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void MenuBar::PaintSipButton(HDC dc, const RECT& rc) const {
+void MenuBar::PaintSipButton(HDC dc, SolidRects& fills, const RECT& rc) {
     Shell* shell = Shell::Current();
     bool down = (m_tracked == kSipButton && m_pressed);
     bool up = shell && shell->SipUp();
-    if (down) FillSolid(dc, rc, kPressedFace);
-    // A small keyboard: a framed block with two rows of keys and a space bar.
+    if (down) fills.Add(rc, kPressedFace);
+    fills.Flush();
+    // A small keyboard: a framed block with two rows of keys and a space bar, kept as a picture for each
+    // look it has.
     int w = ScaleX(20), h = ScaleY(13);
     int left = (rc.left + rc.right - w) / 2, top = (rc.top + rc.bottom - h) / 2;
-    RECT body{left, top, left + w, top + h};
-    COLORREF ink = down ? kPressedText : kBarText;
-    COLORREF face = down ? kPressedFace : (up ? kBarText : kKeyFace);
-    COLORREF keys = down ? kPressedText : (up ? kKeyFace : kBarText);
-    OutlinedRect(dc, body, face, ink);
-    int kw = ScaleX(2), kh = ScaleY(2);
-    int gapX = (w - 5 * kw) / 6;
-    for (int row = 0; row < 2; ++row) {
-        int y = top + ScaleY(2) + row * (kh + ScaleY(1));
-        for (int col = 0; col < 5; ++col) {
-            int x = left + gapX + col * (kw + gapX);
-            FillSolid(dc, RECT{x, y, x + kw, y + kh}, keys);
+    const ShellPicture::Key key{w, h, plat::gdi::DisplayDpiX(), plat::gdi::DisplayDpiY(), down, up};
+    m_keyboard.Draw(dc, left, top, key, [&](HDC mem) {
+        COLORREF ink = down ? kPressedText : kBarText;
+        COLORREF face = down ? kPressedFace : (up ? kBarText : kKeyFace);
+        COLORREF keys = down ? kPressedText : (up ? kKeyFace : kBarText);
+        SolidRects picture(mem);
+        // The block's 1-pixel frame in ink around its face.
+        picture.Add(RECT{0, 0, w, h}, ink);
+        picture.Add(RECT{1, 1, w - 1, h - 1}, face);
+        int kw = ScaleX(2), kh = ScaleY(2);
+        int gapX = (w - 5 * kw) / 6;
+        for (int row = 0; row < 2; ++row) {
+            int y = ScaleY(2) + row * (kh + ScaleY(1));
+            for (int col = 0; col < 5; ++col) {
+                int x = gapX + col * (kw + gapX);
+                picture.Add(RECT{x, y, x + kw, y + kh}, keys);
+            }
         }
-    }
-    int sy = top + h - ScaleY(2) - kh;
-    FillSolid(dc, RECT{left + ScaleX(5), sy, left + w - ScaleX(5), sy + kh}, keys);
+        int sy = h - ScaleY(2) - kh;
+        picture.Add(RECT{ScaleX(5), sy, w - ScaleX(5), sy + kh}, keys);
+    });
 }
 
 void MenuBar::Paint(HDC dc, const RECT& client) {
     FillSolid(dc, client, m_face);
-    FillSolid(dc, RECT{client.left, client.top, client.right, client.top + ScaleY(1)}, kBarLine);
-    HFONT font = CreateShellFont(9, true);
-    for (size_t i = 0; i < m_keys.size(); ++i) {
-        const SoftKey& key = m_keys[i];
-        RECT rc = KeyRect((int)i);
-        rc.top += ScaleY(1);
-        bool down = ((int)i == m_tracked && m_pressed) || (int)i == m_popupKey;
-        if (down) FillSolid(dc, rc, kPressedFace);
-        BandText(dc, rc, key.label, font, down ? kPressedText : key.Enabled() ? kBarText : kGrayText);
+    if (!m_keys.empty()) {
+        // Key faces and labels lie below the top line, apart from the input-panel button.
+        HFONT font = CreateShellFont(9, true);
+        for (size_t i = 0; i < m_keys.size(); ++i) {
+            const SoftKey& key = m_keys[i];
+            RECT rc = KeyRect((int)i);
+            rc.top += ScaleY(1);
+            bool down = ((int)i == m_tracked && m_pressed) || (int)i == m_popupKey;
+            if (down) FillSolid(dc, rc, kPressedFace);
+            BandText(dc, rc, key.label, font, down ? kPressedText : key.Enabled() ? kBarText : kGrayText);
+        }
+        DeleteObject(font);
     }
-    DeleteObject(font);
+    // The top line, the button's separators and its keyboard: small fills, painted together.
+    SolidRects fills(dc);
+    fills.Add(RECT{client.left, client.top, client.right, client.top + ScaleY(1)}, kBarLine);
     if (m_sipButton) {
-        RECT sip = SipButtonRect();
+        RECT sip = SipButtonRect(client);
         sip.top += ScaleY(1);
         int inset = ScaleY(4);
-        FillSolid(dc, RECT{sip.left, sip.top + inset, sip.left + 1, sip.bottom - inset}, kBarLine);
-        FillSolid(dc, RECT{sip.right - 1, sip.top + inset, sip.right, sip.bottom - inset}, kBarLine);
-        PaintSipButton(dc, RECT{sip.left + 1, sip.top, sip.right - 1, sip.bottom});
+        fills.Add(RECT{sip.left, sip.top + inset, sip.left + 1, sip.bottom - inset}, kBarLine);
+        fills.Add(RECT{sip.right - 1, sip.top + inset, sip.right, sip.bottom - inset}, kBarLine);
+        PaintSipButton(dc, fills, RECT{sip.left + 1, sip.top, sip.right - 1, sip.bottom});
     }
 }
 

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "shell/ShellPicture.h"
 #include "shell/ShellWindow.h"
 #include "shell/aygshell.h"
 
 namespace plat::shell {
+
+class SolidRects;
 
 class MenuBar : public ShellWindow {
 public:
@@ -62,11 +65,13 @@ private:
 
     RECT KeyRect(int i) const;  // client coordinates
     RECT SipButtonRect() const;
+    RECT SipButtonRect(const RECT& client) const;
     int HitTest(POINT pt) const;
     void InvalidatePart(int part);
     int KeyIndexOfCommand(UINT command) const;
     LRESULT ToolbarMessage(UINT msg, WPARAM wParam, LPARAM lParam);
-    void PaintSipButton(HDC dc, const RECT& rc) const;
+    // Adds the button's pressed face to fills, paints them and then the keyboard picture.
+    void PaintSipButton(HDC dc, SolidRects& fills, const RECT& rc);
 
     HWND m_owner = nullptr;
     HWND m_topOwner = nullptr;
@@ -77,6 +82,7 @@ private:
     int m_tracked = kNone;   // part the stylus went down on
     bool m_pressed = false;  // the stylus is still on that part
     int m_popupKey = kNone;  // key whose popup is open
+    ShellPicture m_keyboard;  // the input-panel button's keyboard
 };
 
 }  // namespace plat::shell

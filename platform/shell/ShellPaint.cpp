@@ -20,33 +20,33 @@ void FillSolid(HDC dc, const RECT& rc, COLORREF color) {
 }
 
 void FillVerticalGradient(HDC dc, const RECT& rc, COLORREF top, COLORREF bottom) {
-    HBRUSH brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
-    const COLORREF old = GetDCBrushColor(dc);
-    int h = rc.bottom - rc.top;
-    for (int y = 0; y < h; ++y) {
-        auto mix = [&](int a, int b) { return h > 1 ? a + (b - a) * y / (h - 1) : a; };
-        COLORREF c = RGB(mix(GetRValue(top), GetRValue(bottom)), mix(GetGValue(top), GetGValue(bottom)),
-                         mix(GetBValue(top), GetBValue(bottom)));
-        RECT row{rc.left, rc.top + y, rc.right, rc.top + y + 1};
-        SetDCBrushColor(dc, c);
-        FillRect(dc, &row, brush);
-    }
-    SetDCBrushColor(dc, old);
+    auto vertex = [](LONG x, LONG y, COLORREF c) {
+        return TRIVERTEX{x, y, COLOR16(GetRValue(c) << 8), COLOR16(GetGValue(c) << 8), COLOR16(GetBValue(c) << 8), 0};
+    };
+    TRIVERTEX v[2] = {vertex(rc.left, rc.top, top), vertex(rc.right, rc.bottom, bottom)};
+    GRADIENT_RECT r{0, 1};
+    GradientFill(dc, v, 2, &r, 1, GRADIENT_FILL_RECT_V);
 }
 
 namespace {
-// Selects a pen and brush for one shape and puts the previous ones back afterwards.
+// Selects a pen and brush for one shape and puts the previous ones back afterwards. A 1-pixel pen and the
+// brush are the DC's own (DC_PEN, DC_BRUSH, whose colours are put back too): no objects per shape.
 template <typename Draw>
 void WithPenAndBrush(HDC dc, COLORREF face, COLORREF line, int width, Draw draw) {
-    HPEN pen = CreatePen(PS_SOLID, width, line);
-    HBRUSH brush = CreateSolidBrush(face);
+    const bool dcPen = width == 1;
+    HPEN pen = dcPen ? static_cast<HPEN>(GetStockObject(DC_PEN)) : CreatePen(PS_SOLID, width, line);
+    const COLORREF oldLine = dcPen ? SetDCPenColor(dc, line) : 0;
+    const COLORREF oldFace = SetDCBrushColor(dc, face);
     HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, brush);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(DC_BRUSH));
     draw();
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
-    DeleteObject(brush);
-    DeleteObject(pen);
+    SetDCBrushColor(dc, oldFace);
+    if (dcPen)
+        SetDCPenColor(dc, oldLine);
+    else
+        DeleteObject(pen);
 }
 }  // namespace
 

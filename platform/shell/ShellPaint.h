@@ -28,8 +28,7 @@ HFONT CreateShellFont(int points, bool bold);
 
 // Fills rc with color; the DC's brush colour (DC_BRUSH) is left as it was.
 void FillSolid(HDC dc, const RECT& rc, COLORREF color);
-// Vertical blend from top to bottom colour, one band per pixel row painted with the DC brush (whose
-// colour is left as it was): no brush object per row.
+// Vertical blend from the top colour in the first row to the bottom colour in the last (GradientFill).
 void FillVerticalGradient(HDC dc, const RECT& rc, COLORREF top, COLORREF bottom);
 // Rectangle outlined with a 1-pixel pen of `line` and filled with `face`.
 void OutlinedRect(HDC dc, const RECT& rc, COLORREF face, COLORREF line);

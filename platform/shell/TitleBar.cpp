@@ -1,5 +1,6 @@
 #include "shell/TitleBar.h"
 
+#include "gdi/surface.h"
 #include "shell/Shell.h"
 #include "shell/ShellMetrics.h"
 #include "shell/ShellPaint.h"
@@ -29,6 +30,10 @@ void TitleBar::SetContent(HWND target, const std::u16string& title, bool okButto
 RECT TitleBar::OkButtonRect() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
+    return OkButtonRect(client);
+}
+
+RECT TitleBar::OkButtonRect(const RECT& client) const {
     int d = ScaleY(20);
     int top = (client.bottom - d) / 2;
     int right = client.right - ScaleX(4);
@@ -45,16 +50,25 @@ void TitleBar::Paint(HDC dc, const RECT& client) {
     HFONT bold = CreateShellFont(9, true);
     RECT text = client;
     text.left += ScaleX(6);
-    if (m_ok) text.right = OkButtonRect().left - ScaleX(4);
+    const RECT ok = OkButtonRect(client);
+    if (m_ok) text.right = ok.left - ScaleX(4);
     BandText(dc, text, m_title, bold, kTitleText, DT_LEFT | DT_END_ELLIPSIS);
-    if (m_ok) {
-        RECT ok = OkButtonRect();
-        OutlinedEllipse(dc, ok, m_pressed ? kTitleText : kTitleTop, kTitleText, ScaleX(1));
-        HFONT small = CreateShellFont(8, true);
-        BandText(dc, ok, u"ok", small, m_pressed ? kTitleBottom : kTitleText);
-        DeleteObject(small);
-    }
     DeleteObject(bold);
+    if (!m_ok) return;
+    // The round button over the blend, kept as a picture for each look it has. The outline's pen is
+    // centred on the button's edge, so the picture reaches a pen width beyond it.
+    const int pen = ScaleX(1);
+    const RECT box{ok.left - pen, ok.top - pen, ok.right + pen, ok.bottom + pen};
+    const ShellPicture::Key key{box.right - box.left, box.bottom - box.top, plat::gdi::DisplayDpiX(),
+                                plat::gdi::DisplayDpiY(), m_pressed, client.bottom};
+    m_okPicture.Draw(dc, box.left, box.top, key, [&](HDC mem) {
+        SetViewportOrgEx(mem, -box.left, -box.top, nullptr);
+        FillVerticalGradient(mem, client, kTitleTop, kTitleBottom);
+        OutlinedEllipse(mem, ok, m_pressed ? kTitleText : kTitleTop, kTitleText, pen);
+        HFONT small = CreateShellFont(8, true);
+        BandText(mem, ok, u"ok", small, m_pressed ? kTitleBottom : kTitleText);
+        DeleteObject(small);
+    });
 }
 
 // OK button tracking:

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "shell/ShellPicture.h"
 #include "shell/ShellWindow.h"
 
 namespace plat::shell {
@@ -30,12 +31,14 @@ protected:
 
 private:
     RECT OkButtonRect() const;  // client coordinates
+    RECT OkButtonRect(const RECT& client) const;
 
     HWND m_target = nullptr;
     std::u16string m_title;
     bool m_ok = false;
     bool m_pressed = false;   // stylus went down on the OK button and is still on it
     bool m_tracking = false;  // stylus went down on the OK button and is not up yet
+    ShellPicture m_okPicture;
 };
 
 }  // namespace plat::shell

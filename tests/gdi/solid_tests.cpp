@@ -230,6 +230,25 @@ const std::vector<Write>& writes() {
              DeleteObject(q);
              DeleteObject(r);
          }},
+        {"GradientFill", [](Screen& s) {
+             TRIVERTEX v[2] = {{10, 10, 0xFF00, 0xFF00, 0xFF00, 0}, {40, 30, 0x2000, 0x4000, 0xC000, 0}};
+             GRADIENT_RECT r{0, 1};
+             GradientFill(s.dc, v, 2, &r, 1, GRADIENT_FILL_RECT_V);
+         }},
+        {"GradientFillNestedAndApart", [](Screen& s) {
+             // One rectangle apart, then one with another inside it, in the same call.
+             TRIVERTEX v[6] = {{34, 4, 0xC800, 0x1E00, 0x2800, 0}, {58, 11, 0xC800, 0x1E00, 0x2800, 0},
+                               {10, 14, 0x2000, 0x4000, 0xC000, 0}, {40, 34, 0x2000, 0x4000, 0xC000, 0},
+                               {14, 16, 0xFF00, 0xFF00, 0xFF00, 0}, {30, 24, 0xFF00, 0xFF00, 0xFF00, 0}};
+             GRADIENT_RECT r[3] = {{0, 1}, {2, 3}, {4, 5}};
+             GradientFill(s.dc, v, 6, r, 3, GRADIENT_FILL_RECT_H);
+         }},
+        {"SetDIBitsToDevice", [](Screen& s) {
+             std::vector<uint32_t> bits(20 * 12, 0x00C81E28u);
+             BITMAPINFO bi{};
+             bi.bmiHeader = {sizeof(BITMAPINFOHEADER), 20, -12, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+             SetDIBitsToDevice(s.dc, 12, 12, 20, 12, 0, 0, 0, 12, bits.data(), &bi, DIB_RGB_COLORS);
+         }},
         {"PaintRgnXor", [](Screen& s) {
              Tools t(s.dc, nullptr, CreateSolidBrush(kRed));
              SetROP2(s.dc, R2_XORPEN);
