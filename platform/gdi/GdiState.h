@@ -30,10 +30,8 @@ public:
     T* object(const void* h, UINT type) {
         return handles.get<T>(h, type);
     }
-    DeviceContext* dc(HDC h) {
-        GdiObject* o = handles.get(h);
-        return o && (o->type == OBJ_DC || o->type == OBJ_MEMDC) ? static_cast<DeviceContext*>(o) : nullptr;
-    }
+    // Either kind of DC (OBJ_DC or OBJ_MEMDC).
+    DeviceContext* dc(HDC h) { return handles.get<DeviceContext>(h, OBJ_DC); }
 
     // Fresh records from pools (see RecordPool); bitmaps come from the heap.
     PenObject* newPen() { return pens_.make(); }

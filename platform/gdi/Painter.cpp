@@ -91,7 +91,13 @@ void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
     if (clip_.rects().size() == 1) {
         // A rectangular clip is its box: one intersection, no bands to walk.
         const int a = std::max<int>(rc.left, box.left), b = std::min<int>(rc.right, box.right);
-        if (a < b) block(a, top, b, bottom, px, rop2);
+        if (a >= b) return;
+        if (rop2 == R2_COPYPEN && !(a == 0 && b == s_.width && s_.stride == s_.width)) {
+            // Nearly every fill: a block of rows in the pen's value, stored at once.
+            FillRows(row(top) + a, s_.stride, b - a, bottom - top, px);
+            return;
+        }
+        block(a, top, b, bottom, px, rop2);
         return;
     }
     bandedRect(rc, top, bottom, px, rop2);

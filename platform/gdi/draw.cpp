@@ -150,7 +150,7 @@ struct Tools {
     COLORREF brushColor = 0;
 };
 
-bool tools(HDC hdc, Tools& t) {
+inline bool tools(HDC hdc, Tools& t) {
     DeviceContext* dc = GdiState::get().dc(hdc);
     if (!dc) return false;
     // A valid DC without pixels (an empty memory DC) draws nothing but succeeds.
@@ -192,16 +192,18 @@ BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
     DeviceContext& dc = *t.dc;
     const Region& clip = dc.clip();
     if (clip.empty()) return TRUE;
-    InlineVector<POINT, 16> pts;
-    pts.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) pts.push_back({apt[i].x + dc.dx(), apt[i].y + dc.dy()});
+    const LONG dx = dc.dx(), dy = dc.dy();
     Painter p(*dc.surface, clip);
     RECT seg;
-    if (n == 2 && !closed && g_fastShapes && axisSegmentRect(*t.pen, pts[0], pts[1], &seg)) {
+    if (n == 2 && !closed && g_fastShapes &&
+        axisSegmentRect(*t.pen, {apt[0].x + dx, apt[0].y + dy}, {apt[1].x + dx, apt[1].y + dy}, &seg)) {
         // Separators, underlines and box edges: one segment is one rectangle of pixels.
         p.rect(seg, ToPixel(t.penColor), dc.state.rop2);
         return TRUE;
     }
+    InlineVector<POINT, 16> pts;
+    pts.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) pts.push_back({apt[i].x + dx, apt[i].y + dy});
     Stroke s;
     buildStroke(*t.pen, dc.state.bkMode == OPAQUE, pts.data(), n, closed, clip.box(), s);
     paintStroke(p, dc, t.penColor, s);
@@ -361,10 +363,12 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     COLORREF c;
     if (!lprc || !dc || !ResolveBrush(*dc, hbr, &c)) return FALSE;
     if (!HasPixels(*dc)) return TRUE;
-    // FillRect does not reorder an inverted rectangle: it fills nothing.
-    if (lprc->right <= lprc->left || lprc->bottom <= lprc->top) return TRUE;
+    // FillRect does not reorder an inverted rectangle: it fills nothing. An ordered one only moves.
+    const RECT& r = *lprc;
+    if (r.right <= r.left || r.bottom <= r.top) return TRUE;
+    const LONG dx = dc->dx(), dy = dc->dy();
     Painter p(*dc->surface, dc->clip());
-    p.rect(ToSurface(*dc, *lprc), ToPixel(c), R2_COPYPEN);
+    p.rect({r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}, ToPixel(c), R2_COPYPEN);
     return TRUE;
 }
 

@@ -14,8 +14,8 @@ using plat::gdi::PenObject;
 namespace {
 
 template <class H>
-H addObject(GdiObject* o) {
-    return static_cast<H>(GdiState::get().add(o));
+H addObject(GdiState& g, GdiObject* o) {
+    return static_cast<H>(g.add(o));
 }
 
 }  // namespace
@@ -25,12 +25,13 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
     if (style > PS_INSIDEFRAME) {
         return nullptr;
     }
-    PenObject* p = GdiState::get().newPen();
+    GdiState& g = GdiState::get();
+    PenObject* p = g.newPen();
     p->style = style;
     p->logWidth = cWidth;
     p->width = cWidth < 1 ? 1 : cWidth;
     p->color = color & 0x00FFFFFF;
-    return addObject<HPEN>(p);
+    return addObject<HPEN>(g, p);
 }
 
 HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) {
@@ -41,10 +42,11 @@ HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) {
 }
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
-    BrushObject* b = GdiState::get().newBrush();
+    GdiState& g = GdiState::get();
+    BrushObject* b = g.newBrush();
     b->style = BS_SOLID;
     b->color = color & 0x00FFFFFF;
-    return addObject<HBRUSH>(b);
+    return addObject<HBRUSH>(g, b);
 }
 
 HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
@@ -52,20 +54,22 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
     if (!plbrush || (plbrush->lbStyle != BS_SOLID && plbrush->lbStyle != BS_NULL)) {
         return nullptr;
     }
-    BrushObject* b = GdiState::get().newBrush();
+    GdiState& g = GdiState::get();
+    BrushObject* b = g.newBrush();
     b->style = plbrush->lbStyle;
     b->color = plbrush->lbColor & 0x00FFFFFF;
-    return addObject<HBRUSH>(b);
+    return addObject<HBRUSH>(g, b);
 }
 
 HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf) {
     if (!lplf) {
         return nullptr;
     }
-    FontObject* f = GdiState::get().newFont();
+    GdiState& g = GdiState::get();
+    FontObject* f = g.newFont();
     f->lf = *lplf;
     f->lf.lfFaceName[LF_FACESIZE - 1] = 0;
-    return addObject<HFONT>(f);
+    return addObject<HFONT>(g, f);
 }
 
 HFONT WINAPI CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
