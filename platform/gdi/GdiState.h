@@ -14,8 +14,9 @@ class FontCache;
 class GdiState {
 public:
     // The state lives for the whole process (DCs may be released by other modules' static destructors);
-    // only the font machinery is shut down at exit.
-    static GdiState& get() { return instance_ ? *instance_ : create(); }
+    // only the font machinery is shut down at exit. It is made before every other static object of the
+    // program (see GdiState.cpp), so asking for it needs no check.
+    static GdiState& get() { return *instance_; }
     ~GdiState();
 
     HandleTable handles;
@@ -66,8 +67,12 @@ public:
 
 private:
     GdiState();
-    static GdiState& create();
-    static inline GdiState* instance_ = nullptr;
+    // Its static instance makes the state (see GdiState.cpp).
+    struct Maker {
+        Maker() { instance_ = new GdiState(); }
+    };
+    static Maker maker_;
+    static GdiState* instance_;
     RecordPool<PenObject> pens_;
     RecordPool<BrushObject> brushes_;
     RecordPool<FontObject> fonts_;
