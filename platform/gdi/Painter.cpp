@@ -85,6 +85,23 @@ void Painter::mixBlock(int a, int y0, int b, int y1, uint32_t px, int rop2) {
 void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
     // A fill that would change no pixel is left out.
     if (SolidAreas& known = SolidAreas::get(); known.live() && known.fill(s_, clip_, rc, px, rop2)) return;
+    paint(rc, px, rop2);
+}
+
+void Painter::frame(const RECT& out, const RECT& in, uint32_t px, const uint32_t* inside, int rop2) {
+    if (SolidAreas& known = SolidAreas::get(); known.live()) {
+        const RECT& box = clip_.box();
+        known.written(s_, {std::max(out.left, box.left), std::max(out.top, box.top), std::min(out.right, box.right),
+                           std::min(out.bottom, box.bottom)});
+    }
+    if (inside) rect(in, *inside, rop2);
+    paint({out.left, out.top, out.right, in.top}, px, rop2);
+    paint({out.left, in.bottom, out.right, out.bottom}, px, rop2);
+    paint({out.left, in.top, in.left, in.bottom}, px, rop2);
+    paint({in.right, in.top, out.right, in.bottom}, px, rop2);
+}
+
+void Painter::paint(const RECT& rc, uint32_t px, int rop2) {
     const RECT& box = clip_.box();
     const int top = std::max<int>(rc.top, box.top), bottom = std::min<int>(rc.bottom, box.bottom);
     if (rc.left >= rc.right || top >= bottom) return;

@@ -260,11 +260,8 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
                 p.rect(out, px, rop);
                 return TRUE;
             }
-            if (t.fill) p.rect(in, ToPixel(t.brushColor), rop);
-            p.rect({out.left, out.top, out.right, in.top}, px, rop);
-            p.rect({out.left, in.bottom, out.right, out.bottom}, px, rop);
-            p.rect({out.left, in.top, in.left, in.bottom}, px, rop);
-            p.rect({in.right, in.top, out.right, in.bottom}, px, rop);
+            const uint32_t inside = ToPixel(t.brushColor);
+            p.frame(out, in, px, t.fill ? &inside : nullptr, rop);
             return TRUE;
         }
         POINT path[4] = {{box.left, box.top},
