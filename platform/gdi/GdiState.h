@@ -32,7 +32,7 @@ public:
         return handles.get<T>(h, type);
     }
     // Either kind of DC (OBJ_DC or OBJ_MEMDC).
-    DeviceContext* dc(HDC h) { return handles.get<DeviceContext>(h, OBJ_DC); }
+    DeviceContext* dc(HDC h) { return static_cast<DeviceContext*>(handles.dc(h)); }
 
     // Fresh records from pools (see RecordPool); bitmaps come from the heap.
     PenObject* newPen() { return pens_.make(); }

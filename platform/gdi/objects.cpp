@@ -9,6 +9,7 @@ using plat::gdi::BrushObject;
 using plat::gdi::FontObject;
 using plat::gdi::GdiObject;
 using plat::gdi::GdiState;
+using plat::gdi::HandleTable;
 using plat::gdi::PenObject;
 
 namespace {
@@ -102,13 +103,12 @@ HGDIOBJ WINAPI GetStockObject(int i) {
 
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     GdiState& g = GdiState::get();
-    const int slot = g.handles.indexOf(ho);
-    if (slot < 0) return FALSE;
-    GdiObject* o = g.handles.at(slot);
-    if (o->type == OBJ_DC || o->type == OBJ_MEMDC) return FALSE;
+    const HandleTable::Slot* s = g.handles.live(ho);
+    if (!s || s->tag == OBJ_DC) return FALSE;  // DCs go through DeleteDC
+    GdiObject* o = s->obj;
     if (o->stock) return TRUE;
     if (o->selected > 0) return FALSE;  // still selected into a DC: refused, the object stays valid
-    g.handles.free(slot);
+    g.handles.free(g.handles.indexOf(s));
     g.destroy(o);
     return TRUE;
 }
@@ -129,8 +129,13 @@ int WINAPI GetObjectW(HGDIOBJ h, int c, LPVOID pv) {
     };
     switch (o->type) {
     case OBJ_PEN: {
+        // The width of the selected pen is asked before many outlines: written straight out.
         auto* p = static_cast<PenObject*>(o);
-        LOGPEN lp{UINT(p->style), {p->logWidth, 0}, p->color};
+        const LOGPEN lp{UINT(p->style), {p->logWidth, 0}, p->color};
+        if (pv && c >= int(sizeof lp)) {
+            std::memcpy(pv, &lp, sizeof lp);
+            return int(sizeof lp);
+        }
         return answer(&lp, int(sizeof lp), false);
     }
     case OBJ_BRUSH: {

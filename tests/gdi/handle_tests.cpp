@@ -77,6 +77,19 @@ TEST(Handles, TableFindsOnlyLiveHandlesOfTheirKind) {
     EXPECT_EQ(t.count(OBJ_BRUSH), 2);
     EXPECT_EQ(t.count(OBJ_PEN), 0);
     EXPECT_EQ(t.count(OBJ_MEMDC), 1);
+
+    // The DC found last is remembered until its slot is freed, and only for its own handle.
+    EXPECT_EQ(t.dc(hDc), &dc);
+    EXPECT_EQ(t.dc(hDc), &dc);
+    EXPECT_EQ(t.dc(hBrush), nullptr);
+    EXPECT_EQ(t.dc(nullptr), nullptr);
+    EXPECT_EQ(t.dc(hMem), &mem);
+    ASSERT_EQ(t.take(hMem), &mem);
+    EXPECT_EQ(t.dc(hMem), nullptr);
+    void* reused = t.add(&mem);
+    EXPECT_EQ(t.dc(hMem), nullptr);
+    EXPECT_EQ(t.dc(reused), &mem);
+    EXPECT_EQ(t.dc(hDc), &dc);
 }
 
 TEST(Handles, TableGrowsAndReusesWithoutMixingHandles) {
@@ -126,6 +139,17 @@ TEST(Handles, ApiRefusesStaleAndForeignHandles) {
     EXPECT_FALSE(DeleteObject(reinterpret_cast<HGDIOBJ>(second))) << "DCs go through DeleteDC";
     EXPECT_TRUE(DeleteDC(second));
     EXPECT_FALSE(DeleteDC(second));
+
+    // A DC deleted right after use, its slot taken by the next DC: the old handle finds nothing.
+    HDC first = CreateCompatibleDC(dc);
+    EXPECT_EQ(SetTextColor(first, RGB(1, 1, 1)), RGB(0, 0, 0));
+    ASSERT_TRUE(DeleteDC(first));
+    HDC next = CreateCompatibleDC(dc);
+    EXPECT_NE(next, first);
+    EXPECT_EQ(SetTextColor(first, RGB(2, 2, 2)), CLR_INVALID);
+    EXPECT_EQ(GetTextColor(next), RGB(0, 0, 0));
+    EXPECT_EQ(GetTextColor(first), CLR_INVALID);
+    EXPECT_TRUE(DeleteDC(next));
 
     EXPECT_TRUE(FillRect(dc, &all, other));
     EXPECT_EQ(c.count(RGB(40, 50, 60)), 64);
