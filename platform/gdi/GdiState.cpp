@@ -83,6 +83,16 @@ GdiState::GdiState() {
 
 GdiState::~GdiState() = default;
 
+void GdiState::destroyOther(GdiObject* o) {
+    switch (o->type) {
+    case OBJ_FONT: fonts_.recycle(static_cast<FontObject*>(o)); return;
+    case OBJ_REGION: regions_.recycle(static_cast<RegionObject*>(o)); return;
+    case OBJ_DC:
+    case OBJ_MEMDC: dcs_.recycle(static_cast<DeviceContext*>(o)); return;
+    default: delete o;
+    }
+}
+
 FontCache& GdiState::fonts() {
     if (!fontCache_) {
         // Shut down at exit, before the statics made until now are destroyed.

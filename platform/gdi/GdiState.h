@@ -49,15 +49,13 @@ public:
     // Destroys a record taken out of the handle table, giving pooled records back to their pools.
     void destroy(GdiObject* o) {
         if (!o) return;
-        switch (o->type) {
-        case OBJ_PEN: pens_.recycle(static_cast<PenObject*>(o)); return;
-        case OBJ_BRUSH: brushes_.recycle(static_cast<BrushObject*>(o)); return;
-        case OBJ_FONT: fonts_.recycle(static_cast<FontObject*>(o)); return;
-        case OBJ_REGION: regions_.recycle(static_cast<RegionObject*>(o)); return;
-        case OBJ_DC:
-        case OBJ_MEMDC: dcs_.recycle(static_cast<DeviceContext*>(o)); return;
-        default: delete o;
-        }
+        // The per-cell pens and brushes inline; the rest (with members to release) out of line.
+        if (o->type == OBJ_PEN)
+            pens_.recycle(static_cast<PenObject*>(o));
+        else if (o->type == OBJ_BRUSH)
+            brushes_.recycle(static_cast<BrushObject*>(o));
+        else
+            destroyOther(o);
     }
 
     // Recomputes the stock fonts' heights for the display resolution.
@@ -67,6 +65,7 @@ public:
 
 private:
     GdiState();
+    [[gnu::noinline]] void destroyOther(GdiObject* o);
     // Its static instance makes the state (see GdiState.cpp).
     struct Maker {
         Maker() { instance_ = new GdiState(); }

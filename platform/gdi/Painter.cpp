@@ -82,12 +82,6 @@ void Painter::mixBlock(int a, int y0, int b, int y1, uint32_t px, int rop2) {
     for (int y = y0; y < y1; ++y) MixRun(row(y) + a, b - a, px, rop2);
 }
 
-void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
-    // A fill that would change no pixel is left out.
-    if (SolidAreas& known = SolidAreas::get(); known.live() && known.fill(s_, clip_, rc, px, rop2)) return;
-    paint(rc, px, rop2);
-}
-
 void Painter::frame(const RECT& out, const RECT& in, uint32_t px, const uint32_t* inside, int rop2) {
     if (SolidAreas& known = SolidAreas::get(); known.live()) {
         const RECT& box = clip_.box();

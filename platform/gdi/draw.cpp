@@ -88,7 +88,9 @@ void buildStroke(const PenObject& pen, bool opaque, const POINT* pts, int n, boo
                  Stroke& out) {
     int segs = closed ? n : n - 1;
     if (n < 1 || segs < 1) return;
-    std::vector<POINT> px;
+    // The pixels of one segment at a time, in a buffer kept between calls (drawing is single-threaded
+    // and never re-enters here).
+    static std::vector<POINT> px;
     if (pen.width <= 1) {
         const Pattern* pat = patternOf(pen.style);
         long pos = 0;
@@ -321,11 +323,9 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
     DeviceContext& dc = *t.dc;
     const Region& clip = dc.clip();
     if (clip.empty()) return TRUE;
-    std::vector<POINT> pts(apt, apt + cpt);
-    for (POINT& q : pts) {
-        q.x += dc.dx();
-        q.y += dc.dy();
-    }
+    InlineVector<POINT, 16> pts;
+    pts.reserve(size_t(cpt));
+    for (int i = 0; i < cpt; ++i) pts.push_back({apt[i].x + dc.dx(), apt[i].y + dc.dy()});
     Stroke s;
     if (t.pen) buildStroke(*t.pen, dc.state.bkMode == OPAQUE, pts.data(), cpt, true, clip.box(), s);
     Painter p(*dc.surface, clip);
