@@ -212,6 +212,53 @@ BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
     return TRUE;
 }
 
+// The parts of drawShape below, kept out of line so that the frame of a plain rectangle (every cell)
+// needs neither their stack nor their registers.
+
+// A shape without an outline: the filled area is one pixel smaller on the right and at the bottom.
+[[gnu::noinline]] void fillShape(Painter& p, const Tools& t, const RECT& box, int ew, int eh, bool ellipse, int rop) {
+    if (ew == 0 || eh == 0) {
+        p.rect({box.left, box.top, box.right - 1, box.bottom - 1}, ToPixel(t.brushColor), rop);
+        return;
+    }
+    std::vector<RowRange> rows;
+    ShapeRows(box.left, box.top, box.right - 1, box.bottom - 1, ew - (ellipse ? 1 : 0), eh - (ellipse ? 1 : 0),
+              rows);
+    SpanSet all;
+    ShapeAll(rows, box.top, all);
+    p.spans(all, ToPixel(t.brushColor), rop);
+}
+
+// A rectangle whose outline is the closed path along left..right-1, top..bottom-1, stroked as a path.
+[[gnu::noinline]] void strokeRect(Painter& p, const Tools& t, const Region& clip, const RECT& box, int rop) {
+    const PenObject& pen = *t.pen;
+    const DeviceContext& dc = *t.dc;
+    POINT path[4] = {
+        {box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
+    Stroke s;
+    buildStroke(pen, dc.state.bkMode == OPAQUE, path, 4, true, clip.box(), s);
+    if (box.right - box.left == 1 || box.bottom - box.top == 1) s.on.add(box.top, box.left, box.left + 1);
+    s.on.normalize();
+    s.off.subtract(s.on);
+    if (t.fill) {
+        int w = pen.width;
+        RECT in{box.left + (w - 1) / 2 + 1, box.top + (w - 1) / 2 + 1, box.right - 1 - w / 2, box.bottom - 1 - w / 2};
+        if (in.left < in.right && in.top < in.bottom) p.rect(in, ToPixel(t.brushColor), rop);
+    }
+    paintStroke(p, dc, t.penColor, s);
+}
+
+// RoundRect and Ellipse with a pen: outline and inside from the shape cache. Dashed outlines of curved
+// shapes are drawn solid.
+[[gnu::noinline]] void roundShape(Painter& p, const Tools& t, const RECT& box, int ew, int eh, int rop) {
+    static ShapeCache shapes;
+    if (!g_fastShapes) shapes = ShapeCache();  // worked out afresh
+    const ShapeCache::Shape& shape =
+        shapes.get(int(box.right - box.left), int(box.bottom - box.top), ew, eh, t.pen->width);
+    if (t.fill) p.spans(shape.inside, ToPixel(t.brushColor), rop, box.left, box.top);
+    p.spans(shape.outline, ToPixel(t.penColor), rop, box.left, box.top);
+}
+
 // Rectangle, RoundRect and Ellipse: the outline with the pen, the inside with the brush, each pixel once.
 BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellipse) {
     Tools t;
@@ -228,69 +275,36 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
     Painter p(*dc.surface, clip);
     int rop = dc.state.rop2;
     if (!t.pen) {
-        // Without an outline the filled area is one pixel smaller on the right and at the bottom.
-        if (!t.fill) return TRUE;
-        if (ew == 0 || eh == 0) {
-            p.rect({box.left, box.top, box.right - 1, box.bottom - 1}, ToPixel(t.brushColor), rop);
-            return TRUE;
-        }
-        std::vector<RowRange> rows;
-        ShapeRows(box.left, box.top, box.right - 1, box.bottom - 1, ew - (ellipse ? 1 : 0),
-                  eh - (ellipse ? 1 : 0), rows);
-        SpanSet all;
-        ShapeAll(rows, box.top, all);
-        p.spans(all, ToPixel(t.brushColor), rop);
+        if (t.fill) fillShape(p, t, box, ew, eh, ellipse, rop);
         return TRUE;
     }
+    if (ew >= 2 && eh >= 2) {
+        roundShape(p, t, box, ew, eh, rop);
+        return TRUE;
+    }
+    // Plain rectangle.
+    if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
     const PenObject& pen = *t.pen;
-    if (ew < 2 || eh < 2) {
-        // Plain rectangle: the outline is the closed path along left..right-1, top..bottom-1.
-        if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
-        const PenTip* tip = pen.width > 1 ? &PenTipFor(pen.width) : nullptr;
-        if (g_fastShapes && (tip ? tip->square : !patternOf(pen.style))) {
-            // A solid outline whose pen tip is a full square (1 to 3 pixels) is a frame: the box grown
-            // by the tip less the box shrunk by it, painted as four disjoint strips (top, bottom, then
-            // the two sides between them), the inside once with the brush. Every cell of a list
-            // erases itself this way, so it is kept cheap.
-            const int lo = tip ? tip->dy0 : 0, hi = tip ? tip->hi[0] : 0;
-            const RECT out{box.left + lo, box.top + lo, box.right + hi, box.bottom + hi};
-            const RECT in{box.left + hi + 1, box.top + hi + 1, box.right - 1 + lo, box.bottom - 1 + lo};
-            const uint32_t px = ToPixel(t.penColor);
-            // The frame and the inside make up the grown box; in the brush's colour (a cell erased
-            // with a white pen and a white brush) it is one rectangle, each pixel still mixed once.
-            if (in.left >= in.right || in.top >= in.bottom || (t.fill && t.brushColor == t.penColor)) {
-                p.rect(out, px, rop);
-                return TRUE;
-            }
-            const uint32_t inside = ToPixel(t.brushColor);
-            p.frame(out, in, px, t.fill ? &inside : nullptr, rop);
-            return TRUE;
-        }
-        POINT path[4] = {{box.left, box.top},
-                         {box.right - 1, box.top},
-                         {box.right - 1, box.bottom - 1},
-                         {box.left, box.bottom - 1}};
-        Stroke s;
-        buildStroke(pen, dc.state.bkMode == OPAQUE, path, 4, true, clip.box(), s);
-        if (box.right - box.left == 1 || box.bottom - box.top == 1) s.on.add(box.top, box.left, box.left + 1);
-        s.on.normalize();
-        s.off.subtract(s.on);
-        if (t.fill) {
-            int w = pen.width;
-            RECT in{box.left + (w - 1) / 2 + 1, box.top + (w - 1) / 2 + 1, box.right - 1 - w / 2,
-                    box.bottom - 1 - w / 2};
-            if (in.left < in.right && in.top < in.bottom) p.rect(in, ToPixel(t.brushColor), rop);
-        }
-        paintStroke(p, dc, t.penColor, s);
+    const PenTip* tip = pen.width > 1 ? &PenTipFor(pen.width) : nullptr;
+    if (!g_fastShapes || !(tip ? tip->square : !patternOf(pen.style))) {
+        strokeRect(p, t, clip, box, rop);
         return TRUE;
     }
-    // Dashed outlines of curved shapes are drawn solid.
-    static ShapeCache shapes;
-    if (!g_fastShapes) shapes = ShapeCache();  // worked out afresh
-    const ShapeCache::Shape& shape =
-        shapes.get(int(box.right - box.left), int(box.bottom - box.top), ew, eh, pen.width);
-    if (t.fill) p.spans(shape.inside, ToPixel(t.brushColor), rop, box.left, box.top);
-    p.spans(shape.outline, ToPixel(t.penColor), rop, box.left, box.top);
+    // A solid outline whose pen tip is a full square (1 to 3 pixels) is a frame: the box grown by the
+    // tip less the box shrunk by it, painted as four disjoint strips around the inside, the inside
+    // once with the brush. Every cell of a list erases itself this way, so it is kept cheap.
+    const int lo = tip ? tip->dy0 : 0, hi = tip ? tip->hi[0] : 0;
+    const RECT out{box.left + lo, box.top + lo, box.right + hi, box.bottom + hi};
+    const RECT in{box.left + hi + 1, box.top + hi + 1, box.right - 1 + lo, box.bottom - 1 + lo};
+    const uint32_t px = ToPixel(t.penColor);
+    // The frame and the inside make up the grown box; in the brush's colour (a cell erased with a
+    // white pen and a white brush) it is one rectangle, each pixel still mixed once.
+    if (in.left >= in.right || in.top >= in.bottom || (t.fill && t.brushColor == t.penColor)) {
+        p.rect(out, px, rop);
+        return TRUE;
+    }
+    const uint32_t inside = ToPixel(t.brushColor);
+    p.frame(out, in, px, t.fill ? &inside : nullptr, rop);
     return TRUE;
 }
 
