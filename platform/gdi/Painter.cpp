@@ -130,26 +130,32 @@ void Painter::bandedRect(const RECT& rc, int top, int bottom, uint32_t px, int r
 
 void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
     if (clip_.rects().size() == 1) {
-        if (SolidAreas& known = SolidAreas::get(); known.live() && known.knows(s_) && !set.empty()) {
-            const RECT b = set.bounds();
-            known.written(s_, {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
-        }
-        // A rectangular clip: each span is cut to the box, without looking up its band.
+        if (set.empty()) return;
+        const RECT sb = set.bounds();
+        const RECT moved{sb.left + dx, sb.top + dy, sb.right + dx, sb.bottom + dy};
+        if (SolidAreas& known = SolidAreas::get(); known.live()) known.written(s_, moved);
         const RECT& box = clip_.box();
         uint32_t v = 0;
         const bool store = StoredValue(rop2, px, &v);
+        auto put = [&](uint32_t* d, int n) {
+            if (store && n <= 4) {
+                // Outlines of round shapes are runs of a pixel or a few.
+                for (int i = 0; i < n; ++i) d[i] = v;
+            } else {
+                MixRun(d, n, px, rop2);
+            }
+        };
+        if (moved.left >= box.left && moved.top >= box.top && moved.right <= box.right && moved.bottom <= box.bottom) {
+            // The whole set inside the clip (a button, a mark): no span needs cutting.
+            for (const Span& s : set.spans()) put(row(s.y + dy) + s.x0 + dx, s.x1 - s.x0);
+            return;
+        }
+        // A rectangular clip: each span is cut to the box, without looking up its band.
         for (const Span& s : set.spans()) {
             const int y = s.y + dy;
             if (y < box.top || y >= box.bottom) continue;
             const int a = std::max<int>(s.x0 + dx, box.left), b = std::min<int>(s.x1 + dx, box.right);
-            if (a >= b) continue;
-            if (store && b - a <= 4) {
-                // Outlines of round shapes are runs of a pixel or a few.
-                uint32_t* d = row(y) + a;
-                for (int i = 0; i < b - a; ++i) d[i] = v;
-            } else {
-                MixRun(row(y) + a, b - a, px, rop2);
-            }
+            if (a < b) put(row(y) + a, b - a);
         }
         return;
     }
