@@ -138,11 +138,13 @@ void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
         uint32_t v = 0;
         const bool store = StoredValue(rop2, px, &v);
         auto put = [&](uint32_t* d, int n) {
-            if (store && n <= 4) {
+            if (!store) {
+                MixRun(d, n, px, rop2);
+            } else if (n <= 4) {
                 // Outlines of round shapes are runs of a pixel or a few.
                 for (int i = 0; i < n; ++i) d[i] = v;
             } else {
-                MixRun(d, n, px, rop2);
+                FillRun(d, n, v);
             }
         };
         if (moved.left >= box.left && moved.top >= box.top && moved.right <= box.right && moved.bottom <= box.bottom) {
