@@ -147,6 +147,17 @@ HDC CreateSurfaceDC(Surface* s, POINT origin, HRGN clip) {
     return h;
 }
 
+HDC CreateSurfaceDCClipped(Surface* s, POINT origin, const Region& clip) {
+    HDC h;
+    DeviceContext* dc = newDC(OBJ_DC, &h);
+    dc->surface = s;
+    dc->origin = origin;
+    dc->hasSysClip = true;
+    dc->sysClip = clip;
+    dc->clipChanged();
+    return h;
+}
+
 void SetSurfaceDCClip(HDC h, HRGN clip) {
     DeviceContext* dc = G().dc(h);
     if (!dc) return;
