@@ -89,8 +89,8 @@ void buildStroke(const PenObject& pen, bool opaque, const POINT* pts, int n, boo
     int segs = closed ? n : n - 1;
     if (n < 1 || segs < 1) return;
     // The pixels of one segment at a time, in a buffer kept between calls (drawing is single-threaded
-    // and never re-enters here).
-    static std::vector<POINT> px;
+    // and never re-enters here) and for the whole process (static destructors may still draw).
+    static std::vector<POINT>& px = *new std::vector<POINT>();
     if (pen.width <= 1) {
         const Pattern* pat = patternOf(pen.style);
         long pos = 0;
