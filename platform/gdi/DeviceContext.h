@@ -1,6 +1,7 @@
 // DeviceContext: the record behind an HDC — target surface, selections, colours, modes and clipping.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "gdi/GdiObjects.h"
@@ -40,13 +41,13 @@ public:
     bool isMemory() const { return type == OBJ_MEMDC; }
 
     // The effective clip in surface coordinates: surface bounds ∩ system clip ∩ the DC's own clip.
-    // Worked out again only after a change (or when the surface was resized).
+    // Worked out again only after a change (or when the surface was resized): it holds while the
+    // surface is the one and of the size it was worked out for.
     const Region& clip() {
-        const int w = surface ? surface->width : 0, h = surface ? surface->height : 0;
-        if (clipValid_ && clipSurface_ == surface && clipW_ == w && clipH_ == h) return clip_;
-        return updateClip(w, h);
+        if (surface && surface == clipSurface_ && SizeOf(*surface) == clipSize_) return clip_;
+        return updateClip(surface ? surface->width : 0, surface ? surface->height : 0);
     }
-    void clipChanged() { clipValid_ = false; }
+    void clipChanged() { clipSurface_ = nullptr; }
 
     // Logical to surface coordinates.
     int dx() const { return origin.x + state.viewport.x; }
@@ -62,10 +63,12 @@ public:
 private:
     const Region& updateClip(int w, int h);
 
+    // Width and height of a surface as one value.
+    static uint64_t SizeOf(const Surface& s) { return uint64_t(uint32_t(s.width)) | uint64_t(uint32_t(s.height)) << 32; }
+
     Region clip_;
-    bool clipValid_ = false;
-    Surface* clipSurface_ = nullptr;
-    int clipW_ = -1, clipH_ = -1;
+    Surface* clipSurface_ = nullptr;  // null while clip_ is not worked out
+    uint64_t clipSize_ = 0;
 };
 
 }  // namespace plat::gdi

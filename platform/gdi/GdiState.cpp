@@ -38,12 +38,10 @@ void setFace(LOGFONTW& lf, const char16_t* face) {
 
 }  // namespace
 
-GdiState& GdiState::create() {
-    // Never destroyed (see the class comment).
-    instance_ = new GdiState();
-    std::atexit([] { GdiState::get().releaseFonts(); });
-    return *instance_;
-}
+// Made before the static objects of every other file (they may create objects and DCs while they are
+// made) and never destroyed (see the class comment).
+GdiState* GdiState::instance_ = nullptr;
+GdiState::Maker GdiState::maker_ __attribute__((init_priority(101)));
 
 void GdiState::releaseFonts() {
     handles.forEach([](GdiObject& o) {
@@ -85,8 +83,23 @@ GdiState::GdiState() {
 
 GdiState::~GdiState() = default;
 
+void GdiState::destroyOther(GdiObject* o) {
+    switch (o->type) {
+    case OBJ_FONT: fonts_.recycle(static_cast<FontObject*>(o)); return;
+    case OBJ_REGION: regions_.recycle(static_cast<RegionObject*>(o)); return;
+    case OBJ_DC:
+    case OBJ_MEMDC: dcs_.recycle(static_cast<DeviceContext*>(o)); return;
+    default: delete o;
+    }
+}
+
 FontCache& GdiState::fonts() {
-    if (!fontCache_) fontCache_ = std::make_unique<FontCache>();
+    if (!fontCache_) {
+        // Shut down at exit, before the statics made until now are destroyed.
+        static const bool registered = std::atexit([] { GdiState::get().releaseFonts(); }) == 0;
+        (void)registered;
+        fontCache_ = std::make_unique<FontCache>();
+    }
     return *fontCache_;
 }
 

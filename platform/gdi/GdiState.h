@@ -14,8 +14,9 @@ class FontCache;
 class GdiState {
 public:
     // The state lives for the whole process (DCs may be released by other modules' static destructors);
-    // only the font machinery is shut down at exit.
-    static GdiState& get() { return instance_ ? *instance_ : create(); }
+    // only the font machinery is shut down at exit. It is made before every other static object of the
+    // program (see GdiState.cpp), so asking for it needs no check.
+    static GdiState& get() { return *instance_; }
     ~GdiState();
 
     HandleTable handles;
@@ -30,10 +31,8 @@ public:
     T* object(const void* h, UINT type) {
         return handles.get<T>(h, type);
     }
-    DeviceContext* dc(HDC h) {
-        GdiObject* o = handles.get(h);
-        return o && (o->type == OBJ_DC || o->type == OBJ_MEMDC) ? static_cast<DeviceContext*>(o) : nullptr;
-    }
+    // Either kind of DC (OBJ_DC or OBJ_MEMDC).
+    DeviceContext* dc(HDC h) { return static_cast<DeviceContext*>(handles.dc(h)); }
 
     // Fresh records from pools (see RecordPool); bitmaps come from the heap.
     PenObject* newPen() { return pens_.make(); }
@@ -50,15 +49,13 @@ public:
     // Destroys a record taken out of the handle table, giving pooled records back to their pools.
     void destroy(GdiObject* o) {
         if (!o) return;
-        switch (o->type) {
-        case OBJ_PEN: pens_.recycle(static_cast<PenObject*>(o)); return;
-        case OBJ_BRUSH: brushes_.recycle(static_cast<BrushObject*>(o)); return;
-        case OBJ_FONT: fonts_.recycle(static_cast<FontObject*>(o)); return;
-        case OBJ_REGION: regions_.recycle(static_cast<RegionObject*>(o)); return;
-        case OBJ_DC:
-        case OBJ_MEMDC: dcs_.recycle(static_cast<DeviceContext*>(o)); return;
-        default: delete o;
-        }
+        // The per-cell pens and brushes inline; the rest (with members to release) out of line.
+        if (o->type == OBJ_PEN)
+            pens_.recycle(static_cast<PenObject*>(o));
+        else if (o->type == OBJ_BRUSH)
+            brushes_.recycle(static_cast<BrushObject*>(o));
+        else
+            destroyOther(o);
     }
 
     // Recomputes the stock fonts' heights for the display resolution.
@@ -68,8 +65,13 @@ public:
 
 private:
     GdiState();
-    static GdiState& create();
-    static inline GdiState* instance_ = nullptr;
+    [[gnu::noinline]] void destroyOther(GdiObject* o);
+    // Its static instance makes the state (see GdiState.cpp).
+    struct Maker {
+        Maker() { instance_ = new GdiState(); }
+    };
+    static Maker maker_;
+    static GdiState* instance_;
     RecordPool<PenObject> pens_;
     RecordPool<BrushObject> brushes_;
     RecordPool<FontObject> fonts_;

@@ -82,16 +82,33 @@ void Painter::mixBlock(int a, int y0, int b, int y1, uint32_t px, int rop2) {
     for (int y = y0; y < y1; ++y) MixRun(row(y) + a, b - a, px, rop2);
 }
 
-void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
-    // A fill that would change no pixel is left out.
-    if (SolidAreas& known = SolidAreas::get(); known.live() && known.fill(s_, clip_, rc, px, rop2)) return;
+void Painter::frame(const RECT& out, const RECT& in, uint32_t px, const uint32_t* inside, int rop2) {
+    if (SolidAreas& known = SolidAreas::get(); known.live()) {
+        const RECT& box = clip_.box();
+        known.written(s_, {std::max(out.left, box.left), std::max(out.top, box.top), std::min(out.right, box.right),
+                           std::min(out.bottom, box.bottom)});
+    }
+    if (inside) rect(in, *inside, rop2);
+    paint({out.left, out.top, out.right, in.top}, px, rop2);
+    paint({out.left, in.bottom, out.right, out.bottom}, px, rop2);
+    paint({out.left, in.top, in.left, in.bottom}, px, rop2);
+    paint({in.right, in.top, out.right, in.bottom}, px, rop2);
+}
+
+void Painter::paint(const RECT& rc, uint32_t px, int rop2) {
     const RECT& box = clip_.box();
     const int top = std::max<int>(rc.top, box.top), bottom = std::min<int>(rc.bottom, box.bottom);
     if (rc.left >= rc.right || top >= bottom) return;
     if (clip_.rects().size() == 1) {
         // A rectangular clip is its box: one intersection, no bands to walk.
         const int a = std::max<int>(rc.left, box.left), b = std::min<int>(rc.right, box.right);
-        if (a < b) block(a, top, b, bottom, px, rop2);
+        if (a >= b) return;
+        if (rop2 == R2_COPYPEN && !(a == 0 && b == s_.width && s_.stride == s_.width)) {
+            // Nearly every fill: a block of rows in the pen's value, stored at once.
+            FillRows(row(top) + a, s_.stride, b - a, bottom - top, px);
+            return;
+        }
+        block(a, top, b, bottom, px, rop2);
         return;
     }
     bandedRect(rc, top, bottom, px, rop2);
@@ -113,26 +130,34 @@ void Painter::bandedRect(const RECT& rc, int top, int bottom, uint32_t px, int r
 
 void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
     if (clip_.rects().size() == 1) {
-        if (SolidAreas& known = SolidAreas::get(); known.live() && known.knows(s_) && !set.empty()) {
-            const RECT b = set.bounds();
-            known.written(s_, {b.left + dx, b.top + dy, b.right + dx, b.bottom + dy});
-        }
-        // A rectangular clip: each span is cut to the box, without looking up its band.
+        if (set.empty()) return;
+        const RECT sb = set.bounds();
+        const RECT moved{sb.left + dx, sb.top + dy, sb.right + dx, sb.bottom + dy};
+        if (SolidAreas& known = SolidAreas::get(); known.live()) known.written(s_, moved);
         const RECT& box = clip_.box();
         uint32_t v = 0;
         const bool store = StoredValue(rop2, px, &v);
+        auto put = [&](uint32_t* d, int n) {
+            if (!store) {
+                MixRun(d, n, px, rop2);
+            } else if (n <= 4) {
+                // Outlines of round shapes are runs of a pixel or a few.
+                for (int i = 0; i < n; ++i) d[i] = v;
+            } else {
+                FillRun(d, n, v);
+            }
+        };
+        if (moved.left >= box.left && moved.top >= box.top && moved.right <= box.right && moved.bottom <= box.bottom) {
+            // The whole set inside the clip (a button, a mark): no span needs cutting.
+            for (const Span& s : set.spans()) put(row(s.y + dy) + s.x0 + dx, s.x1 - s.x0);
+            return;
+        }
+        // A rectangular clip: each span is cut to the box, without looking up its band.
         for (const Span& s : set.spans()) {
             const int y = s.y + dy;
             if (y < box.top || y >= box.bottom) continue;
             const int a = std::max<int>(s.x0 + dx, box.left), b = std::min<int>(s.x1 + dx, box.right);
-            if (a >= b) continue;
-            if (store && b - a <= 4) {
-                // Outlines of round shapes are runs of a pixel or a few.
-                uint32_t* d = row(y) + a;
-                for (int i = 0; i < b - a; ++i) d[i] = v;
-            } else {
-                MixRun(row(y) + a, b - a, px, rop2);
-            }
+            if (a < b) put(row(y) + a, b - a);
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gdi/Region.h"
+#include "gdi/SolidAreas.h"
 #include "gdi/SpanSet.h"
 #include "gdi/surface.h"
 
@@ -26,7 +27,15 @@ public:
     Painter(const Surface& s, const Region& clip) : s_(s), clip_(clip) {}
 
     void span(int y, int x0, int x1, uint32_t px, int rop2);
-    void rect(const RECT& r, uint32_t px, int rop2);
+    void rect(const RECT& r, uint32_t px, int rop2) {
+        // A fill that would change no pixel is left out.
+        if (SolidAreas& known = SolidAreas::get(); known.live() && known.fill(s_, clip_, r, px, rop2)) return;
+        paint(r, px, rop2);
+    }
+    // The frame out less in (in inside out and not empty) in px and, when inside is given, in in that
+    // value, each pixel once: the known solid areas are cut once for the whole box, then the inside is
+    // filled as rect fills and the four strips around it are painted.
+    void frame(const RECT& out, const RECT& in, uint32_t px, const uint32_t* inside, int rop2);
     // The set's pixels moved by dx, dy.
     void spans(const SpanSet& set, uint32_t px, int rop2, int dx = 0, int dy = 0);
     // Blends an 8-bit coverage mask (w x h, pitch bytes per row) at (x, y) in colour px.
@@ -48,6 +57,8 @@ public:
     }
 
 private:
+    // rect without the known solid areas: the caller has cut its box out of them.
+    [[gnu::noinline]] void paint(const RECT& r, uint32_t px, int rop2);
     // Fills columns [a, b) of rows [y0, y1), already clipped; mixBlock for the modes that read the
     // destination.
     void block(int a, int y0, int b, int y1, uint32_t px, int rop2);

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "gdi/InlineVector.h"
+
 namespace plat::gdi {
 
 int LinePixels(POINT a, POINT b, std::vector<POINT>& out, const RECT* box, int* first) {
@@ -158,7 +160,7 @@ void PolygonFill(const POINT* pts, int n, int top, int bottom, SpanSet& out) {
     }
     ymin = std::max<long>(ymin, top);
     ymax = std::min<long>(ymax, bottom);
-    std::vector<long long> xs;
+    InlineVector<long long, 16> xs;  // the crossings of one row; a few for the usual polygon
     for (long y = ymin; y < ymax; ++y) {
         xs.clear();
         for (int i = 0; i < n; ++i) {

@@ -167,11 +167,6 @@ namespace {
 [[maybe_unused]] const bool g_wideFill = UseWideFill(true);
 }  // namespace
 
-void FillRun(uint32_t* d, int n, uint32_t v) {
-    if (n >= kLongRow)
-        LibraryFill(d, n, v);
-    else
-        FillRows(d, 0, n, 1, v);
-}
+void FillLongRun(uint32_t* d, int n, uint32_t v) { LibraryFill(d, n, v); }
 
 }  // namespace plat::gdi

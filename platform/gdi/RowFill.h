@@ -6,8 +6,6 @@
 
 namespace plat::gdi {
 
-// Stores v into the n pixels at d.
-void FillRun(uint32_t* d, int n, uint32_t v);
 
 // Stores v into w pixels of each of `rows` rows, the first at d, rows `stride` pixels apart. Most fills
 // are blocks of short rows (cell outlines, cell backgrounds), so a row is a few vector stores, not a
@@ -22,5 +20,16 @@ bool UseWideFill(bool wide);
 // Rows shorter than this are stored here (faster than the C library up to several kilobytes: no call,
 // and the same stores); longer runs, a whole screen among them, go through the C library.
 constexpr int kLongRow = 1024;
+
+// A run of kLongRow pixels or more, through the C library.
+void FillLongRun(uint32_t* d, int n, uint32_t v);
+
+// Stores v into the n pixels at d.
+inline void FillRun(uint32_t* d, int n, uint32_t v) {
+    if (n >= kLongRow)
+        FillLongRun(d, n, v);
+    else
+        FillRows(d, 0, n, 1, v);
+}
 
 }  // namespace plat::gdi

@@ -35,12 +35,12 @@ void releaseState(const DCState& s) {
 }
 
 // Puts the object h (record o, of the slot's type) into one selection slot of the state and returns
-// the handle it replaces.
+// the handle it replaces. The record replaced is selected in this state, so its count is at least 1.
 template <class H, class T>
 HGDIOBJ selectInto(H& handle, T*& record, HGDIOBJ h, GdiObject* o) {
     HGDIOBJ prev = handle;
     ++o->selected;
-    release(record);
+    if (record) --record->selected;
     handle = static_cast<H>(h);
     record = static_cast<T*>(o);
     return prev;
@@ -147,6 +147,17 @@ HDC CreateSurfaceDC(Surface* s, POINT origin, HRGN clip) {
     return h;
 }
 
+HDC CreateSurfaceDCClipped(Surface* s, POINT origin, const Region& clip) {
+    HDC h;
+    DeviceContext* dc = newDC(OBJ_DC, &h);
+    dc->surface = s;
+    dc->origin = origin;
+    dc->hasSysClip = true;
+    dc->sysClip = clip;
+    dc->clipChanged();
+    return h;
+}
+
 void SetSurfaceDCClip(HDC h, HRGN clip) {
     DeviceContext* dc = G().dc(h);
     if (!dc) return;
@@ -201,18 +212,11 @@ Surface* ScreenSurface() { return G().screen; }
 void SetScreenSurface(Surface* s) { G().screen = s; }
 void SetSysColorSource(SysColorSource fn) { g_sysColor = fn; }
 
-// Resolves a brush handle, or a system colour index + 1 given in its place, to a solid colour.
-// Returns false for a hollow or invalid brush.
-bool ResolveBrush(const DeviceContext& dc, HBRUSH hbr, COLORREF* color) {
+bool ResolveSysColorBrush(HBRUSH hbr, COLORREF* color) {
     uintptr_t v = reinterpret_cast<uintptr_t>(hbr) & ~uintptr_t(0x40000000);
-    if (v > 0 && v <= 64) {
-        if (!g_sysColor) return false;
-        *color = g_sysColor(int(v) - 1);
-        return true;
-    }
-    // The selected brush is the one passed most of the time: its record is at hand.
-    BrushObject* b = hbr == dc.state.brush ? dc.state.brushObj : G().object<BrushObject>(hbr, OBJ_BRUSH);
-    return b && BrushColor(dc, *b, color);
+    if (v == 0 || v > 64 || !g_sysColor) return false;
+    *color = g_sysColor(int(v) - 1);
+    return true;
 }
 
 }  // namespace plat::gdi
@@ -260,16 +264,16 @@ namespace {
 HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
     GdiState& g = G();
     DeviceContext* dc = g.dc(hdc);
-    GdiObject* o = g.handles.get(h);
-    if (!dc || !o) {
+    const HandleTable::Slot* s = g.handles.live(h);
+    if (!dc || !s) {
         return nullptr;
     }
     DCState& st = dc->state;
-    switch (o->type) {
-    case OBJ_PEN: return selectInto(st.pen, st.penObj, h, o);
-    case OBJ_BRUSH: return selectInto(st.brush, st.brushObj, h, o);
-    case OBJ_FONT: return selectInto(st.font, st.fontObj, h, o);
-    default: return selectOther(hdc, dc, h, o);
+    switch (s->tag) {
+    case OBJ_PEN: return selectInto(st.pen, st.penObj, h, s->obj);
+    case OBJ_BRUSH: return selectInto(st.brush, st.brushObj, h, s->obj);
+    case OBJ_FONT: return selectInto(st.font, st.fontObj, h, s->obj);
+    default: return selectOther(hdc, dc, h, s->obj);
     }
 }
 

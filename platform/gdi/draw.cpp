@@ -88,7 +88,9 @@ void buildStroke(const PenObject& pen, bool opaque, const POINT* pts, int n, boo
                  Stroke& out) {
     int segs = closed ? n : n - 1;
     if (n < 1 || segs < 1) return;
-    std::vector<POINT> px;
+    // The pixels of one segment at a time, in a buffer kept between calls (drawing is single-threaded
+    // and never re-enters here) and for the whole process (static destructors may still draw).
+    static std::vector<POINT>& px = *new std::vector<POINT>();
     if (pen.width <= 1) {
         const Pattern* pat = patternOf(pen.style);
         long pos = 0;
@@ -150,7 +152,7 @@ struct Tools {
     COLORREF brushColor = 0;
 };
 
-bool tools(HDC hdc, Tools& t) {
+inline bool tools(HDC hdc, Tools& t) {
     DeviceContext* dc = GdiState::get().dc(hdc);
     if (!dc) return false;
     // A valid DC without pixels (an empty memory DC) draws nothing but succeeds.
@@ -192,20 +194,69 @@ BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
     DeviceContext& dc = *t.dc;
     const Region& clip = dc.clip();
     if (clip.empty()) return TRUE;
-    InlineVector<POINT, 16> pts;
-    pts.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) pts.push_back({apt[i].x + dc.dx(), apt[i].y + dc.dy()});
+    const LONG dx = dc.dx(), dy = dc.dy();
     Painter p(*dc.surface, clip);
     RECT seg;
-    if (n == 2 && !closed && g_fastShapes && axisSegmentRect(*t.pen, pts[0], pts[1], &seg)) {
+    if (n == 2 && !closed && g_fastShapes &&
+        axisSegmentRect(*t.pen, {apt[0].x + dx, apt[0].y + dy}, {apt[1].x + dx, apt[1].y + dy}, &seg)) {
         // Separators, underlines and box edges: one segment is one rectangle of pixels.
         p.rect(seg, ToPixel(t.penColor), dc.state.rop2);
         return TRUE;
     }
+    InlineVector<POINT, 16> pts;
+    pts.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) pts.push_back({apt[i].x + dx, apt[i].y + dy});
     Stroke s;
     buildStroke(*t.pen, dc.state.bkMode == OPAQUE, pts.data(), n, closed, clip.box(), s);
     paintStroke(p, dc, t.penColor, s);
     return TRUE;
+}
+
+// The parts of drawShape below, kept out of line so that the frame of a plain rectangle (every cell)
+// needs neither their stack nor their registers.
+
+// A shape without an outline: the filled area is one pixel smaller on the right and at the bottom.
+[[gnu::noinline]] void fillShape(Painter& p, const Tools& t, const RECT& box, int ew, int eh, bool ellipse, int rop) {
+    if (ew == 0 || eh == 0) {
+        p.rect({box.left, box.top, box.right - 1, box.bottom - 1}, ToPixel(t.brushColor), rop);
+        return;
+    }
+    std::vector<RowRange> rows;
+    ShapeRows(box.left, box.top, box.right - 1, box.bottom - 1, ew - (ellipse ? 1 : 0), eh - (ellipse ? 1 : 0),
+              rows);
+    SpanSet all;
+    ShapeAll(rows, box.top, all);
+    p.spans(all, ToPixel(t.brushColor), rop);
+}
+
+// A rectangle whose outline is the closed path along left..right-1, top..bottom-1, stroked as a path.
+[[gnu::noinline]] void strokeRect(Painter& p, const Tools& t, const Region& clip, const RECT& box, int rop) {
+    const PenObject& pen = *t.pen;
+    const DeviceContext& dc = *t.dc;
+    POINT path[4] = {
+        {box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
+    Stroke s;
+    buildStroke(pen, dc.state.bkMode == OPAQUE, path, 4, true, clip.box(), s);
+    if (box.right - box.left == 1 || box.bottom - box.top == 1) s.on.add(box.top, box.left, box.left + 1);
+    s.on.normalize();
+    s.off.subtract(s.on);
+    if (t.fill) {
+        int w = pen.width;
+        RECT in{box.left + (w - 1) / 2 + 1, box.top + (w - 1) / 2 + 1, box.right - 1 - w / 2, box.bottom - 1 - w / 2};
+        if (in.left < in.right && in.top < in.bottom) p.rect(in, ToPixel(t.brushColor), rop);
+    }
+    paintStroke(p, dc, t.penColor, s);
+}
+
+// RoundRect and Ellipse with a pen: outline and inside from the shape cache. Dashed outlines of curved
+// shapes are drawn solid.
+[[gnu::noinline]] void roundShape(Painter& p, const Tools& t, const RECT& box, int ew, int eh, int rop) {
+    static ShapeCache shapes;
+    if (!g_fastShapes) shapes = ShapeCache();  // worked out afresh
+    const ShapeCache::Shape& shape =
+        shapes.get(int(box.right - box.left), int(box.bottom - box.top), ew, eh, t.pen->width);
+    if (t.fill) p.spans(shape.inside, ToPixel(t.brushColor), rop, box.left, box.top);
+    p.spans(shape.outline, ToPixel(t.penColor), rop, box.left, box.top);
 }
 
 // Rectangle, RoundRect and Ellipse: the outline with the pen, the inside with the brush, each pixel once.
@@ -224,72 +275,36 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
     Painter p(*dc.surface, clip);
     int rop = dc.state.rop2;
     if (!t.pen) {
-        // Without an outline the filled area is one pixel smaller on the right and at the bottom.
-        if (!t.fill) return TRUE;
-        if (ew == 0 || eh == 0) {
-            p.rect({box.left, box.top, box.right - 1, box.bottom - 1}, ToPixel(t.brushColor), rop);
-            return TRUE;
-        }
-        std::vector<RowRange> rows;
-        ShapeRows(box.left, box.top, box.right - 1, box.bottom - 1, ew - (ellipse ? 1 : 0),
-                  eh - (ellipse ? 1 : 0), rows);
-        SpanSet all;
-        ShapeAll(rows, box.top, all);
-        p.spans(all, ToPixel(t.brushColor), rop);
+        if (t.fill) fillShape(p, t, box, ew, eh, ellipse, rop);
         return TRUE;
     }
+    if (ew >= 2 && eh >= 2) {
+        roundShape(p, t, box, ew, eh, rop);
+        return TRUE;
+    }
+    // Plain rectangle.
+    if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
     const PenObject& pen = *t.pen;
-    if (ew < 2 || eh < 2) {
-        // Plain rectangle: the outline is the closed path along left..right-1, top..bottom-1.
-        if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
-        const PenTip* tip = pen.width > 1 ? &PenTipFor(pen.width) : nullptr;
-        if (g_fastShapes && (tip ? tip->square : !patternOf(pen.style))) {
-            // A solid outline whose pen tip is a full square (1 to 3 pixels) is a frame: the box grown
-            // by the tip less the box shrunk by it, painted as four disjoint strips (top, bottom, then
-            // the two sides between them), the inside once with the brush. Every cell of a list
-            // erases itself this way, so it is kept cheap.
-            const int lo = tip ? tip->dy0 : 0, hi = tip ? tip->hi[0] : 0;
-            const RECT out{box.left + lo, box.top + lo, box.right + hi, box.bottom + hi};
-            const RECT in{box.left + hi + 1, box.top + hi + 1, box.right - 1 + lo, box.bottom - 1 + lo};
-            const uint32_t px = ToPixel(t.penColor);
-            // The frame and the inside make up the grown box; in the brush's colour (a cell erased
-            // with a white pen and a white brush) it is one rectangle, each pixel still mixed once.
-            if (in.left >= in.right || in.top >= in.bottom || (t.fill && t.brushColor == t.penColor)) {
-                p.rect(out, px, rop);
-                return TRUE;
-            }
-            if (t.fill) p.rect(in, ToPixel(t.brushColor), rop);
-            p.rect({out.left, out.top, out.right, in.top}, px, rop);
-            p.rect({out.left, in.bottom, out.right, out.bottom}, px, rop);
-            p.rect({out.left, in.top, in.left, in.bottom}, px, rop);
-            p.rect({in.right, in.top, out.right, in.bottom}, px, rop);
-            return TRUE;
-        }
-        POINT path[4] = {{box.left, box.top},
-                         {box.right - 1, box.top},
-                         {box.right - 1, box.bottom - 1},
-                         {box.left, box.bottom - 1}};
-        Stroke s;
-        buildStroke(pen, dc.state.bkMode == OPAQUE, path, 4, true, clip.box(), s);
-        if (box.right - box.left == 1 || box.bottom - box.top == 1) s.on.add(box.top, box.left, box.left + 1);
-        s.on.normalize();
-        s.off.subtract(s.on);
-        if (t.fill) {
-            int w = pen.width;
-            RECT in{box.left + (w - 1) / 2 + 1, box.top + (w - 1) / 2 + 1, box.right - 1 - w / 2,
-                    box.bottom - 1 - w / 2};
-            if (in.left < in.right && in.top < in.bottom) p.rect(in, ToPixel(t.brushColor), rop);
-        }
-        paintStroke(p, dc, t.penColor, s);
+    const PenTip* tip = pen.width > 1 ? &PenTipFor(pen.width) : nullptr;
+    if (!g_fastShapes || !(tip ? tip->square : !patternOf(pen.style))) {
+        strokeRect(p, t, clip, box, rop);
         return TRUE;
     }
-    // Dashed outlines of curved shapes are drawn solid.
-    static ShapeCache shapes;
-    if (!g_fastShapes) shapes = ShapeCache();  // worked out afresh
-    const ShapeCache::Shape& shape =
-        shapes.get(int(box.right - box.left), int(box.bottom - box.top), ew, eh, pen.width);
-    if (t.fill) p.spans(shape.inside, ToPixel(t.brushColor), rop, box.left, box.top);
-    p.spans(shape.outline, ToPixel(t.penColor), rop, box.left, box.top);
+    // A solid outline whose pen tip is a full square (1 to 3 pixels) is a frame: the box grown by the
+    // tip less the box shrunk by it, painted as four disjoint strips around the inside, the inside
+    // once with the brush. Every cell of a list erases itself this way, so it is kept cheap.
+    const int lo = tip ? tip->dy0 : 0, hi = tip ? tip->hi[0] : 0;
+    const RECT out{box.left + lo, box.top + lo, box.right + hi, box.bottom + hi};
+    const RECT in{box.left + hi + 1, box.top + hi + 1, box.right - 1 + lo, box.bottom - 1 + lo};
+    const uint32_t px = ToPixel(t.penColor);
+    // The frame and the inside make up the grown box; in the brush's colour (a cell erased with a
+    // white pen and a white brush) it is one rectangle, each pixel still mixed once.
+    if (in.left >= in.right || in.top >= in.bottom || (t.fill && t.brushColor == t.penColor)) {
+        p.rect(out, px, rop);
+        return TRUE;
+    }
+    const uint32_t inside = ToPixel(t.brushColor);
+    p.frame(out, in, px, t.fill ? &inside : nullptr, rop);
     return TRUE;
 }
 
@@ -322,11 +337,9 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
     DeviceContext& dc = *t.dc;
     const Region& clip = dc.clip();
     if (clip.empty()) return TRUE;
-    std::vector<POINT> pts(apt, apt + cpt);
-    for (POINT& q : pts) {
-        q.x += dc.dx();
-        q.y += dc.dy();
-    }
+    InlineVector<POINT, 16> pts;
+    pts.reserve(size_t(cpt));
+    for (int i = 0; i < cpt; ++i) pts.push_back({apt[i].x + dc.dx(), apt[i].y + dc.dy()});
     Stroke s;
     if (t.pen) buildStroke(*t.pen, dc.state.bkMode == OPAQUE, pts.data(), cpt, true, clip.box(), s);
     Painter p(*dc.surface, clip);
@@ -361,10 +374,12 @@ int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
     COLORREF c;
     if (!lprc || !dc || !ResolveBrush(*dc, hbr, &c)) return FALSE;
     if (!HasPixels(*dc)) return TRUE;
-    // FillRect does not reorder an inverted rectangle: it fills nothing.
-    if (lprc->right <= lprc->left || lprc->bottom <= lprc->top) return TRUE;
+    // FillRect does not reorder an inverted rectangle: it fills nothing. An ordered one only moves.
+    const RECT& r = *lprc;
+    if (r.right <= r.left || r.bottom <= r.top) return TRUE;
+    const LONG dx = dc->dx(), dy = dc->dy();
     Painter p(*dc->surface, dc->clip());
-    p.rect(ToSurface(*dc, *lprc), ToPixel(c), R2_COPYPEN);
+    p.rect({r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}, ToPixel(c), R2_COPYPEN);
     return TRUE;
 }
 

@@ -18,9 +18,18 @@ inline COLORREF PenColor(const DeviceContext& dc, const PenObject& p) {
     return p.dcColor ? dc.state.dcPenColor : p.color;
 }
 
+// ResolveBrush for a value that is not a live brush: a system colour index + 1 (false when it is not).
+bool ResolveSysColorBrush(HBRUSH hbr, COLORREF* color);
+
 // Resolves a brush, or a system colour index + 1 given in its place, to the solid colour it paints with
-// in dc; false for a hollow or invalid brush.
-bool ResolveBrush(const DeviceContext& dc, HBRUSH hbr, COLORREF* color);
+// in dc; false for a hollow or invalid brush. No handle is ever a system colour value (those carry no
+// generation, and the generation of a stock slot never changes), so the brush is looked up first.
+inline bool ResolveBrush(const DeviceContext& dc, HBRUSH hbr, COLORREF* color) {
+    // The selected brush is the one passed most of the time: its record is at hand.
+    if (hbr == dc.state.brush) return BrushColor(dc, *dc.state.brushObj, color);
+    if (const BrushObject* b = GdiState::get().object<BrushObject>(hbr, OBJ_BRUSH)) return BrushColor(dc, *b, color);
+    return ResolveSysColorBrush(hbr, color);
+}
 
 // Whether dc has pixels to draw on (an empty memory DC has none).
 inline bool HasPixels(const DeviceContext& dc) { return dc.surface && dc.surface->bits; }

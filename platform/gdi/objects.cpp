@@ -9,13 +9,14 @@ using plat::gdi::BrushObject;
 using plat::gdi::FontObject;
 using plat::gdi::GdiObject;
 using plat::gdi::GdiState;
+using plat::gdi::HandleTable;
 using plat::gdi::PenObject;
 
 namespace {
 
 template <class H>
-H addObject(GdiObject* o) {
-    return static_cast<H>(GdiState::get().add(o));
+H addObject(GdiState& g, GdiObject* o) {
+    return static_cast<H>(g.add(o));
 }
 
 }  // namespace
@@ -25,12 +26,13 @@ HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
     if (style > PS_INSIDEFRAME) {
         return nullptr;
     }
-    PenObject* p = GdiState::get().newPen();
+    GdiState& g = GdiState::get();
+    PenObject* p = g.newPen();
     p->style = style;
     p->logWidth = cWidth;
     p->width = cWidth < 1 ? 1 : cWidth;
     p->color = color & 0x00FFFFFF;
-    return addObject<HPEN>(p);
+    return addObject<HPEN>(g, p);
 }
 
 HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) {
@@ -41,10 +43,11 @@ HPEN WINAPI CreatePenIndirect(const LOGPEN* plpen) {
 }
 
 HBRUSH WINAPI CreateSolidBrush(COLORREF color) {
-    BrushObject* b = GdiState::get().newBrush();
+    GdiState& g = GdiState::get();
+    BrushObject* b = g.newBrush();
     b->style = BS_SOLID;
     b->color = color & 0x00FFFFFF;
-    return addObject<HBRUSH>(b);
+    return addObject<HBRUSH>(g, b);
 }
 
 HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
@@ -52,20 +55,22 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
     if (!plbrush || (plbrush->lbStyle != BS_SOLID && plbrush->lbStyle != BS_NULL)) {
         return nullptr;
     }
-    BrushObject* b = GdiState::get().newBrush();
+    GdiState& g = GdiState::get();
+    BrushObject* b = g.newBrush();
     b->style = plbrush->lbStyle;
     b->color = plbrush->lbColor & 0x00FFFFFF;
-    return addObject<HBRUSH>(b);
+    return addObject<HBRUSH>(g, b);
 }
 
 HFONT WINAPI CreateFontIndirectW(const LOGFONTW* lplf) {
     if (!lplf) {
         return nullptr;
     }
-    FontObject* f = GdiState::get().newFont();
+    GdiState& g = GdiState::get();
+    FontObject* f = g.newFont();
     f->lf = *lplf;
     f->lf.lfFaceName[LF_FACESIZE - 1] = 0;
-    return addObject<HFONT>(f);
+    return addObject<HFONT>(g, f);
 }
 
 HFONT WINAPI CreateFontW(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
@@ -98,13 +103,12 @@ HGDIOBJ WINAPI GetStockObject(int i) {
 
 BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     GdiState& g = GdiState::get();
-    const int slot = g.handles.indexOf(ho);
-    if (slot < 0) return FALSE;
-    GdiObject* o = g.handles.at(slot);
-    if (o->type == OBJ_DC || o->type == OBJ_MEMDC) return FALSE;
+    const HandleTable::Slot* s = g.handles.live(ho);
+    if (!s || s->tag == OBJ_DC) return FALSE;  // DCs go through DeleteDC
+    GdiObject* o = s->obj;
     if (o->stock) return TRUE;
     if (o->selected > 0) return FALSE;  // still selected into a DC: refused, the object stays valid
-    g.handles.free(slot);
+    g.handles.free(g.handles.indexOf(s));
     g.destroy(o);
     return TRUE;
 }
@@ -125,8 +129,13 @@ int WINAPI GetObjectW(HGDIOBJ h, int c, LPVOID pv) {
     };
     switch (o->type) {
     case OBJ_PEN: {
+        // The width of the selected pen is asked before many outlines: written straight out.
         auto* p = static_cast<PenObject*>(o);
-        LOGPEN lp{UINT(p->style), {p->logWidth, 0}, p->color};
+        const LOGPEN lp{UINT(p->style), {p->logWidth, 0}, p->color};
+        if (pv && c >= int(sizeof lp)) {
+            std::memcpy(pv, &lp, sizeof lp);
+            return int(sizeof lp);
+        }
         return answer(&lp, int(sizeof lp), false);
     }
     case OBJ_BRUSH: {

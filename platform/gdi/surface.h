@@ -8,6 +8,8 @@
 
 namespace plat::gdi {
 
+class Region;
+
 // A 32-bit framebuffer, pixels 0x00RRGGBB. stride is in pixels (may be negative for bottom-up storage).
 struct Surface {
     uint32_t* bits;
@@ -19,6 +21,8 @@ struct Surface {
 // A device DC drawing into s. Logical (0,0) maps to origin on the surface; clip is in surface coordinates
 // and is copied (null: the whole surface). The DC starts with the platform's defaults.
 HDC CreateSurfaceDC(Surface* s, POINT origin, HRGN clip);
+// The same with the clip given as the region itself (copied), without a region object.
+HDC CreateSurfaceDCClipped(Surface* s, POINT origin, const Region& clip);
 // Replaces the system clip (visible region ∩ update region), in surface coordinates; null means all.
 void SetSurfaceDCClip(HDC dc, HRGN clip);
 // Moves the DC's logical origin on its surface (e.g. a window that moved while its DC is held).

@@ -78,9 +78,8 @@ HDC MakeDc(Window* w, bool wholeWindow, const Region& clipScreen, bool clipAll) 
     } else {
         origin = ClientOrigin(w);
     }
-    HRGN h = clipAll ? nullptr : MakeHrgn(clipScreen);
-    HDC dc = plat::gdi::CreateSurfaceDC(&S().screen, origin, h);
-    if (h) DeleteObject(h);
+    HDC dc = clipAll ? plat::gdi::CreateSurfaceDC(&S().screen, origin, nullptr)
+                     : plat::gdi::CreateSurfaceDCClipped(&S().screen, origin, clipScreen);
     MarkDirty(clipAll ? ScreenRect() : clipScreen.box());
     if (dc && std::find(Dcs().begin(), Dcs().end(), dc) == Dcs().end()) Dcs().push_back(dc);
     return dc;

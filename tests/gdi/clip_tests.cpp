@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Canvas.h"
+#include "gdi/GdiState.h"
 
 using gditest::Canvas;
 
@@ -109,7 +110,8 @@ HRGN complexClip(int dx, int dy) {
     return a;
 }
 
-enum class ClipKind { Own, System };
+// The DC's own clip, the system clip set from a region object, or a DC made with the region itself.
+enum class ClipKind { Own, System, SystemRegion };
 
 void compareClipped(ClipKind kind) {
     for (const Primitive& p : primitives()) {
@@ -119,11 +121,19 @@ void compareClipped(ClipKind kind) {
         std::vector<uint32_t> before = clipped.pixels();
         p.draw(full.dc());
         HRGN clip = complexClip(0, 0);
-        if (kind == ClipKind::Own)
-            SelectClipRgn(clipped.dc(), clip);
-        else
-            plat::gdi::SetSurfaceDCClip(clipped.dc(), clip);
-        p.draw(clipped.dc());
+        if (kind == ClipKind::SystemRegion) {
+            const auto* r = plat::gdi::GdiState::get().object<plat::gdi::RegionObject>(clip, OBJ_REGION);
+            ASSERT_NE(r, nullptr);
+            HDC dc = plat::gdi::CreateSurfaceDCClipped(&clipped.surface(), POINT{0, 0}, r->rgn);
+            p.draw(dc);
+            plat::gdi::DeleteSurfaceDC(dc);
+        } else {
+            if (kind == ClipKind::Own)
+                SelectClipRgn(clipped.dc(), clip);
+            else
+                plat::gdi::SetSurfaceDCClip(clipped.dc(), clip);
+            p.draw(clipped.dc());
+        }
         int diffs = 0;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 60; ++x) {
@@ -146,6 +156,7 @@ void compareClipped(ClipKind kind) {
 
 TEST(Clip, OwnClipMasksEveryPrimitive) { compareClipped(ClipKind::Own); }
 TEST(Clip, SystemClipMasksEveryPrimitive) { compareClipped(ClipKind::System); }
+TEST(Clip, SystemClipGivenAsRegionMasksEveryPrimitive) { compareClipped(ClipKind::SystemRegion); }
 
 TEST(Clip, SurfaceDcWithOriginAndSystemClip) {
     // A window-style DC: logical (0,0) at (20,10) on a larger surface, clipped to its part of the surface.
