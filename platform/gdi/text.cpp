@@ -20,6 +20,7 @@ RealizedFont* fontOf(const DeviceContext& dc) {
     GdiState& g = GdiState::get();
     FontObject* f = g.object<FontObject>(dc.state.font, OBJ_FONT);
     if (!f) f = g.object<FontObject>(g.stock[SYSTEM_FONT], OBJ_FONT);
+    if (f->realized) return f->realized;  // realized on first use, kept by the object
     return g.fonts().forObject(f, g.dpiY);
 }
 
@@ -68,78 +69,134 @@ int measure(RealizedFont& f, const char16_t* s, int n, int* perUnit, int tabStop
     return x;
 }
 
-// Draws glyphs with their left edge at x on the baseline (surface coordinates) through the painter p,
-// whose clip is clip on surface sf. adv gives each unit's advance (as from measure or ExtTextOutW's dx
-// array). The glyphs are placed first and blended in runs: under a rectangular clip cut to the rectangle
-// only where they cross it, else glyph by glyph through the painter.
-void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, RealizedFont& f, int x, int baseline,
-                const char16_t* s, int n, const int* adv, uint32_t color) {
-    int pen = x;
-    if (f.isTestFace()) {
-        // Every visible character is a box one pixel inside its cell, from the ascent to the baseline.
-        const TEXTMETRICW& tm = f.metrics();
-        for (int i = 0; i < n;) {
-            int u;
-            const RealizedFont::GlyphRef& ref = f.lookup(decode(s, n, i, &u));
-            if (ref.visible)
-                p.rect({pen + 1, baseline - tm.tmAscent + 1, pen + ref.advance - 1, baseline}, color, R2_COPYPEN);
-            for (int k = 0; k < u; ++k) pen += adv[i + k];
-            i += u;
+// A text laid out for drawing: every unit's advance and the glyphs with pixels, placed relative to the
+// left end of the text on its baseline. On the stack for the usual short strings.
+class Layout {
+public:
+    explicit Layout(int n) {
+        if (n + 1 > kStack) {
+            heapAdv_.assign(size_t(n) + 1, 0);
+            heapRun_.resize(size_t(n) + 1);
         }
-        return;
+        adv_ = n + 1 > kStack ? heapAdv_.data() : stackAdv_;
+        run_ = n + 1 > kStack ? heapRun_.data() : stackRun_;
     }
-    // The glyphs are placed first, with the box they cover, and blended in runs.
-    constexpr int kRun = 64;
-    PlacedGlyph run[kRun];
-    const bool rect = clip.rects().size() == 1;
-    auto blend = [&](int count) {
-        if (rect) {
-            BlendGlyphRun(sf, clip.box(), run, count, color);
-            return;
-        }
-        for (int k = 0; k < count; ++k) {
-            const GlyphMask& m = *run[k].mask;
-            p.mask(run[k].x, run[k].y, m.bits, m.width, m.height, m.pitch, color);
-        }
-    };
-    int queued = 0;
-    bool whole = true;  // every glyph of the text is in run
+    int* adv() { return adv_; }
+    PlacedGlyph* run() { return run_; }
+
+private:
+    static constexpr int kStack = 128;
+    int stackAdv_[kStack];
+    PlacedGlyph stackRun_[kStack];
+    std::vector<int> heapAdv_;
+    std::vector<PlacedGlyph> heapRun_;
+    int* adv_;
+    PlacedGlyph* run_;
+};
+
+// How many glyphs a text placed relative to its origin (left end, baseline) has, and the box they cover.
+struct Placed {
+    int glyphs = 0;
+    RECT box{};
+};
+
+// Measures s[0, n) and places its glyphs in one pass: each unit's advance goes to perUnit (a surrogate
+// pair's on its first unit, 0 on the second; dx, when given, holds the advances instead, as ExtTextOutW's
+// array does) and each glyph with pixels to run. Returns the total advance.
+template <bool kDx>
+int layOutWith(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx, int* perUnit, PlacedGlyph* run,
+               Placed* placed) {
+    int x = 0, count = 0;
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (int i = 0; i < n;) {
+        const char16_t c = s[i];
+        const RealizedFont::GlyphRef* r;
+        int a, u = 1;
+        if (c < RealizedFont::kFlatLimit && c != u'\t') {
+            r = &f.lookup(c);  // Latin, Greek and Cyrillic: nearly every character
+            a = r->advance;
+        } else if (c == u'\t' && tabStop > 0) {
+            r = &f.lookup(c);
+            a = (x / tabStop + 1) * tabStop - x;
+        } else {
+            r = &f.lookup(decode(s, n, i, &u));
+            a = r->advance;
+        }
+        if (const GlyphMask* m = r->ink) {
+            const int gx = x + r->left, gy = -r->top, w = m->width, h = m->height;
+            left = std::min(left, gx);
+            top = std::min(top, gy);
+            right = std::max(right, gx + w);
+            bottom = std::max(bottom, gy + h);
+            run[count++] = {gx, gy, m};
+        }
+        if constexpr (kDx) {
+            perUnit[i] = dx[i];
+            a = dx[i];
+            if (u == 2) a += (perUnit[i + 1] = dx[i + 1]);
+        } else {
+            perUnit[i] = a;
+            if (u == 2) perUnit[i + 1] = 0;
+        }
+        x += a;
+        i += u;
+    }
+    placed->glyphs = count;
+    placed->box = {left, top, right, bottom};
+    return x;
+}
+
+int layOut(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx, int* perUnit, PlacedGlyph* run,
+           Placed* placed) {
+    return dx ? layOutWith<true>(f, s, n, tabStop, dx, perUnit, run, placed)
+              : layOutWith<false>(f, s, n, tabStop, dx, perUnit, run, placed);
+}
+
+// The test face: every visible character is a box one pixel inside its cell, from the ascent to the
+// baseline, the first one's left edge at x (surface coordinates).
+void drawTestGlyphs(Painter& p, RealizedFont& f, int x, int baseline, const char16_t* s, int n, const int* adv,
+                    uint32_t color) {
+    const TEXTMETRICW& tm = f.metrics();
     for (int i = 0; i < n;) {
         int u;
         const RealizedFont::GlyphRef& ref = f.lookup(decode(s, n, i, &u));
-        if (const GlyphMask* m = ref.ink) {
-            const int gx = pen + ref.left, gy = baseline - ref.top;
-            left = std::min(left, gx);
-            top = std::min(top, gy);
-            right = std::max(right, gx + m->width);
-            bottom = std::max(bottom, gy + m->height);
-            run[queued++] = {gx, gy, m};
-            if (queued == kRun) {
-                blend(queued);
-                queued = 0;
-                whole = false;
-            }
-        }
-        pen += adv[i];
-        if (u == 2) pen += adv[i + 1];
+        if (ref.visible) p.rect({x + 1, baseline - tm.tmAscent + 1, x + ref.advance - 1, baseline}, color, R2_COPYPEN);
+        for (int k = 0; k < u; ++k) x += adv[i + k];
         i += u;
     }
-    if (!queued) return;
-    if (rect && whole) {
-        // Where the pixels under the glyphs (inside the clip) hold one colour, the glyphs are copies
-        // of their pixels blended over it in advance.
-        const RECT& c = clip.box();
-        const RECT seen{std::max<LONG>(left, c.left), std::max<LONG>(top, c.top), std::min<LONG>(right, c.right),
-                        std::min<LONG>(bottom, c.bottom)};
-        uint32_t background;
-        if (seen.left < seen.right && seen.top < seen.bottom && SolidBackground(sf, seen, &background)) {
-            BlendGlyphRunOver(sf, c, run, queued, color, background);
-            SolidAreas::get().written(sf, seen);
-            return;
-        }
+}
+
+// Draws the glyphs a text was laid out with, its origin at (x, baseline) (surface coordinates), through
+// the painter p, whose clip is clip on surface sf. Moved into place, they are blended as one run under a
+// rectangular clip, cut to the rectangle only where they cross it, else glyph by glyph through the painter.
+void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, PlacedGlyph* run, const Placed& placed, int x,
+                int baseline, uint32_t color) {
+    const int n = placed.glyphs;
+    if (n == 0) return;
+    for (int k = 0; k < n; ++k) {
+        run[k].x += x;
+        run[k].y += baseline;
     }
-    blend(queued);
+    if (clip.rects().size() != 1) {
+        for (int k = 0; k < n; ++k) {
+            const GlyphMask& m = *run[k].mask;
+            p.mask(run[k].x, run[k].y, m.bits, m.width, m.height, m.pitch, color);
+        }
+        return;
+    }
+    const RECT box{placed.box.left + x, placed.box.top + baseline, placed.box.right + x, placed.box.bottom + baseline};
+    // Where the pixels under the glyphs (inside the clip) hold one colour, the glyphs are copies of their
+    // pixels blended in advance over it.
+    const RECT& c = clip.box();
+    const RECT seen{std::max(box.left, c.left), std::max(box.top, c.top), std::min(box.right, c.right),
+                    std::min(box.bottom, c.bottom)};
+    uint32_t background;
+    if (seen.left < seen.right && seen.top < seen.bottom && SolidBackground(sf, seen, &background)) {
+        BlendGlyphRunOver(sf, c, run, n, box, color, background);
+        SolidAreas::get().written(sf, seen);
+        return;
+    }
+    BlendGlyphRun(sf, c, run, n, box, color);
 }
 
 // Per-unit advances: on the stack for the usual short strings.
@@ -182,13 +239,9 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect,
     RealizedFont& f = *fontOf(*anyDc);
     const TEXTMETRICW& tm = f.metrics();
     int n = int(c);
-    Advances adv(n);
-    int width = 0;
-    if (lpDx) {
-        for (int i = 0; i < n; ++i) width += (adv[size_t(i)] = lpDx[i]);
-    } else {
-        width = measure(f, lpString, n, adv.data());
-    }
+    Layout lay(n);
+    Placed placed;
+    const int width = layOut(f, lpString, n, 0, lpDx, lay.adv(), lay.run(), &placed);
     DCState& st = anyDc->state;
     if (st.textAlign & TA_UPDATECP) {
         x = st.pos.x;
@@ -229,7 +282,10 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect,
     Painter p(*dc->surface, *clip);
     if (st.bkMode == OPAQUE) p.rect({sx, sb - tm.tmAscent, sx + width, sb + tm.tmDescent}, ToPixel(st.bkColor), R2_COPYPEN);
     uint32_t color = ToPixel(st.textColor);
-    drawGlyphs(p, *dc->surface, *clip, f, sx, sb, lpString, n, adv.data(), color);
+    if (f.isTestFace())
+        drawTestGlyphs(p, f, sx, sb, lpString, n, lay.adv(), color);
+    else
+        drawGlyphs(p, *dc->surface, *clip, lay.run(), placed, sx, sb, color);
     drawBars(p, f, sx, sx + width, sb, color);
     return TRUE;
 }
@@ -315,6 +371,7 @@ struct Line {
     int length = 0;
     int mnemonic = -1;  // index in the line of the character marked by '&', or -1
     int width = 0;
+    Placed placed;  // its glyphs, from the line's start in the call's run
 };
 
 // Lines on the stack for the usual one or few.
@@ -462,18 +519,20 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         if (i >= n) break;
     }
     // Every unit's advance, measured once per line (after its ellipsis, if any).
-    Advances adv(n);
+    Layout lay(n);
+    int* const adv = lay.adv();
     bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
     int maxWidth = 0;
     for (Line& l : lines) {
-        l.width = measure(f, text + l.start, l.length, adv.data() + l.start, tabStop);
+        l.width = layOut(f, text + l.start, l.length, tabStop, nullptr, adv + l.start, lay.run() + l.start, &l.placed);
         if (ellipsis && l.width > boxWidth) {
             if (text == lpchText) {
                 std::memcpy(work.data(), lpchText, size_t(n) * sizeof(char16_t));
                 text = work.data();
             }
-            addEllipsis(f, work.data(), l, adv.data() + l.start, boxWidth);
-            l.width = measure(f, text + l.start, l.length, adv.data() + l.start, tabStop);
+            addEllipsis(f, work.data(), l, adv + l.start, boxWidth);
+            l.width =
+                layOut(f, text + l.start, l.length, tabStop, nullptr, adv + l.start, lay.run() + l.start, &l.placed);
             // The shortened text goes back into the caller's buffer, never past its original length.
             if ((format & DT_MODIFYSTRING) && lines.size() == 1 && !prefixes && l.length <= n) {
                 auto* buf = const_cast<WCHAR*>(lpchText);
@@ -519,7 +578,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     bool opaque = dc->state.bkMode == OPAQUE && !(format & DT_PREFIXONLY);
     for (size_t k = 0; k < lines.size(); ++k) {
         const Line& l = lines[k];
-        const int* la = adv.data() + l.start;
+        const int* la = adv + l.start;
         int x = lprc->left;
         if (format & DT_CENTER)
             x = lprc->left + (boxWidth - l.width) / 2;
@@ -529,7 +588,10 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         int baseline = sTop + tm.tmAscent;
         if (opaque) p.rect({sx, sTop, sx + l.width, sTop + tm.tmHeight}, bk, R2_COPYPEN);
         if (!(format & DT_PREFIXONLY)) {
-            drawGlyphs(p, *dc->surface, clip, f, sx, baseline, text + l.start, l.length, la, color);
+            if (f.isTestFace())
+                drawTestGlyphs(p, f, sx, baseline, text + l.start, l.length, la, color);
+            else
+                drawGlyphs(p, *dc->surface, clip, lay.run() + l.start, l.placed, sx, baseline, color);
             drawBars(p, f, sx, sx + l.width, baseline, color);
         }
         if (l.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {

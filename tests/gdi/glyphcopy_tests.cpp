@@ -76,7 +76,8 @@ TEST(GlyphVariants, MorePairsThanSlotsGiveTheMixOfEachPair) {
 // background: a copy writing past a glyph's width, or a copy where the blend was due, shows. Widths 1
 // to 20, glyphs inside the clip, across its edges, at the surface's right edge and its last pixel
 // (the address checker sees a step past it), and glyphs overlapping the one before them. Told a wrong
-// background, the run must differ: the copies are there.
+// background, the run must differ: the copies are there. The glyphs of the run wholly inside the clip,
+// drawn as a run of their own, take the path that leaves out the cut of each glyph.
 TEST(GlyphCopy, RunOverOneColourMatchesTheBlend) {
     constexpr int W = 70, H = 40;
     const RECT clips[] = {{0, 0, W, H}, {5, 6, 52, 34}};
@@ -99,6 +100,11 @@ TEST(GlyphCopy, RunOverOneColourMatchesTheBlend) {
                     {W - w, H - h, m},                                    // the last pixel
                 };
                 const int n = int(sizeof run / sizeof run[0]);
+                std::vector<PlacedGlyph> inside;
+                for (const PlacedGlyph& g : run)
+                    if (g.x >= l && g.y >= tp && g.x + w <= r && g.y + h <= b) inside.push_back(g);
+                ASSERT_GE(inside.size(), 3u);
+                const RECT insideBox = plat::gdi::GlyphRunBox(inside.data(), int(inside.size()));
                 for (uint32_t bg : {0xFFFFFFu, 0xA53C9A11u})
                     for (uint32_t px : {0x000000u, 0x0000FFu, bg}) {
                         std::vector<uint32_t> start = Noise(W, H, unsigned(w));
@@ -120,6 +126,19 @@ TEST(GlyphCopy, RunOverOneColourMatchesTheBlend) {
                         const std::vector<uint32_t> want = draw(false, 0);
                         EXPECT_EQ(draw(true, bg), want) << "width " << w << ", clip from " << l << "," << tp;
                         EXPECT_NE(draw(true, bg ^ 0x010101), want) << "width " << w;
+                        auto drawInside = [&](bool over, uint32_t told) {
+                            std::vector<uint32_t> p = start;
+                            const Surface s{p.data(), W, H, W};
+                            const int k = int(inside.size());
+                            if (over)
+                                BlendGlyphRunOver(s, clip, inside.data(), k, insideBox, px, told);
+                            else
+                                BlendGlyphRun(s, clip, inside.data(), k, insideBox, px);
+                            return p;
+                        };
+                        const std::vector<uint32_t> wantInside = drawInside(false, 0);
+                        EXPECT_EQ(drawInside(true, bg), wantInside) << "inside, width " << w;
+                        EXPECT_NE(drawInside(true, bg ^ 0x010101), wantInside) << "inside, width " << w;
                     }
             }
     }
