@@ -17,10 +17,11 @@ namespace {
 constexpr char16_t kEllipsis = 0x2026;
 
 RealizedFont* fontOf(const DeviceContext& dc) {
+    // The DC keeps the record of its selected font; a font is realized on first use and keeps it.
+    FontObject* f = dc.state.fontObj;
+    if (f && f->realized) return f->realized;
     GdiState& g = GdiState::get();
-    FontObject* f = g.object<FontObject>(dc.state.font, OBJ_FONT);
     if (!f) f = g.object<FontObject>(g.stock[SYSTEM_FONT], OBJ_FONT);
-    if (f->realized) return f->realized;  // realized on first use, kept by the object
     return g.fonts().forObject(f, g.dpiY);
 }
 
