@@ -65,4 +65,9 @@ bool SolidBackground(const Surface& s, const RECT& box, uint32_t* px);
 // text call at most relies on it.
 void DeclareSolidBackground(const Surface& s, const RECT& r, uint32_t px);
 
+// Tests: whether text in OPAQUE mode takes the pixels under its glyphs inside the box it has just filled
+// to hold the background colour (the default) or asks SolidBackground as other text does; the pixels
+// are the same. Returns the previous setting.
+bool UseOwnFillAsBackground(bool on);
+
 }  // namespace plat::gdi

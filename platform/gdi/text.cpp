@@ -167,11 +167,15 @@ void drawTestGlyphs(Painter& p, RealizedFont& f, int x, int baseline, const char
     }
 }
 
+bool g_ownFill = true;  // UseOwnFillAsBackground
+
 // Draws the glyphs a text was laid out with, its origin at (x, baseline) (surface coordinates), through
 // the painter p, whose clip is clip on surface sf. Moved into place, they are blended as one run under a
 // rectangular clip, cut to the rectangle only where they cross it, else glyph by glyph through the painter.
+// filled, when not null, is a rectangle the call has just filled with pixel fillPx through the same clip
+// (its background box in OPAQUE mode).
 void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, PlacedGlyph* run, const Placed& placed, int x,
-                int baseline, uint32_t color) {
+                int baseline, uint32_t color, const RECT* filled = nullptr, uint32_t fillPx = 0) {
     const int n = placed.glyphs;
     if (n == 0) return;
     for (int k = 0; k < n; ++k) {
@@ -187,12 +191,15 @@ void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, PlacedGlyph* 
     }
     const RECT box{placed.box.left + x, placed.box.top + baseline, placed.box.right + x, placed.box.bottom + baseline};
     // Where the pixels under the glyphs (inside the clip) hold one colour, the glyphs are copies of their
-    // pixels blended in advance over it.
+    // pixels blended in advance over it: inside the call's own fill, or where the paint DC knows it.
     const RECT& c = clip.box();
     const RECT seen{std::max(box.left, c.left), std::max(box.top, c.top), std::min(box.right, c.right),
                     std::min(box.bottom, c.bottom)};
-    uint32_t background;
-    if (seen.left < seen.right && seen.top < seen.bottom && SolidBackground(sf, seen, &background)) {
+    uint32_t background = fillPx;
+    if (seen.left < seen.right && seen.top < seen.bottom &&
+        ((filled && g_ownFill && seen.left >= filled->left && seen.top >= filled->top && seen.right <= filled->right &&
+          seen.bottom <= filled->bottom) ||
+         SolidBackground(sf, seen, &background))) {
         BlendGlyphRunOver(sf, c, run, n, box, color, background);
         SolidAreas::get().written(sf, seen);
         return;
@@ -230,6 +237,12 @@ void drawBars(Painter& p, RealizedFont& f, int x0, int x1, int baseline, uint32_
 }
 
 }  // namespace
+
+bool plat::gdi::UseOwnFillAsBackground(bool on) {
+    const bool was = g_ownFill;
+    g_ownFill = on;
+    return was;
+}
 
 BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCWSTR lpString, UINT c,
                         const INT* lpDx) {
@@ -281,12 +294,15 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect,
     if (n == 0) return TRUE;
     int sx = left + dc->dx(), sb = baseline + dc->dy();
     Painter p(*dc->surface, *clip);
-    if (st.bkMode == OPAQUE) p.rect({sx, sb - tm.tmAscent, sx + width, sb + tm.tmDescent}, ToPixel(st.bkColor), R2_COPYPEN);
+    const bool opaque = st.bkMode == OPAQUE;
+    const RECT filled{sx, sb - tm.tmAscent, sx + width, sb + tm.tmDescent};
+    const uint32_t bk = ToPixel(st.bkColor);
+    if (opaque) p.rect(filled, bk, R2_COPYPEN);
     uint32_t color = ToPixel(st.textColor);
     if (f.isTestFace())
         drawTestGlyphs(p, f, sx, sb, lpString, n, lay.adv(), color);
     else
-        drawGlyphs(p, *dc->surface, *clip, lay.run(), placed, sx, sb, color);
+        drawGlyphs(p, *dc->surface, *clip, lay.run(), placed, sx, sb, color, opaque ? &filled : nullptr, bk);
     drawBars(p, f, sx, sx + width, sb, color);
     return TRUE;
 }
@@ -587,12 +603,14 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
             x = lprc->right - l.width;
         int sx = x + dc->dx(), sTop = top + int(k) * lineHeight + dc->dy();
         int baseline = sTop + tm.tmAscent;
-        if (opaque) p.rect({sx, sTop, sx + l.width, sTop + tm.tmHeight}, bk, R2_COPYPEN);
+        const RECT filled{sx, sTop, sx + l.width, sTop + tm.tmHeight};
+        if (opaque) p.rect(filled, bk, R2_COPYPEN);
         if (!(format & DT_PREFIXONLY)) {
             if (f.isTestFace())
                 drawTestGlyphs(p, f, sx, baseline, text + l.start, l.length, la, color);
             else
-                drawGlyphs(p, *dc->surface, clip, lay.run() + l.start, l.placed, sx, baseline, color);
+                drawGlyphs(p, *dc->surface, clip, lay.run() + l.start, l.placed, sx, baseline, color,
+                           opaque ? &filled : nullptr, bk);
             drawBars(p, f, sx, sx + l.width, baseline, color);
         }
         if (l.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
