@@ -411,6 +411,16 @@ private:
     char16_t* p_;
 };
 
+// Whether s[0, n) is one line as it stands: no prefix mark (when prefixes count) and, unless single, no
+// line break.
+bool plainLine(const char16_t* s, int n, bool prefixes, bool single) {
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c <= u'&' && ((c == u'&' && prefixes) || (!single && (c == u'\n' || c == u'\r')))) return false;
+    }
+    return true;
+}
+
 // Copies s[0, n) to out without prefix marks: "&x" shows x underlined, "&&" shows one '&', a final '&'
 // shows nothing. Returns the length written; *mnemonic is the index of the marked character or -1.
 int stripPrefixes(const char16_t* s, int n, char16_t* out, int* mnemonic) {
@@ -476,6 +486,75 @@ void addEllipsis(RealizedFont& f, char16_t* t, Line& l, const int* adv, int maxW
     if (l.mnemonic >= k) l.mnemonic = -1;
 }
 
+// Draws the count lines of a DrawTextW call into its rectangle rc (the caller's text or the call's
+// working copy, laid out in lay) and returns the call's result: the height of the text, measured from
+// rc's top for a single line placed lower.
+int paintLines(DeviceContext& anyDc, RealizedFont& f, const char16_t* text, const Line* lines, int count, Layout& lay,
+               const RECT& rc, UINT format, int lineHeight) {
+    const TEXTMETRICW& tm = f.metrics();
+    const bool single = (format & DT_SINGLELINE) != 0;
+    const int boxWidth = rc.right - rc.left;
+    const int* adv = lay.adv();
+    const int total = lineHeight * count;
+    int top = rc.top;
+    if (single) {
+        if (format & DT_VCENTER)
+            top = rc.top + ((rc.bottom - rc.top) - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            top = rc.bottom - lineHeight;
+    }
+    int result = (single && (format & (DT_VCENTER | DT_BOTTOM))) ? top - rc.top + total : total;
+
+    DeviceContext* dc = drawable(&anyDc);
+    if (!dc) return result;
+    const Region& dcClip = dc->clip();
+    Region clip;
+    if (format & DT_NOCLIP) {
+        clip = dcClip;
+    } else if (dcClip.rects().size() == 1) {
+        // A rectangular clip (the usual one) cut to the box is the rectangle they share.
+        const RECT b = dcClip.box(), r = ToSurface(*dc, rc);
+        clip.setRect({std::max(b.left, r.left), std::max(b.top, r.top), std::min(b.right, r.right),
+                      std::min(b.bottom, r.bottom)});
+    } else {
+        clip = dcClip;
+        clip.intersectRect(ToSurface(*dc, rc));
+    }
+    if (clip.empty()) return result;
+    Painter p(*dc->surface, clip);
+    uint32_t color = ToPixel(dc->state.textColor), bk = ToPixel(dc->state.bkColor);
+    bool opaque = dc->state.bkMode == OPAQUE && !(format & DT_PREFIXONLY);
+    for (int k = 0; k < count; ++k) {
+        const Line& l = lines[k];
+        const int* la = adv + l.start;
+        int x = rc.left;
+        if (format & DT_CENTER)
+            x = rc.left + (boxWidth - l.width) / 2;
+        else if (format & DT_RIGHT)
+            x = rc.right - l.width;
+        int sx = x + dc->dx(), sTop = top + k * lineHeight + dc->dy();
+        int baseline = sTop + tm.tmAscent;
+        const RECT filled{sx, sTop, sx + l.width, sTop + tm.tmHeight};
+        if (opaque) p.rect(filled, bk, R2_COPYPEN);
+        if (!(format & DT_PREFIXONLY)) {
+            if (f.isTestFace())
+                drawTestGlyphs(p, f, sx, baseline, text + l.start, l.length, la, color);
+            else
+                drawGlyphs(p, *dc->surface, clip, lay.run() + l.start, l.placed, sx, baseline, color,
+                           opaque ? &filled : nullptr, bk);
+            drawBars(p, f, sx, sx + l.width, baseline, color);
+        }
+        if (l.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
+            int mx = sx;
+            for (int q = 0; q < l.mnemonic; ++q) mx += la[q];
+            int w = la[l.mnemonic];  // a surrogate pair's advance sits on its first unit
+            int ut = baseline + f.underlineTop();
+            p.rect({mx, ut, mx + w, ut + f.underlineThickness()}, color, R2_COPYPEN);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT format) {
@@ -501,6 +580,17 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     bool single = (format & DT_SINGLELINE) != 0;
     bool prefixes = !(format & DT_NOPREFIX);
     int boxWidth = lprc->right - lprc->left;
+    const bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
+
+    // The usual call: one line of the caller's text as it stands (no line break to honour, no prefix mark,
+    // no ellipsis needed), drawn without a working copy or paragraphs.
+    if (!(format & DT_CALCRECT) && (single || !(format & DT_WORDBREAK)) && plainLine(lpchText, n, prefixes, single)) {
+        Layout lay(n);
+        Line l;
+        l.length = n;
+        l.width = layOut(f, lpchText, n, tabStop, nullptr, lay.adv(), lay.run(), &l.placed);
+        if (!ellipsis || l.width <= boxWidth) return paintLines(*anyDc, f, lpchText, &l, 1, lay, *lprc, format, lineHeight);
+    }
 
     // Paragraphs at line breaks (not in single-line mode), prefix marks removed, then wrapped. Every
     // line is a range of the caller's text, or of a working copy of it where prefix marks are removed or
@@ -538,7 +628,6 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     // Every unit's advance, measured once per line (after its ellipsis, if any).
     Layout lay(n);
     int* const adv = lay.adv();
-    bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
     int maxWidth = 0;
     for (Line& l : lines) {
         l.width = layOut(f, text + l.start, l.length, tabStop, nullptr, adv + l.start, lay.run() + l.start, &l.placed);
@@ -559,67 +648,11 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         }
         maxWidth = std::max(maxWidth, l.width);
     }
-    int total = lineHeight * int(lines.size());
-    int top = lprc->top;
-    if (single) {
-        if (format & DT_VCENTER)
-            top = lprc->top + ((lprc->bottom - lprc->top) - lineHeight) / 2;
-        else if (format & DT_BOTTOM)
-            top = lprc->bottom - lineHeight;
-    }
-    int result = (single && (format & (DT_VCENTER | DT_BOTTOM))) ? top - lprc->top + total : total;
     if (format & DT_CALCRECT) {
+        const int total = lineHeight * int(lines.size());
         lprc->right = lprc->left + maxWidth;
         lprc->bottom = lprc->top + total;
         return total;
     }
-
-    DeviceContext* dc = drawable(anyDc);
-    if (!dc) return result;
-    const Region& dcClip = dc->clip();
-    Region clip;
-    if (format & DT_NOCLIP) {
-        clip = dcClip;
-    } else if (dcClip.rects().size() == 1) {
-        // A rectangular clip (the usual one) cut to the box is the rectangle they share.
-        const RECT b = dcClip.box(), r = ToSurface(*dc, *lprc);
-        clip.setRect({std::max(b.left, r.left), std::max(b.top, r.top), std::min(b.right, r.right),
-                      std::min(b.bottom, r.bottom)});
-    } else {
-        clip = dcClip;
-        clip.intersectRect(ToSurface(*dc, *lprc));
-    }
-    if (clip.empty()) return result;
-    Painter p(*dc->surface, clip);
-    uint32_t color = ToPixel(dc->state.textColor), bk = ToPixel(dc->state.bkColor);
-    bool opaque = dc->state.bkMode == OPAQUE && !(format & DT_PREFIXONLY);
-    for (size_t k = 0; k < lines.size(); ++k) {
-        const Line& l = lines[k];
-        const int* la = adv + l.start;
-        int x = lprc->left;
-        if (format & DT_CENTER)
-            x = lprc->left + (boxWidth - l.width) / 2;
-        else if (format & DT_RIGHT)
-            x = lprc->right - l.width;
-        int sx = x + dc->dx(), sTop = top + int(k) * lineHeight + dc->dy();
-        int baseline = sTop + tm.tmAscent;
-        const RECT filled{sx, sTop, sx + l.width, sTop + tm.tmHeight};
-        if (opaque) p.rect(filled, bk, R2_COPYPEN);
-        if (!(format & DT_PREFIXONLY)) {
-            if (f.isTestFace())
-                drawTestGlyphs(p, f, sx, baseline, text + l.start, l.length, la, color);
-            else
-                drawGlyphs(p, *dc->surface, clip, lay.run() + l.start, l.placed, sx, baseline, color,
-                           opaque ? &filled : nullptr, bk);
-            drawBars(p, f, sx, sx + l.width, baseline, color);
-        }
-        if (l.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
-            int mx = sx;
-            for (int q = 0; q < l.mnemonic; ++q) mx += la[q];
-            int w = la[l.mnemonic];  // a surrogate pair's advance sits on its first unit
-            int ut = baseline + f.underlineTop();
-            p.rect({mx, ut, mx + w, ut + f.underlineThickness()}, color, R2_COPYPEN);
-        }
-    }
-    return result;
+    return paintLines(*anyDc, f, text, lines.data(), int(lines.size()), lay, *lprc, format, lineHeight);
 }
