@@ -124,11 +124,11 @@ int layOutWith(RealizedFont& f, const char16_t* s, int n, int tabStop, const int
             a = r->advance;
         }
         if (const GlyphMask* m = r->ink) {
-            const int gx = x + r->left, gy = -r->top, w = m->width, h = m->height;
+            const int gx = x + r->left, gy = -r->top;
             left = std::min(left, gx);
             top = std::min(top, gy);
-            right = std::max(right, gx + w);
-            bottom = std::max(bottom, gy + h);
+            right = std::max(right, x + r->right);
+            bottom = std::max(bottom, r->bottom);
             run[count++] = {gx, gy, m};
         }
         if constexpr (kDx) {
