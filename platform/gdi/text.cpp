@@ -489,8 +489,11 @@ void addEllipsis(RealizedFont& f, char16_t* t, Line& l, const int* adv, int maxW
 // Draws the count lines of a DrawTextW call into its rectangle rc (the caller's text or the call's
 // working copy, laid out in lay) and returns the call's result: the height of the text, measured from
 // rc's top for a single line placed lower.
+// kOne: count is 1 (the usual call, worked out without the loop's bookkeeping).
+template <bool kOne>
 int paintLines(DeviceContext& anyDc, RealizedFont& f, const char16_t* text, const Line* lines, int count, Layout& lay,
                const RECT& rc, UINT format, int lineHeight) {
+    if constexpr (kOne) count = 1;
     const TEXTMETRICW& tm = f.metrics();
     const bool single = (format & DT_SINGLELINE) != 0;
     const int boxWidth = rc.right - rc.left;
@@ -589,7 +592,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         Line l;
         l.length = n;
         l.width = layOut(f, lpchText, n, tabStop, nullptr, lay.adv(), lay.run(), &l.placed);
-        if (!ellipsis || l.width <= boxWidth) return paintLines(*anyDc, f, lpchText, &l, 1, lay, *lprc, format, lineHeight);
+        if (!ellipsis || l.width <= boxWidth) return paintLines<true>(*anyDc, f, lpchText, &l, 1, lay, *lprc, format, lineHeight);
     }
 
     // Paragraphs at line breaks (not in single-line mode), prefix marks removed, then wrapped. Every
@@ -654,5 +657,5 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         lprc->bottom = lprc->top + total;
         return total;
     }
-    return paintLines(*anyDc, f, text, lines.data(), int(lines.size()), lay, *lprc, format, lineHeight);
+    return paintLines<false>(*anyDc, f, text, lines.data(), int(lines.size()), lay, *lprc, format, lineHeight);
 }
