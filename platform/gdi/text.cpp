@@ -75,12 +75,7 @@ int measure(RealizedFont& f, const char16_t* s, int n, int* perUnit, int tabStop
 class Layout {
 public:
     explicit Layout(int n) {
-        if (n + 1 > kStack) {
-            heapAdv_.assign(size_t(n) + 1, 0);
-            heapRun_.resize(size_t(n) + 1);
-        }
-        adv_ = n + 1 > kStack ? heapAdv_.data() : stackAdv_;
-        run_ = n + 1 > kStack ? heapRun_.data() : stackRun_;
+        if (n + 1 > kStack) onHeap(n);
     }
     int* adv() { return adv_; }
     PlacedGlyph* run() { return run_; }
@@ -91,8 +86,15 @@ private:
     PlacedGlyph stackRun_[kStack];
     std::vector<int> heapAdv_;
     std::vector<PlacedGlyph> heapRun_;
-    int* adv_;
-    PlacedGlyph* run_;
+    int* adv_ = stackAdv_;
+    PlacedGlyph* run_ = stackRun_;
+
+    void onHeap(int n) {
+        heapAdv_.assign(size_t(n) + 1, 0);
+        heapRun_.resize(size_t(n) + 1);
+        adv_ = heapAdv_.data();
+        run_ = heapRun_.data();
+    }
 };
 
 // How many glyphs a text placed relative to its origin (left end, baseline) has, and the box they cover.
