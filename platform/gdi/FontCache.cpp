@@ -154,12 +154,29 @@ FontCache::FontKey FontCache::keyOf(const LOGFONTW& lf, int dpiY) {
     return k;
 }
 
+size_t FontCache::slotOf(const FontKey& k) {
+    // The fields that tell fonts of one face apart, mixed so that neighbouring sizes and weights spread.
+    uint32_t h = uint32_t(k.height) * 0x9E3779B1u ^ uint32_t(k.weight) * 0x85EBCA77u ^ uint32_t(k.width) * 0xC2B2AE3Du ^
+                 uint32_t(k.italic | k.underline << 1 | k.strikeOut << 2) * 0x27D4EB2Fu ^ uint32_t(k.face[0]) * 0x165667B1u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h % kRecent;
+}
+
+RealizedFont* FontCache::realize(const FontKey& k, const LOGFONTW& lf, int dpiY) {
+    auto& slot = realized_[k];
+    if (!slot) slot = std::make_unique<RealizedFont>(*this, lf, dpiY);
+    return slot.get();
+}
+
 RealizedFont* FontCache::forObject(FontObject* f, int dpiY) {
     if (f->realized) return f->realized;
-    auto& slot = realized_[keyOf(f->lf, dpiY)];
-    if (!slot) slot = std::make_unique<RealizedFont>(*this, f->lf, dpiY);
-    f->realized = slot.get();
-    return slot.get();
+    const FontKey k = keyOf(f->lf, dpiY);
+    Recent& r = recent_[slotOf(k)];
+    if (!r.font || std::memcmp(&r.key, &k, sizeof k) != 0) r = {k, realize(k, f->lf, dpiY)};
+    f->realized = r.font;
+    return r.font;
 }
 
 FontCache::FaceFile FontCache::resolve(const std::u16string& face, BYTE pitchAndFamily, bool bold, bool italic) {

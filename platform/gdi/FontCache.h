@@ -46,6 +46,19 @@ private:
         bool operator<(const FontKey& o) const;
     };
     static FontKey keyOf(const LOGFONTW& lf, int dpiY);
+    // The slot of a key in recent_.
+    static size_t slotOf(const FontKey& k);
+    // The realized font of a key, from the map (realized there the first time).
+    RealizedFont* realize(const FontKey& k, const LOGFONTW& lf, int dpiY);
+
+    // Keys seen lately and their realized fonts, in front of the map: font objects made and deleted on
+    // every paint (realized ones live as long as the cache, so the pointers stay valid).
+    struct Recent {
+        FontKey key;
+        RealizedFont* font = nullptr;
+    };
+    static constexpr size_t kRecent = 16;
+    Recent recent_[kRecent] = {};
 
     FT_Library lib_ = nullptr;
     std::map<FontKey, std::unique_ptr<RealizedFont>> realized_;

@@ -362,23 +362,33 @@ void BlendMaskInRect(const Surface& s, const RECT& clip, int x, int y, const uin
         g_blend.rows(At(s, c.x0, c.y0), s.stride, c.cov, pitch, c.n, c.rows, px, c.x0 + 8 <= s.width);
 }
 
+RECT GlyphRunBox(const PlacedGlyph* g, int n) {
+    RECT b{g[0].x, g[0].y, g[0].x + g[0].mask->width, g[0].y + g[0].mask->height};
+    for (int i = 1; i < n; ++i)
+        b = {std::min<LONG>(b.left, g[i].x), std::min<LONG>(b.top, g[i].y),
+             std::max<LONG>(b.right, g[i].x + g[i].mask->width), std::max<LONG>(b.bottom, g[i].y + g[i].mask->height)};
+    return b;
+}
+
 void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px) {
-    if (SolidAreas& known = SolidAreas::get(); known.live() && known.knows(s) && n > 0) {
-        RECT b{g[0].x, g[0].y, g[0].x + g[0].mask->width, g[0].y + g[0].mask->height};
-        for (int i = 1; i < n; ++i)
-            b = {std::min<LONG>(b.left, g[i].x), std::min<LONG>(b.top, g[i].y),
-                 std::max<LONG>(b.right, g[i].x + g[i].mask->width), std::max<LONG>(b.bottom, g[i].y + g[i].mask->height)};
-        known.written(s, {std::max(b.left, clip.left), std::max(b.top, clip.top), std::min(b.right, clip.right),
-                          std::min(b.bottom, clip.bottom)});
-    }
+    if (n > 0) BlendGlyphRun(s, clip, g, n, GlyphRunBox(g, n), px);
+}
+
+void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, const RECT& box, uint32_t px) {
+    SolidAreas::get().written(s, {std::max(box.left, clip.left), std::max(box.top, clip.top),
+                                  std::min(box.right, clip.right), std::min(box.bottom, clip.bottom)});
     g_blend.run(s, clip, g, n, px);
 }
 
-void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px,
-                       uint32_t background) {
+namespace {
+
+// The run over one colour; inside: every glyph lies wholly inside the clip.
+template <bool inside>
+void CopyOrBlendRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px, uint32_t background) {
     uint32_t* const bits = s.bits;
     const ptrdiff_t stride = s.stride;
     const int left = clip.left, top = clip.top, right = clip.right, bottom = clip.bottom;
+    const uint64_t pair = GlyphVariants::keyOf(px, background);
     // The glyphs that are blended go last, in their order: none of them meets a copied glyph before
     // it (the copy would have been a blend), so moving it after the copies changes no pixel.
     constexpr int kHeld = 32;
@@ -387,12 +397,15 @@ void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g,
     int reach = INT32_MIN;  // the right edge of the glyphs so far
     for (int k = 0; k < n; ++k) {
         const GlyphMask& m = *g[k].mask;
-        const int x = g[k].x, y = g[k].y, w = m.width, h = m.height;
-        const bool copy = m.variants && x >= left && y >= top && x + w <= right && y + h <= bottom &&
-                          (x >= reach || !MeetsEarlier(g, k));
+        const int x = g[k].x, w = m.width;
+        bool copy = m.variants && (x >= reach || !MeetsEarlier(g, k));
+        if constexpr (!inside) {
+            const int y = g[k].y;
+            copy = copy && x >= left && y >= top && x + w <= right && y + m.height <= bottom;
+        }
         reach = std::max(reach, x + w);
         if (copy) {
-            CopyRows(bits + ptrdiff_t(y) * stride + x, stride, m.variants->pixels(m, px, background), m.pitch, w, h);
+            CopyRows(bits + ptrdiff_t(g[k].y) * stride + x, stride, m.variants->pixels(m, pair), m.pitch, w, m.height);
             continue;
         }
         if (nHeld == kHeld) {
@@ -402,6 +415,21 @@ void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g,
         held[nHeld++] = g[k];
     }
     if (nHeld) g_blend.run(s, clip, held, nHeld, px);
+}
+
+}  // namespace
+
+void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px,
+                       uint32_t background) {
+    if (n > 0) BlendGlyphRunOver(s, clip, g, n, GlyphRunBox(g, n), px, background);
+}
+
+void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, const RECT& box, uint32_t px,
+                       uint32_t background) {
+    if (box.left >= clip.left && box.top >= clip.top && box.right <= clip.right && box.bottom <= clip.bottom)
+        CopyOrBlendRun<true>(s, clip, g, n, px, background);
+    else
+        CopyOrBlendRun<false>(s, clip, g, n, px, background);
 }
 
 bool SolidBackground(const Surface& s, const RECT& box, uint32_t* px) {

@@ -36,16 +36,23 @@ struct PlacedGlyph {
     const GlyphMask* mask;
 };
 
+// The box covered by the n glyphs of a run (n > 0).
+RECT GlyphRunBox(const PlacedGlyph* g, int n);
+
 // Blends the n glyphs of a run in colour px, each cut to the rectangle clip (inside the surface). A glyph
 // wholly inside the clip, with eight pixels of the surface row for each group of eight coverage bytes,
-// is blended without any cut, eight pixels per load.
+// is blended without any cut, eight pixels per load. box is the run's box (GlyphRunBox), when the caller
+// has it.
 void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px);
+void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, const RECT& box, uint32_t px);
 
 // The same over pixels that all hold background, wherever the run's glyphs lie inside the clip (the
 // caller knows). A glyph with variants, wholly inside the clip and overlapping no glyph before it in the
 // run, is a copy of its pixels blended in advance, its width of each row and nothing beyond; the others
 // are blended.
 void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px,
+                       uint32_t background);
+void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, const RECT& box, uint32_t px,
                        uint32_t background);
 
 // Whether every pixel of box (inside the surface s) holds one colour, and which (*px): text drawn
@@ -57,5 +64,10 @@ bool SolidBackground(const Surface& s, const RECT& box, uint32_t* px);
 // question about that surface takes the declaration (yes for a box inside r, no otherwise), so one
 // text call at most relies on it.
 void DeclareSolidBackground(const Surface& s, const RECT& r, uint32_t px);
+
+// Tests: whether text in OPAQUE mode takes the pixels under its glyphs inside the box it has just filled
+// to hold the background colour (the default) or asks SolidBackground as other text does; the pixels
+// are the same. Returns the previous setting.
+bool UseOwnFillAsBackground(bool on);
 
 }  // namespace plat::gdi

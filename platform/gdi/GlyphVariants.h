@@ -16,16 +16,17 @@ class GlyphVariants {
 public:
     static constexpr int kSlots = 4;
 
-    const uint32_t* pixels(const GlyphMask& m, uint32_t px, uint32_t bg) {
-        const uint64_t key = keyOf(px, bg);
+    const uint32_t* pixels(const GlyphMask& m, uint32_t px, uint32_t bg) { return pixels(m, keyOf(px, bg)); }
+    // The same for the pair whose key (keyOf) is key: a run of glyphs works it out once.
+    const uint32_t* pixels(const GlyphMask& m, uint64_t key) {
         for (int i = 0; i < used_; ++i)
             if (keys_[i] == key) return pixels_[i].get();
         return make(m, key);
     }
-
-private:
     // The blend reads only the colour channels of px.
     static uint64_t keyOf(uint32_t px, uint32_t bg) { return uint64_t(bg) << 32 | (px & 0x00FFFFFF); }
+
+private:
     const uint32_t* make(const GlyphMask& m, uint64_t key);
 
     uint64_t keys_[kSlots] = {};

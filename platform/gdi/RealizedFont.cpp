@@ -151,6 +151,8 @@ RealizedFont::GlyphRef RealizedFont::resolve(char32_t cp) {
         r.ink = &g.mask;
         r.left = g.left;
         r.top = g.top;
+        r.right = g.left + g.mask.width;
+        r.bottom = g.mask.height - g.top;
     }
     return r;
 }

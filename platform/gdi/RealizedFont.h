@@ -25,6 +25,7 @@ public:
     struct GlyphRef {
         const GlyphMask* ink = nullptr;  // the cached glyph's mask when it has pixels to draw, else null
         int left = 0, top = 0;           // where the mask goes: (pen x + left, baseline - top)
+        int right = 0, bottom = 0;       // and where it ends: pen x + right, baseline + bottom
         int advance = 0;
         bool visible = true;  // false for control characters and the test face's space
         bool known = false;   // set once the entry of the flat table is filled

@@ -17,8 +17,10 @@ namespace {
 constexpr char16_t kEllipsis = 0x2026;
 
 RealizedFont* fontOf(const DeviceContext& dc) {
+    // The DC keeps the record of its selected font; a font is realized on first use and keeps it.
+    FontObject* f = dc.state.fontObj;
+    if (f && f->realized) return f->realized;
     GdiState& g = GdiState::get();
-    FontObject* f = g.object<FontObject>(dc.state.font, OBJ_FONT);
     if (!f) f = g.object<FontObject>(g.stock[SYSTEM_FONT], OBJ_FONT);
     return g.fonts().forObject(f, g.dpiY);
 }
@@ -68,78 +70,143 @@ int measure(RealizedFont& f, const char16_t* s, int n, int* perUnit, int tabStop
     return x;
 }
 
-// Draws glyphs with their left edge at x on the baseline (surface coordinates) through the painter p,
-// whose clip is clip on surface sf. adv gives each unit's advance (as from measure or ExtTextOutW's dx
-// array). The glyphs are placed first and blended in runs: under a rectangular clip cut to the rectangle
-// only where they cross it, else glyph by glyph through the painter.
-void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, RealizedFont& f, int x, int baseline,
-                const char16_t* s, int n, const int* adv, uint32_t color) {
-    int pen = x;
-    if (f.isTestFace()) {
-        // Every visible character is a box one pixel inside its cell, from the ascent to the baseline.
-        const TEXTMETRICW& tm = f.metrics();
-        for (int i = 0; i < n;) {
-            int u;
-            const RealizedFont::GlyphRef& ref = f.lookup(decode(s, n, i, &u));
-            if (ref.visible)
-                p.rect({pen + 1, baseline - tm.tmAscent + 1, pen + ref.advance - 1, baseline}, color, R2_COPYPEN);
-            for (int k = 0; k < u; ++k) pen += adv[i + k];
-            i += u;
-        }
-        return;
+// A text laid out for drawing: every unit's advance and the glyphs with pixels, placed relative to the
+// left end of the text on its baseline. On the stack for the usual short strings.
+class Layout {
+public:
+    explicit Layout(int n) {
+        if (n + 1 > kStack) onHeap(n);
     }
-    // The glyphs are placed first, with the box they cover, and blended in runs.
-    constexpr int kRun = 64;
-    PlacedGlyph run[kRun];
-    const bool rect = clip.rects().size() == 1;
-    auto blend = [&](int count) {
-        if (rect) {
-            BlendGlyphRun(sf, clip.box(), run, count, color);
-            return;
-        }
-        for (int k = 0; k < count; ++k) {
-            const GlyphMask& m = *run[k].mask;
-            p.mask(run[k].x, run[k].y, m.bits, m.width, m.height, m.pitch, color);
-        }
-    };
-    int queued = 0;
-    bool whole = true;  // every glyph of the text is in run
+    int* adv() { return adv_; }
+    PlacedGlyph* run() { return run_; }
+
+private:
+    static constexpr int kStack = 128;
+    int stackAdv_[kStack];
+    PlacedGlyph stackRun_[kStack];
+    std::vector<int> heapAdv_;
+    std::vector<PlacedGlyph> heapRun_;
+    int* adv_ = stackAdv_;
+    PlacedGlyph* run_ = stackRun_;
+
+    void onHeap(int n) {
+        heapAdv_.assign(size_t(n) + 1, 0);
+        heapRun_.resize(size_t(n) + 1);
+        adv_ = heapAdv_.data();
+        run_ = heapRun_.data();
+    }
+};
+
+// How many glyphs a text placed relative to its origin (left end, baseline) has, and the box they cover.
+struct Placed {
+    int glyphs = 0;
+    RECT box{};
+};
+
+// Measures s[0, n) and places its glyphs in one pass: each unit's advance goes to perUnit (a surrogate
+// pair's on its first unit, 0 on the second; dx, when given, holds the advances instead, as ExtTextOutW's
+// array does) and each glyph with pixels to run. Returns the total advance.
+template <bool kDx>
+int layOutWith(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx, int* perUnit, PlacedGlyph* run,
+               Placed* placed) {
+    int x = 0, count = 0;
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (int i = 0; i < n;) {
+        const char16_t c = s[i];
+        const RealizedFont::GlyphRef* r;
+        int a, u = 1;
+        if (c < RealizedFont::kFlatLimit && c != u'\t') {
+            r = &f.lookup(c);  // Latin, Greek and Cyrillic: nearly every character
+            a = r->advance;
+        } else if (c == u'\t' && tabStop > 0) {
+            r = &f.lookup(c);
+            a = (x / tabStop + 1) * tabStop - x;
+        } else {
+            r = &f.lookup(decode(s, n, i, &u));
+            a = r->advance;
+        }
+        if (const GlyphMask* m = r->ink) {
+            const int gx = x + r->left, gy = -r->top;
+            left = std::min(left, gx);
+            top = std::min(top, gy);
+            right = std::max(right, x + r->right);
+            bottom = std::max(bottom, r->bottom);
+            run[count++] = {gx, gy, m};
+        }
+        if constexpr (kDx) {
+            perUnit[i] = dx[i];
+            a = dx[i];
+            if (u == 2) a += (perUnit[i + 1] = dx[i + 1]);
+        } else {
+            perUnit[i] = a;
+            if (u == 2) perUnit[i + 1] = 0;
+        }
+        x += a;
+        i += u;
+    }
+    placed->glyphs = count;
+    placed->box = {left, top, right, bottom};
+    return x;
+}
+
+int layOut(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx, int* perUnit, PlacedGlyph* run,
+           Placed* placed) {
+    return dx ? layOutWith<true>(f, s, n, tabStop, dx, perUnit, run, placed)
+              : layOutWith<false>(f, s, n, tabStop, dx, perUnit, run, placed);
+}
+
+// The test face: every visible character is a box one pixel inside its cell, from the ascent to the
+// baseline, the first one's left edge at x (surface coordinates).
+void drawTestGlyphs(Painter& p, RealizedFont& f, int x, int baseline, const char16_t* s, int n, const int* adv,
+                    uint32_t color) {
+    const TEXTMETRICW& tm = f.metrics();
     for (int i = 0; i < n;) {
         int u;
         const RealizedFont::GlyphRef& ref = f.lookup(decode(s, n, i, &u));
-        if (const GlyphMask* m = ref.ink) {
-            const int gx = pen + ref.left, gy = baseline - ref.top;
-            left = std::min(left, gx);
-            top = std::min(top, gy);
-            right = std::max(right, gx + m->width);
-            bottom = std::max(bottom, gy + m->height);
-            run[queued++] = {gx, gy, m};
-            if (queued == kRun) {
-                blend(queued);
-                queued = 0;
-                whole = false;
-            }
-        }
-        pen += adv[i];
-        if (u == 2) pen += adv[i + 1];
+        if (ref.visible) p.rect({x + 1, baseline - tm.tmAscent + 1, x + ref.advance - 1, baseline}, color, R2_COPYPEN);
+        for (int k = 0; k < u; ++k) x += adv[i + k];
         i += u;
     }
-    if (!queued) return;
-    if (rect && whole) {
-        // Where the pixels under the glyphs (inside the clip) hold one colour, the glyphs are copies
-        // of their pixels blended over it in advance.
-        const RECT& c = clip.box();
-        const RECT seen{std::max<LONG>(left, c.left), std::max<LONG>(top, c.top), std::min<LONG>(right, c.right),
-                        std::min<LONG>(bottom, c.bottom)};
-        uint32_t background;
-        if (seen.left < seen.right && seen.top < seen.bottom && SolidBackground(sf, seen, &background)) {
-            BlendGlyphRunOver(sf, c, run, queued, color, background);
-            SolidAreas::get().written(sf, seen);
-            return;
-        }
+}
+
+bool g_ownFill = true;  // UseOwnFillAsBackground
+
+// Draws the glyphs a text was laid out with, its origin at (x, baseline) (surface coordinates), through
+// the painter p, whose clip is clip on surface sf. Moved into place, they are blended as one run under a
+// rectangular clip, cut to the rectangle only where they cross it, else glyph by glyph through the painter.
+// filled, when not null, is a rectangle the call has just filled with pixel fillPx through the same clip
+// (its background box in OPAQUE mode).
+void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, PlacedGlyph* run, const Placed& placed, int x,
+                int baseline, uint32_t color, const RECT* filled = nullptr, uint32_t fillPx = 0) {
+    const int n = placed.glyphs;
+    if (n == 0) return;
+    for (int k = 0; k < n; ++k) {
+        run[k].x += x;
+        run[k].y += baseline;
     }
-    blend(queued);
+    if (clip.rects().size() != 1) {
+        for (int k = 0; k < n; ++k) {
+            const GlyphMask& m = *run[k].mask;
+            p.mask(run[k].x, run[k].y, m.bits, m.width, m.height, m.pitch, color);
+        }
+        return;
+    }
+    const RECT box{placed.box.left + x, placed.box.top + baseline, placed.box.right + x, placed.box.bottom + baseline};
+    // Where the pixels under the glyphs (inside the clip) hold one colour, the glyphs are copies of their
+    // pixels blended in advance over it: inside the call's own fill, or where the paint DC knows it.
+    const RECT& c = clip.box();
+    const RECT seen{std::max(box.left, c.left), std::max(box.top, c.top), std::min(box.right, c.right),
+                    std::min(box.bottom, c.bottom)};
+    uint32_t background = fillPx;
+    if (seen.left < seen.right && seen.top < seen.bottom &&
+        ((filled && g_ownFill && seen.left >= filled->left && seen.top >= filled->top && seen.right <= filled->right &&
+          seen.bottom <= filled->bottom) ||
+         SolidBackground(sf, seen, &background))) {
+        BlendGlyphRunOver(sf, c, run, n, box, color, background);
+        SolidAreas::get().written(sf, seen);
+        return;
+    }
+    BlendGlyphRun(sf, c, run, n, box, color);
 }
 
 // Per-unit advances: on the stack for the usual short strings.
@@ -173,6 +240,12 @@ void drawBars(Painter& p, RealizedFont& f, int x0, int x1, int baseline, uint32_
 
 }  // namespace
 
+bool plat::gdi::UseOwnFillAsBackground(bool on) {
+    const bool was = g_ownFill;
+    g_ownFill = on;
+    return was;
+}
+
 BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCWSTR lpString, UINT c,
                         const INT* lpDx) {
     GdiState& g = GdiState::get();
@@ -182,13 +255,9 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect,
     RealizedFont& f = *fontOf(*anyDc);
     const TEXTMETRICW& tm = f.metrics();
     int n = int(c);
-    Advances adv(n);
-    int width = 0;
-    if (lpDx) {
-        for (int i = 0; i < n; ++i) width += (adv[size_t(i)] = lpDx[i]);
-    } else {
-        width = measure(f, lpString, n, adv.data());
-    }
+    Layout lay(n);
+    Placed placed;
+    const int width = layOut(f, lpString, n, 0, lpDx, lay.adv(), lay.run(), &placed);
     DCState& st = anyDc->state;
     if (st.textAlign & TA_UPDATECP) {
         x = st.pos.x;
@@ -227,9 +296,15 @@ BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect,
     if (n == 0) return TRUE;
     int sx = left + dc->dx(), sb = baseline + dc->dy();
     Painter p(*dc->surface, *clip);
-    if (st.bkMode == OPAQUE) p.rect({sx, sb - tm.tmAscent, sx + width, sb + tm.tmDescent}, ToPixel(st.bkColor), R2_COPYPEN);
+    const bool opaque = st.bkMode == OPAQUE;
+    const RECT filled{sx, sb - tm.tmAscent, sx + width, sb + tm.tmDescent};
+    const uint32_t bk = ToPixel(st.bkColor);
+    if (opaque) p.rect(filled, bk, R2_COPYPEN);
     uint32_t color = ToPixel(st.textColor);
-    drawGlyphs(p, *dc->surface, *clip, f, sx, sb, lpString, n, adv.data(), color);
+    if (f.isTestFace())
+        drawTestGlyphs(p, f, sx, sb, lpString, n, lay.adv(), color);
+    else
+        drawGlyphs(p, *dc->surface, *clip, lay.run(), placed, sx, sb, color, opaque ? &filled : nullptr, bk);
     drawBars(p, f, sx, sx + width, sb, color);
     return TRUE;
 }
@@ -315,6 +390,7 @@ struct Line {
     int length = 0;
     int mnemonic = -1;  // index in the line of the character marked by '&', or -1
     int width = 0;
+    Placed placed;  // its glyphs, from the line's start in the call's run
 };
 
 // Lines on the stack for the usual one or few.
@@ -336,6 +412,16 @@ private:
     std::u16string heap_;
     char16_t* p_;
 };
+
+// Whether s[0, n) is one line as it stands: no prefix mark (when prefixes count) and, unless single, no
+// line break.
+bool plainLine(const char16_t* s, int n, bool prefixes, bool single) {
+    for (int i = 0; i < n; ++i) {
+        const char16_t c = s[i];
+        if (c <= u'&' && ((c == u'&' && prefixes) || (!single && (c == u'\n' || c == u'\r')))) return false;
+    }
+    return true;
+}
 
 // Copies s[0, n) to out without prefix marks: "&x" shows x underlined, "&&" shows one '&', a final '&'
 // shows nothing. Returns the length written; *mnemonic is the index of the marked character or -1.
@@ -402,6 +488,78 @@ void addEllipsis(RealizedFont& f, char16_t* t, Line& l, const int* adv, int maxW
     if (l.mnemonic >= k) l.mnemonic = -1;
 }
 
+// Draws the count lines of a DrawTextW call into its rectangle rc (the caller's text or the call's
+// working copy, laid out in lay) and returns the call's result: the height of the text, measured from
+// rc's top for a single line placed lower.
+// kOne: count is 1 (the usual call, worked out without the loop's bookkeeping).
+template <bool kOne>
+int paintLines(DeviceContext& anyDc, RealizedFont& f, const char16_t* text, const Line* lines, int count, Layout& lay,
+               const RECT& rc, UINT format, int lineHeight) {
+    if constexpr (kOne) count = 1;
+    const TEXTMETRICW& tm = f.metrics();
+    const bool single = (format & DT_SINGLELINE) != 0;
+    const int boxWidth = rc.right - rc.left;
+    const int* adv = lay.adv();
+    const int total = lineHeight * count;
+    int top = rc.top;
+    if (single) {
+        if (format & DT_VCENTER)
+            top = rc.top + ((rc.bottom - rc.top) - lineHeight) / 2;
+        else if (format & DT_BOTTOM)
+            top = rc.bottom - lineHeight;
+    }
+    int result = (single && (format & (DT_VCENTER | DT_BOTTOM))) ? top - rc.top + total : total;
+
+    DeviceContext* dc = drawable(&anyDc);
+    if (!dc) return result;
+    const Region& dcClip = dc->clip();
+    Region clip;
+    if (format & DT_NOCLIP) {
+        clip = dcClip;
+    } else if (dcClip.rects().size() == 1) {
+        // A rectangular clip (the usual one) cut to the box is the rectangle they share.
+        const RECT b = dcClip.box(), r = ToSurface(*dc, rc);
+        clip.setRect({std::max(b.left, r.left), std::max(b.top, r.top), std::min(b.right, r.right),
+                      std::min(b.bottom, r.bottom)});
+    } else {
+        clip = dcClip;
+        clip.intersectRect(ToSurface(*dc, rc));
+    }
+    if (clip.empty()) return result;
+    Painter p(*dc->surface, clip);
+    uint32_t color = ToPixel(dc->state.textColor), bk = ToPixel(dc->state.bkColor);
+    bool opaque = dc->state.bkMode == OPAQUE && !(format & DT_PREFIXONLY);
+    for (int k = 0; k < count; ++k) {
+        const Line& l = lines[k];
+        const int* la = adv + l.start;
+        int x = rc.left;
+        if (format & DT_CENTER)
+            x = rc.left + (boxWidth - l.width) / 2;
+        else if (format & DT_RIGHT)
+            x = rc.right - l.width;
+        int sx = x + dc->dx(), sTop = top + k * lineHeight + dc->dy();
+        int baseline = sTop + tm.tmAscent;
+        const RECT filled{sx, sTop, sx + l.width, sTop + tm.tmHeight};
+        if (opaque) p.rect(filled, bk, R2_COPYPEN);
+        if (!(format & DT_PREFIXONLY)) {
+            if (f.isTestFace())
+                drawTestGlyphs(p, f, sx, baseline, text + l.start, l.length, la, color);
+            else
+                drawGlyphs(p, *dc->surface, clip, lay.run() + l.start, l.placed, sx, baseline, color,
+                           opaque ? &filled : nullptr, bk);
+            drawBars(p, f, sx, sx + l.width, baseline, color);
+        }
+        if (l.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
+            int mx = sx;
+            for (int q = 0; q < l.mnemonic; ++q) mx += la[q];
+            int w = la[l.mnemonic];  // a surrogate pair's advance sits on its first unit
+            int ut = baseline + f.underlineTop();
+            p.rect({mx, ut, mx + w, ut + f.underlineThickness()}, color, R2_COPYPEN);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT format) {
@@ -427,6 +585,17 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     bool single = (format & DT_SINGLELINE) != 0;
     bool prefixes = !(format & DT_NOPREFIX);
     int boxWidth = lprc->right - lprc->left;
+    const bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
+
+    // The usual call: one line of the caller's text as it stands (no line break to honour, no prefix mark,
+    // no ellipsis needed), drawn without a working copy or paragraphs.
+    if (!(format & DT_CALCRECT) && (single || !(format & DT_WORDBREAK)) && plainLine(lpchText, n, prefixes, single)) {
+        Layout lay(n);
+        Line l;
+        l.length = n;
+        l.width = layOut(f, lpchText, n, tabStop, nullptr, lay.adv(), lay.run(), &l.placed);
+        if (!ellipsis || l.width <= boxWidth) return paintLines<true>(*anyDc, f, lpchText, &l, 1, lay, *lprc, format, lineHeight);
+    }
 
     // Paragraphs at line breaks (not in single-line mode), prefix marks removed, then wrapped. Every
     // line is a range of the caller's text, or of a working copy of it where prefix marks are removed or
@@ -462,18 +631,19 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         if (i >= n) break;
     }
     // Every unit's advance, measured once per line (after its ellipsis, if any).
-    Advances adv(n);
-    bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
+    Layout lay(n);
+    int* const adv = lay.adv();
     int maxWidth = 0;
     for (Line& l : lines) {
-        l.width = measure(f, text + l.start, l.length, adv.data() + l.start, tabStop);
+        l.width = layOut(f, text + l.start, l.length, tabStop, nullptr, adv + l.start, lay.run() + l.start, &l.placed);
         if (ellipsis && l.width > boxWidth) {
             if (text == lpchText) {
                 std::memcpy(work.data(), lpchText, size_t(n) * sizeof(char16_t));
                 text = work.data();
             }
-            addEllipsis(f, work.data(), l, adv.data() + l.start, boxWidth);
-            l.width = measure(f, text + l.start, l.length, adv.data() + l.start, tabStop);
+            addEllipsis(f, work.data(), l, adv + l.start, boxWidth);
+            l.width =
+                layOut(f, text + l.start, l.length, tabStop, nullptr, adv + l.start, lay.run() + l.start, &l.placed);
             // The shortened text goes back into the caller's buffer, never past its original length.
             if ((format & DT_MODIFYSTRING) && lines.size() == 1 && !prefixes && l.length <= n) {
                 auto* buf = const_cast<WCHAR*>(lpchText);
@@ -483,62 +653,11 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         }
         maxWidth = std::max(maxWidth, l.width);
     }
-    int total = lineHeight * int(lines.size());
-    int top = lprc->top;
-    if (single) {
-        if (format & DT_VCENTER)
-            top = lprc->top + ((lprc->bottom - lprc->top) - lineHeight) / 2;
-        else if (format & DT_BOTTOM)
-            top = lprc->bottom - lineHeight;
-    }
-    int result = (single && (format & (DT_VCENTER | DT_BOTTOM))) ? top - lprc->top + total : total;
     if (format & DT_CALCRECT) {
+        const int total = lineHeight * int(lines.size());
         lprc->right = lprc->left + maxWidth;
         lprc->bottom = lprc->top + total;
         return total;
     }
-
-    DeviceContext* dc = drawable(anyDc);
-    if (!dc) return result;
-    const Region& dcClip = dc->clip();
-    Region clip;
-    if (format & DT_NOCLIP) {
-        clip = dcClip;
-    } else if (dcClip.rects().size() == 1) {
-        // A rectangular clip (the usual one) cut to the box is the rectangle they share.
-        const RECT b = dcClip.box(), r = ToSurface(*dc, *lprc);
-        clip.setRect({std::max(b.left, r.left), std::max(b.top, r.top), std::min(b.right, r.right),
-                      std::min(b.bottom, r.bottom)});
-    } else {
-        clip = dcClip;
-        clip.intersectRect(ToSurface(*dc, *lprc));
-    }
-    if (clip.empty()) return result;
-    Painter p(*dc->surface, clip);
-    uint32_t color = ToPixel(dc->state.textColor), bk = ToPixel(dc->state.bkColor);
-    bool opaque = dc->state.bkMode == OPAQUE && !(format & DT_PREFIXONLY);
-    for (size_t k = 0; k < lines.size(); ++k) {
-        const Line& l = lines[k];
-        const int* la = adv.data() + l.start;
-        int x = lprc->left;
-        if (format & DT_CENTER)
-            x = lprc->left + (boxWidth - l.width) / 2;
-        else if (format & DT_RIGHT)
-            x = lprc->right - l.width;
-        int sx = x + dc->dx(), sTop = top + int(k) * lineHeight + dc->dy();
-        int baseline = sTop + tm.tmAscent;
-        if (opaque) p.rect({sx, sTop, sx + l.width, sTop + tm.tmHeight}, bk, R2_COPYPEN);
-        if (!(format & DT_PREFIXONLY)) {
-            drawGlyphs(p, *dc->surface, clip, f, sx, baseline, text + l.start, l.length, la, color);
-            drawBars(p, f, sx, sx + l.width, baseline, color);
-        }
-        if (l.mnemonic >= 0 && !(format & DT_HIDEPREFIX)) {
-            int mx = sx;
-            for (int q = 0; q < l.mnemonic; ++q) mx += la[q];
-            int w = la[l.mnemonic];  // a surrogate pair's advance sits on its first unit
-            int ut = baseline + f.underlineTop();
-            p.rect({mx, ut, mx + w, ut + f.underlineThickness()}, color, R2_COPYPEN);
-        }
-    }
-    return result;
+    return paintLines<false>(*anyDc, f, text, lines.data(), int(lines.size()), lay, *lprc, format, lineHeight);
 }

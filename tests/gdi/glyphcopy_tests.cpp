@@ -76,7 +76,8 @@ TEST(GlyphVariants, MorePairsThanSlotsGiveTheMixOfEachPair) {
 // background: a copy writing past a glyph's width, or a copy where the blend was due, shows. Widths 1
 // to 20, glyphs inside the clip, across its edges, at the surface's right edge and its last pixel
 // (the address checker sees a step past it), and glyphs overlapping the one before them. Told a wrong
-// background, the run must differ: the copies are there.
+// background, the run must differ: the copies are there. The glyphs of the run wholly inside the clip,
+// drawn as a run of their own, take the path that leaves out the cut of each glyph.
 TEST(GlyphCopy, RunOverOneColourMatchesTheBlend) {
     constexpr int W = 70, H = 40;
     const RECT clips[] = {{0, 0, W, H}, {5, 6, 52, 34}};
@@ -99,6 +100,11 @@ TEST(GlyphCopy, RunOverOneColourMatchesTheBlend) {
                     {W - w, H - h, m},                                    // the last pixel
                 };
                 const int n = int(sizeof run / sizeof run[0]);
+                std::vector<PlacedGlyph> inside;
+                for (const PlacedGlyph& g : run)
+                    if (g.x >= l && g.y >= tp && g.x + w <= r && g.y + h <= b) inside.push_back(g);
+                ASSERT_GE(inside.size(), 3u);
+                const RECT insideBox = plat::gdi::GlyphRunBox(inside.data(), int(inside.size()));
                 for (uint32_t bg : {0xFFFFFFu, 0xA53C9A11u})
                     for (uint32_t px : {0x000000u, 0x0000FFu, bg}) {
                         std::vector<uint32_t> start = Noise(W, H, unsigned(w));
@@ -120,6 +126,19 @@ TEST(GlyphCopy, RunOverOneColourMatchesTheBlend) {
                         const std::vector<uint32_t> want = draw(false, 0);
                         EXPECT_EQ(draw(true, bg), want) << "width " << w << ", clip from " << l << "," << tp;
                         EXPECT_NE(draw(true, bg ^ 0x010101), want) << "width " << w;
+                        auto drawInside = [&](bool over, uint32_t told) {
+                            std::vector<uint32_t> p = start;
+                            const Surface s{p.data(), W, H, W};
+                            const int k = int(inside.size());
+                            if (over)
+                                BlendGlyphRunOver(s, clip, inside.data(), k, insideBox, px, told);
+                            else
+                                BlendGlyphRun(s, clip, inside.data(), k, insideBox, px);
+                            return p;
+                        };
+                        const std::vector<uint32_t> wantInside = drawInside(false, 0);
+                        EXPECT_EQ(drawInside(true, bg), wantInside) << "inside, width " << w;
+                        EXPECT_NE(drawInside(true, bg ^ 0x010101), wantInside) << "inside, width " << w;
                     }
             }
     }
@@ -183,6 +202,44 @@ const TextCase kTextCases[] = {
     {"clipped squeeze", u"Tahoma", -13, FW_NORMAL, true, u"fffffjjjjj", {4, 4, 30, 16}, ETO_CLIPPED, 3, 2, 0, true},
 };
 
+// Draws the case (moved by shift pixels right and down) in text colour fg through dc, with the case's
+// font and clip, in the DC's background mode; before the text call, a declaration that the whole
+// surface s holds colour told when tell is set (taken back after it, in case no call asked).
+void DrawCase(const TextCase& tc, HDC dc, Surface& s, int shift, uint32_t fg, bool tell = false, uint32_t told = 0) {
+    LOGFONTW lf{};
+    lf.lfHeight = tc.height;
+    lf.lfWeight = tc.weight;
+    lf.lfItalic = tc.italic ? 1 : 0;
+    for (int i = 0; tc.face[i]; ++i) lf.lfFaceName[i] = tc.face[i];
+    HFONT font = CreateFontIndirectW(&lf);
+    HGDIOBJ old = SelectObject(dc, font);
+    SetTextColor(dc, RGB((fg >> 16) & 0xFF, (fg >> 8) & 0xFF, fg & 0xFF));
+    HRGN clip = nullptr;
+    if (tc.clipRects == 1) clip = CreateRectRgn(9, 0, 70, 30);
+    if (tc.clipRects == 2) {
+        clip = CreateRectRgn(9, 0, 30, 14);
+        HRGN more = CreateRectRgn(40, 6, 80, 30);
+        CombineRgn(clip, clip, more, RGN_OR);
+        DeleteObject(more);
+    }
+    if (clip) SelectClipRgn(dc, clip);
+    if (tell) plat::gdi::DeclareSolidBackground(s, {0, 0, kW, kH}, told);
+    RECT box = tc.box;
+    OffsetRect(&box, shift, shift);
+    const std::u16string text = tc.text;
+    if (tc.dx != 0) {
+        std::vector<INT> dx(text.size(), tc.dx);
+        ExtTextOutW(dc, box.left, box.top, tc.format, &box, text.data(), UINT(text.size()), dx.data());
+    } else {
+        DrawTextW(dc, text.data(), int(text.size()), &box, tc.format);
+    }
+    plat::gdi::DeclareSolidBackground(s, {}, 0);
+    SelectClipRgn(dc, nullptr);
+    if (clip) DeleteObject(clip);
+    SelectObject(dc, old);
+    DeleteObject(font);
+}
+
 class TextOverOneColour : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(TextOverOneColour, DrawsTheSamePixelsAsTheBlend) {
@@ -192,45 +249,12 @@ TEST_P(TextOverOneColour, DrawsTheSamePixelsAsTheBlend) {
             for (int shift = 0; shift < tc.shifts; ++shift) {
                 // told: whether the call is told the background, and which colour.
                 auto draw = [&](bool tell, uint32_t told) {
-                    LOGFONTW lf{};
-                    lf.lfHeight = tc.height;
-                    lf.lfWeight = tc.weight;
-                    lf.lfItalic = tc.italic ? 1 : 0;
-                    for (int i = 0; tc.face[i]; ++i) lf.lfFaceName[i] = tc.face[i];
-                    HFONT font = CreateFontIndirectW(&lf);
                     Canvas c(kW, kH);
                     Surface& s = c.surface();
                     for (int y = 0; y < kH; ++y)
                         for (int x = 0; x < kW; ++x) s.bits[y * s.stride + x] = bg;
-                    HDC dc = c.dc();
-                    HGDIOBJ old = SelectObject(dc, font);
-                    SetBkMode(dc, TRANSPARENT);
-                    SetTextColor(dc, RGB((fg >> 16) & 0xFF, (fg >> 8) & 0xFF, fg & 0xFF));
-                    HRGN clip = nullptr;
-                    if (tc.clipRects == 1) clip = CreateRectRgn(9, 0, 70, 30);
-                    if (tc.clipRects == 2) {
-                        clip = CreateRectRgn(9, 0, 30, 14);
-                        HRGN more = CreateRectRgn(40, 6, 80, 30);
-                        CombineRgn(clip, clip, more, RGN_OR);
-                        DeleteObject(more);
-                    }
-                    if (clip) SelectClipRgn(dc, clip);
-                    if (tell) plat::gdi::DeclareSolidBackground(s, {0, 0, kW, kH}, told);
-                    RECT box = tc.box;
-                    OffsetRect(&box, shift, shift);
-                    const std::u16string text = tc.text;
-                    if (tc.dx != 0) {
-                        std::vector<INT> dx(text.size(), tc.dx);
-                        ExtTextOutW(dc, box.left, box.top, tc.format, &box, text.data(), UINT(text.size()), dx.data());
-                    } else {
-                        DrawTextW(dc, text.data(), int(text.size()), &box, tc.format);
-                    }
-                    // A declaration no call asked about (a banded clip) is taken back.
-                    plat::gdi::DeclareSolidBackground(s, {}, 0);
-                    SelectClipRgn(dc, nullptr);
-                    if (clip) DeleteObject(clip);
-                    SelectObject(dc, old);
-                    DeleteObject(font);
+                    SetBkMode(c.dc(), TRANSPARENT);
+                    DrawCase(tc, c.dc(), s, shift, fg, tell, told);
                     return c.pixels();
                 };
                 const std::vector<uint32_t> want = draw(false, 0);
@@ -244,12 +268,46 @@ TEST_P(TextOverOneColour, DrawsTheSamePixelsAsTheBlend) {
             }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TextOverOneColour, ::testing::ValuesIn(kTextCases),
-                         [](const ::testing::TestParamInfo<TextCase>& i) {
-                             std::string s;
-                             for (const char* p = i.param.name; *p; ++p) s += *p == ' ' ? '_' : *p;
-                             return s;
-                         });
+std::string CaseName(const ::testing::TestParamInfo<TextCase>& i) {
+    std::string s;
+    for (const char* p = i.param.name; *p; ++p) s += *p == ' ' ? '_' : *p;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextOverOneColour, ::testing::ValuesIn(kTextCases), CaseName);
+
+// Text in OPAQUE mode over noise, whose glyphs inside the box the call fills are copies blended over its
+// background colour in advance, against the same calls blending every glyph. Glyphs reaching out of the
+// filled box (italic overhangs, the clip's edge, squeezed and backward advances) must be blended over
+// what is there.
+class OpaqueText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(OpaqueText, CopiesOverItsOwnFillGiveTheBlend) {
+    const TextCase& tc = GetParam();
+    for (uint32_t bk : {0xFFFFFFu, 0x00C0E0u})
+        for (uint32_t fg : {0x000000u, 0x0000FFu, 0x808080u})
+            for (int shift = 0; shift < tc.shifts; ++shift) {
+                auto canvas = [&](std::unique_ptr<Canvas>& c) {
+                    c = std::make_unique<Canvas>(kW, kH);
+                    const std::vector<uint32_t> noise = Noise(kW, kH, unsigned(shift + 7));
+                    Surface& s = c->surface();
+                    for (int y = 0; y < kH; ++y)
+                        for (int x = 0; x < kW; ++x) s.bits[y * s.stride + x] = noise[size_t(y * kW + x)];
+                    SetBkColor(c->dc(), RGB((bk >> 16) & 0xFF, (bk >> 8) & 0xFF, bk & 0xFF));
+                    SetBkMode(c->dc(), OPAQUE);
+                };
+                std::unique_ptr<Canvas> got, want;
+                canvas(got);
+                DrawCase(tc, got->dc(), got->surface(), shift, fg);
+                canvas(want);
+                plat::gdi::UseOwnFillAsBackground(false);
+                DrawCase(tc, want->dc(), want->surface(), shift, fg);
+                plat::gdi::UseOwnFillAsBackground(true);
+                EXPECT_EQ(got->pixels(), want->pixels()) << "colour " << fg << " over " << bk << ", shift " << shift;
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OpaqueText, ::testing::ValuesIn(kTextCases), CaseName);
 
 // A face's glyphs take their variants with them when the face goes: faces made and dropped with
 // variants of more pairs than slots (the address checker sees any pixels left behind or read after).

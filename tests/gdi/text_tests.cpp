@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Canvas.h"
 
@@ -340,6 +341,46 @@ TEST(RealFace, HeightSemantics) {
         EXPECT_EQ(tm.tmHeight, h) << "positive height is the cell height";
         EXPECT_EQ(pos.extent(u"Hg").cy, h);
     }
+}
+
+// Font objects made for each text call and deleted after it find their realized font again among many
+// others (sizes, weights, styles and faces that fill and share the slots of the lookup in front of the
+// realized fonts): each gets the metrics of its own LOGFONTW, the face name compared without case.
+TEST(RealFace, FontObjectsMadeAgainGetTheirOwnRealizedFont) {
+    struct Want {
+        int height, weight;
+        bool underline;
+        const char16_t* face;
+        TEXTMETRICW tm;
+    };
+    std::vector<Want> fonts;
+    for (const char16_t* face : {u"Tahoma", u"Courier New"})
+        for (int h : {-8, -11, -12, -13, -16, 12, 20})
+            for (int weight : {FW_NORMAL, FW_BOLD})
+                for (bool underline : {false, true}) fonts.push_back({h, weight, underline, face, {}});
+    auto metrics = [](const Want& w, const char16_t* face) {
+        TextCanvas c(4, 4, makeFont(face, w.height, w.weight, w.underline));
+        TEXTMETRICW tm{};
+        GetTextMetricsW(c.dc(), &tm);
+        return tm;
+    };
+    for (Want& w : fonts) w.tm = metrics(w, w.face);
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < fonts.size(); ++i) {
+            const Want& w = fonts[(i * 7 + size_t(round) * 5) % fonts.size()];
+            const std::u16string upper = w.face == std::u16string(u"Tahoma") ? u"TAHOMA" : u"courier NEW";
+            const TEXTMETRICW tm = metrics(w, round == 1 ? upper.c_str() : w.face);
+            EXPECT_EQ(tm.tmHeight, w.tm.tmHeight) << w.height << " " << w.weight << " " << w.underline;
+            EXPECT_EQ(tm.tmAveCharWidth, w.tm.tmAveCharWidth) << w.height << " " << w.weight;
+            EXPECT_EQ(tm.tmWeight, w.tm.tmWeight) << w.height << " " << w.weight;
+            EXPECT_EQ(tm.tmUnderlined, w.tm.tmUnderlined) << w.height << " " << w.underline;
+            EXPECT_EQ(tm.tmPitchAndFamily, w.tm.tmPitchAndFamily) << w.height;
+        }
+    // The table holds fonts that differ in each of the fields compared.
+    EXPECT_NE(fonts[0].tm.tmWeight, fonts[2].tm.tmWeight);
+    EXPECT_NE(fonts[0].tm.tmUnderlined, fonts[1].tm.tmUnderlined);
+    EXPECT_NE(fonts[0].tm.tmHeight, fonts[4].tm.tmHeight);
+    EXPECT_NE(fonts[0].tm.tmPitchAndFamily, fonts[28].tm.tmPitchAndFamily);
 }
 
 TEST(RealFace, ExtentsAddUpAndFitCountsAgree) {
