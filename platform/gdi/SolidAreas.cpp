@@ -15,56 +15,96 @@ SolidAreas SolidAreas::instance_;
 
 namespace {
 
+using Lanes = int16_t __attribute__((vector_size(16)));
+
+constexpr int16_t kN = INT16_MAX;
+constexpr Lanes kNothing{kN, kN, kN, kN, kN, kN, kN, kN};
+
 long Pixels(const RECT& r) { return long(r.right - r.left) * long(r.bottom - r.top); }
-
-bool Inside(const RECT& in, const RECT& out) {
-    return in.left >= out.left && in.top >= out.top && in.right <= out.right && in.bottom <= out.bottom;
-}
-
-LONG Min(LONG a, LONG b) { return a < b ? a : b; }
-LONG Max(LONG a, LONG b) { return a < b ? b : a; }
-
-RECT Union(const RECT& a, const RECT& b) {
-    return {Min(a.left, b.left), Min(a.top, b.top), Max(a.right, b.right), Max(a.bottom, b.bottom)};
-}
-
-RECT Intersection(const RECT& a, const RECT& b) {
-    return {Max(a.left, b.left), Max(a.top, b.top), Min(a.right, b.right), Min(a.bottom, b.bottom)};
-}
 
 // Worth keeping: large enough, and not a line one pixel high or wide (its pixels are seldom filled again).
 bool Worth(const RECT& r) {
     return r.right - r.left >= 2 && r.bottom - r.top >= 2 && Pixels(r) >= SolidAreas::kMinArea;
 }
 
-// Whether any lane of a compare result (every lane all ones or all zeros) is set.
-template <class V>
-bool AnyLane(V m) {
+// One bit per byte of a compare result (every lane all ones or all zeros): two per 16-bit lane.
+inline unsigned Bits(Lanes m) {
 #if defined(__SSE2__)
-    return _mm_movemask_epi8(__m128i(m)) != 0;
+    return unsigned(_mm_movemask_epi8(__m128i(m)));
 #else
-    using Halves = uint64_t __attribute__((vector_size(16)));
-    const Halves h = Halves(m);
-    return (h[0] | h[1]) != 0;
+    unsigned r = 0;
+    for (int i = 0; i < 8; ++i) r |= (m[i] ? 3u : 0u) << (2 * i);
+    return r;
 #endif
 }
 
+// Whether any lane of a compare result is set.
+inline bool AnyLane(Lanes m) { return Bits(m) != 0; }
+
+#if defined(__SSE2__)
+inline Lanes VMax(Lanes a, Lanes b) { return Lanes(_mm_max_epi16(__m128i(a), __m128i(b))); }
+inline Lanes VMin(Lanes a, Lanes b) { return Lanes(_mm_min_epi16(__m128i(a), __m128i(b))); }
+#else
+inline Lanes VMax(Lanes a, Lanes b) { return a > b ? a : b; }
+inline Lanes VMin(Lanes a, Lanes b) { return a < b ? a : b; }
+#endif
+
+inline Lanes ToBox(const RECT& r) {
+    constexpr Lanes kNeg{0, 0, -1, -1, 0, 0, -1, -1};
+#if defined(__SSE2__)
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&r));
+    const Lanes p = VMax(Lanes(_mm_packs_epi32(v, v)), Lanes{} - kN);
+#else
+    const auto sat = [](LONG v) { return int16_t(std::clamp<LONG>(v, -kN, kN)); };
+    const Lanes p{sat(r.left), sat(r.top), sat(r.right), sat(r.bottom),
+                  sat(r.left), sat(r.top), sat(r.right), sat(r.bottom)};
+#endif
+    return (p ^ kNeg) - kNeg;
+}
+
+inline RECT ToRect(Lanes b) { return {b[0], b[1], -b[2], -b[3]}; }
+
+// Lane masks of the box in the low half (bits of Bits) and of both halves.
+constexpr unsigned kLow = 0xFF, kLowXY = 0x0F;
+
+// Whether the box in the low half is not empty: left < right and top < bottom.
+inline bool NotEmpty(Lanes a) {
+    const Lanes swapped = __builtin_shuffle(a, Lanes{2, 3, 0, 1, 6, 7, 4, 5});
+    return (Bits(a < -swapped) & kLowXY) == kLowXY;
+}
+
+// Whether box a lies inside box k (low halves).
+inline bool Within(Lanes a, Lanes k) { return (Bits(k > a) & kLow) == 0; }
+
+inline bool Meets(Lanes a, Lanes b) { return NotEmpty(VMax(a, b)); }
+
+// Compare results of two vectors of two boxes each, every lane all ones or all zeros: bit i set when
+// every lane of box i is set.
+inline unsigned AllLanes(Lanes m0, Lanes m1) {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_packs_epi16(__m128i(m0), __m128i(m1));
+    return unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(bytes, _mm_set1_epi32(-1)))));
+#else
+    unsigned r = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Lanes m = i < 2 ? m0 : m1;
+        const int at = (i & 1) * 4;
+        if (m[at] && m[at + 1] && m[at + 2] && m[at + 3]) r |= 1u << i;
+    }
+    return r;
+#endif
+}
+
+// The compare that holds in every lane of a box that is not empty (the four lanes say the same two
+// things twice).
+inline Lanes NotEmptyLanes(Lanes a) { return a < -__builtin_shuffle(a, Lanes{2, 3, 0, 1, 6, 7, 4, 5}); }
+
+inline Lanes Lane(Lanes b, int16_t i) { return __builtin_shuffle(b, Lanes{} + i); }
+
 }  // namespace
 
-inline SolidAreas::Box16 SolidAreas::Spread(const RECT& box) {
-    // The holes lie inside the surface, so a coordinate beyond 16 bits compares with them as its
-    // saturated value does.
-#if defined(__SSE2__)
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&box));
-    const __m128i p = _mm_packs_epi32(v, v);
-    const __m128i d = _mm_unpacklo_epi16(p, p);  // each coordinate in two lanes
-    return {Lanes16(_mm_shuffle_epi32(d, 0x00)), Lanes16(_mm_shuffle_epi32(d, 0x55)),
-            Lanes16(_mm_shuffle_epi32(d, 0xAA)), Lanes16(_mm_shuffle_epi32(d, 0xFF))};
-#else
-    const auto sat = [](LONG v) { return int16_t(std::clamp<LONG>(v, INT16_MIN, INT16_MAX)); };
-    const Lanes16 zero{};
-    return {zero + sat(box.left), zero + sat(box.top), zero + sat(box.right), zero + sat(box.bottom)};
-#endif
+inline SolidAreas::Box16 SolidAreas::Spread(Box box) {
+    return {Lane(box, 0), Lane(box, 1), -Lane(box, 2), -Lane(box, 3)};
 }
 
 inline bool SolidAreas::Area::holeMeets(const Box16& b) const {
@@ -82,18 +122,19 @@ inline bool SolidAreas::Area::holeContains(const Box16& b) const {
 
 void SolidAreas::Area::clearHoles() {
     holes = 0;
+    holeBox = kNothing;
     const Lanes16 low = Lanes16{} + int16_t(INT16_MIN), high = Lanes16{} + int16_t(INT16_MAX);
     left[0] = left[1] = top[0] = top[1] = high;
     right[0] = right[1] = bottom[0] = bottom[1] = low;
 }
 
-inline void SolidAreas::Area::addHole(const RECT& h) {
-    holeBox = holes == 0 ? h : Union(holeBox, h);
+inline void SolidAreas::Area::addHole(Box h) {
+    holeBox = VMin(holeBox, h);
     const int g = holes >> 3, j = holes & 7;
-    left[g][j] = int16_t(h.left);
-    top[g][j] = int16_t(h.top);
-    right[g][j] = int16_t(h.right);
-    bottom[g][j] = int16_t(h.bottom);
+    left[g][j] = h[0];
+    top[g][j] = h[1];
+    right[g][j] = int16_t(-h[2]);
+    bottom[g][j] = int16_t(-h[3]);
     ++holes;
 }
 
@@ -135,14 +176,23 @@ bool SolidAreas::enable(bool on) {
     return was;
 }
 
-inline const SolidAreas::Area* SolidAreas::holding(const RECT& box, const Box16& b, const uint32_t* px) const {
+inline const SolidAreas::Area* SolidAreas::holding(Box box, const uint32_t* px) const {
     // Where areas overlap, those of another colour have a hole there (a later area cuts the earlier
     // ones first): the pixels known to areas of different colours are apart, so at most one colour
     // holds the box, and when the colour asked for is given only areas of that colour need a look.
+    const unsigned in = containing(box);
+    if (!in) return nullptr;
+    Box16 b;
+    bool spread = false;
     for (int i = 0; i < count_; ++i) {
         const Area& k = areas_[i];
-        if ((px && k.px != *px) || !Inside(box, k.r)) continue;
-        if (k.holes == 0 || !Overlaps(box, k.holeBox) || !k.holeMeets(b)) return &k;
+        if (!(in >> i & 1) || (px && k.px != *px)) continue;
+        if (k.holes == 0 || !Meets(box, k.holeBox)) return &k;
+        if (!spread) {
+            b = Spread(box);
+            spread = true;
+        }
+        if (!k.holeMeets(b)) return &k;
     }
     return nullptr;
 }
@@ -150,82 +200,123 @@ inline const SolidAreas::Area* SolidAreas::holding(const RECT& box, const Box16&
 bool SolidAreas::fillAreas(const Surface& s, const Region& clip, const RECT& r, uint32_t px, int rop2) {
     if (s.bits != bits_) return false;
     if (s.width != width_ || s.height != height_ || s.stride != stride_) {
-        // The surface changed under the DCs: nothing known holds.
-        clear();
+        surfaceChanged();
         return false;
     }
     // The pixels the fill may write: the rectangle cut to the clip's box (all of them under a
     // rectangular clip).
-    const RECT a = Intersection(r, clip.box());
-    if (a.left >= a.right || a.top >= a.bottom) return false;
+    const Box a = VMax(ToBox(r), ToBox(clip.box()));
+    if (!NotEmpty(a)) return false;
+    // Inside the last held box a fill of its colour changes nothing.
+    if (rop2 == R2_COPYPEN && heldPx_ == px && enabled_ && Within(a, held_)) return true;
+    return fillKnown(clip, a, px, rop2);
+}
+
+void SolidAreas::surfaceChanged() {
+    // The surface changed under the DCs: nothing known holds.
+    clear();
+}
+
+bool SolidAreas::fillKnown(const Region& clip, Box a, uint32_t px, int rop2) {
     const bool copy = rop2 == R2_COPYPEN && enabled_;
-    if (count_ > 0 && Overlaps(a, bounds_)) {
-        // Inside the last held box the answer is its colour; a box of another colour there is painted.
-        const bool inHeld = copy && Inside(a, held_);
-        if (inHeld && heldPx_ == px) return true;
-        const Box16 b = Spread(a);
-        if (copy && !inHeld && Inside(a, bounds_) && holding(a, b, &px)) {
-            held_ = a;
-            heldPx_ = px;
-            return true;
+    if (Meets(a, bounds_)) {
+        // Inside the last held box (of another colour, or fillAreas had left it out) a is painted.
+        if (copy && !Within(a, held_) && Within(a, bounds_)) {
+            if (const Area* k = holding(a, &px)) {
+                hold(*k, a);
+                return true;
+            }
         }
-        cut(a, b);
+        cut(a);
     }
-    if (!copy || clip.rects().size() != 1 || !Worth(a)) return false;
+    if (!copy || clip.rects().size() != 1) return false;
+    const RECT k = ToRect(VMax(a, ToBox({0, 0, width_, height_})));
     // Areas lie inside the surface (hole coordinates rely on it); a clip inside the surface keeps a.
-    const RECT k = Intersection(a, {0, 0, width_, height_});
     if (Worth(k)) add(k, px);
     return false;
 }
 
 bool SolidAreas::holds(const Surface& s, const RECT& box, uint32_t* px) const {
     if (!knows(s) || !enabled_) return false;
-    if (Inside(box, held_)) {
+    const Box b = ToBox(box);
+    if (Within(b, held_)) {
         *px = heldPx_;
         return true;
     }
-    if (!Inside(box, bounds_)) return false;
-    const Area* k = holding(box, Spread(box), nullptr);
+    if (!Within(b, bounds_)) return false;
+    const Area* k = holding(b, nullptr);
     if (!k) return false;
-    held_ = box;
-    heldPx_ = *px = k->px;
+    hold(*k, b);
+    *px = k->px;
     return true;
 }
 
-void SolidAreas::cut(const RECT& box) { cut(box, Spread(box)); }
+void SolidAreas::writtenBox(const RECT& box) {
+    const Box b = ToBox(box);
+    if (Meets(b, bounds_)) cut(b);
+}
 
-__attribute__((always_inline)) inline void SolidAreas::cut(const RECT& box, const Box16& b) {
+inline unsigned SolidAreas::meeting(Box box) const {
+    return AllLanes(NotEmptyLanes(VMax(box, rects_[0])), NotEmptyLanes(VMax(box, rects_[1])));
+}
+
+inline unsigned SolidAreas::within(Box box) const {
+    return AllLanes(box <= rects_[0], box <= rects_[1]);
+}
+
+inline unsigned SolidAreas::containing(Box box) const {
+    return AllLanes(rects_[0] <= box, rects_[1] <= box);
+}
+
+inline SolidAreas::Box SolidAreas::rectOf(int i) const {
+    const Box k = rects_[i >> 1];
+    return (i & 1) ? __builtin_shuffle(k, Lanes{4, 5, 6, 7, 4, 5, 6, 7}) : __builtin_shuffle(k, Lanes{0, 1, 2, 3, 0, 1, 2, 3});
+}
+
+inline void SolidAreas::hold(const Area& k, Box box) const {
+    // An area without holes holds all of its rectangle.
+    held_ = k.holes == 0 ? rectOf(int(&k - areas_)) : box;
+    heldPx_ = k.px;
+}
+
+void SolidAreas::cut(Box box) {
     // Downwards, so that an area removed (the last one moved into its place) or pieces added at the end
-    // are not visited again; pieces never touch the box anyway.
+    // are not visited again; pieces never touch the box anyway. The areas below the one looked at stay
+    // where they are, so which of them the box meets is worked out once.
+    // An area that gives way to pieces may be followed by a piece taking the place of a smaller area
+    // below it; pieces never meet the box, so the masks are worked out again then.
+    unsigned meets = meeting(box);
+    if (!meets) return;
+    unsigned inside = within(box);
     const int before = count_;
     bool changed = false;
     for (int i = count_ - 1; i >= 0; --i) {
-        const RECT& k = areas_[i].r;
-        if (!Overlaps(box, k)) continue;
-        if (Inside(k, box)) {
+        if (!(meets >> i & 1)) continue;
+        if (inside >> i & 1) {
             remove(i);
             changed = true;
-        } else if (Inside(box, k)) {
-            changed |= punch(i, box, b);
-        } else {
-            const RECT h = Intersection(box, k);
-            changed |= punch(i, h, Spread(h));
+            continue;
+        }
+        if (punch(i, VMax(box, rectOf(i)))) {
+            changed = true;
+            meets = meeting(box);
+            inside = within(box);
         }
     }
     if (changed || count_ != before) updateBounds();
 }
 
-__attribute__((always_inline)) inline bool SolidAreas::punch(int i, const RECT& h, const Box16& b) {
+inline bool SolidAreas::punch(int i, Box h) {
     Area& k = areas_[i];
-    if (k.holes > 0 && Overlaps(h, k.holeBox) && k.holeContains(b)) return false;
+    if (k.holes > 0 && Meets(h, k.holeBox) && k.holeContains(Spread(h))) return false;
     if (k.holes < kMaxHoles) {
         k.addHole(h);
-        if (Overlaps(h, held_)) held_ = {};
+        if (Meets(h, held_)) held_ = kNothing;
         return false;
     }
     // No room for another hole: the area gives way to its largest rectangles clear of all its holes,
     // the full-width parts above and below their box and the full-height parts left and right of it.
-    const RECT u = Union(k.holeBox, h), r = k.r;
+    const RECT u = ToRect(VMin(k.holeBox, h)), r = k.r;
     const uint32_t px = k.px;
     remove(i);
     const RECT parts[4] = {{r.left, r.top, r.right, u.top},
@@ -245,7 +336,7 @@ void SolidAreas::add(const RECT& r, uint32_t px) {
         for (int i = 1; i < count_; ++i)
             if (Pixels(areas_[i].r) < Pixels(areas_[at].r)) at = i;
         if (Pixels(areas_[at].r) >= Pixels(r)) return;
-        held_ = {};  // the area holding it may be the one that gives way
+        held_ = kNothing;  // the area holding it may be the one that gives way
     } else {
         ++count_;
     }
@@ -253,23 +344,37 @@ void SolidAreas::add(const RECT& r, uint32_t px) {
     k.r = r;
     k.px = px;
     k.clearHoles();
-    bounds_ = count_ == 1 ? r : Union(bounds_, r);
+    const Box b = ToBox(r);
+    Box& pair = rects_[at >> 1];
+    pair = (at & 1) ? __builtin_shuffle(pair, b, Lanes{0, 1, 2, 3, 8, 9, 10, 11})
+                    : __builtin_shuffle(pair, b, Lanes{8, 9, 10, 11, 4, 5, 6, 7});
+    bounds_ = VMin(bounds_, b);
 }
 
 void SolidAreas::clear() {
     count_ = 0;
-    held_ = {};
+    held_ = kNothing;
+    bounds_ = kNothing;
+    rects_[0] = rects_[1] = kNothing;
 }
 
 void SolidAreas::remove(int i) {
-    held_ = {};
-    if (i != --count_) areas_[i] = areas_[count_];
+    held_ = kNothing;
+    const int last = --count_;
+    Box& from = rects_[last >> 1];
+    const Box moved = (last & 1) ? __builtin_shuffle(from, Lanes{4, 5, 6, 7, 4, 5, 6, 7}) : from;
+    from = (last & 1) ? __builtin_shuffle(from, kNothing, Lanes{0, 1, 2, 3, 8, 9, 10, 11})
+                      : __builtin_shuffle(from, kNothing, Lanes{8, 9, 10, 11, 4, 5, 6, 7});
+    if (i == last) return;
+    areas_[i] = areas_[last];
+    Box& to = rects_[i >> 1];
+    to = (i & 1) ? __builtin_shuffle(to, moved, Lanes{0, 1, 2, 3, 8, 9, 10, 11})
+                 : __builtin_shuffle(to, moved, Lanes{8, 9, 10, 11, 4, 5, 6, 7});
 }
 
 void SolidAreas::updateBounds() {
-    if (count_ == 0) return;
-    bounds_ = areas_[0].r;
-    for (int i = 1; i < count_; ++i) bounds_ = Union(bounds_, areas_[i].r);
+    const Box m = VMin(rects_[0], rects_[1]);
+    bounds_ = VMin(m, __builtin_shuffle(m, Lanes{4, 5, 6, 7, 0, 1, 2, 3}));
 }
 
 bool UseSolidAreas(bool on) { return SolidAreas::get().enable(on); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <climits>
 
 #include "gdi/Region.h"
 #include "gdi/surface.h"
@@ -42,7 +43,7 @@ public:
     bool knows(const Surface& s) const { return count_ > 0 && s.bits == bits_; }
     // Pixels of s inside box (surface coordinates) are about to be written.
     void written(const Surface& s, const RECT& box) {
-        if (knows(s) && box.left < box.right && box.top < box.bottom && Overlaps(box, bounds_)) cut(box);
+        if (knows(s)) writtenBox(box);
     }
     // A fill of r with pixel px in mix mode rop2 through clip (inside s): true when it would change no
     // pixel, so it can be left out. Otherwise its box is cut out of the areas and, for a plain copy
@@ -60,6 +61,13 @@ public:
 
 private:
     using Lanes16 = int16_t __attribute__((vector_size(16)));  // eight 16-bit lanes
+    // A rectangle as (left, top, -right, -bottom) in 16-bit lanes, saturated (the low four lanes; the
+    // high four hold another rectangle or repeat it): "inside" is one compare, the intersection one
+    // maximum, the union one minimum. Every coordinate compared lies inside the surface on one side,
+    // so saturating changes no answer. Nothing is all 0x7FFF: it meets and contains nothing, and is
+    // the neutral element of the union.
+    using Box = Lanes16;
+    static constexpr int16_t kN = INT16_MAX;
 
     // A box's coordinates (saturated to 16 bits) in every lane.
     struct Box16 {
@@ -72,30 +80,39 @@ private:
         RECT r;
         uint32_t px;
         int holes;
-        RECT holeBox;  // box of the holes
+        Box holeBox;  // box of the holes (Nothing when there are none)
 
         // Whether a hole meets b / contains b.
         bool holeMeets(const Box16& b) const;
         bool holeContains(const Box16& b) const;
         void clearHoles();
-        void addHole(const RECT& h);
+        void addHole(Box h);
     };
 
-    // Whether the rectangles, neither of them empty, share a pixel.
-    static bool Overlaps(const RECT& a, const RECT& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    }
-    static Box16 Spread(const RECT& box);
+    // written for a surface whose pixels are known.
+    [[gnu::noinline]] void writtenBox(const RECT& box);
     bool fillAreas(const Surface& s, const Region& clip, const RECT& r, uint32_t px, int rop2);
-    // The first area whose pixels inside box (b: its coordinates) all hold its colour (when px is
-    // given: the colour *px), or null.
-    const Area* holding(const RECT& box, const Box16& b, const uint32_t* px) const;
-    // Cuts box out of the areas; b: its coordinates.
-    void cut(const RECT& box);
-    void cut(const RECT& box, const Box16& b);
-    // Makes h (inside the area's rectangle, b its coordinates) a hole of area i; true when that
-    // replaced the area by pieces.
-    bool punch(int i, const RECT& h, const Box16& b);
+    // fillAreas past the last held box: a (not empty, inside the clip's box) is painted unless an area
+    // of colour px holds it.
+    [[gnu::noinline]] bool fillKnown(const Region& clip, Box a, uint32_t px, int rop2);
+    [[gnu::noinline]] void surfaceChanged();
+    // The first area whose pixels inside box all hold its colour (when px is given: the colour *px),
+    // or null.
+    const Area* holding(Box box, const uint32_t* px) const;
+    // Bit i set: area i meets box / lies inside it / contains it.
+    unsigned meeting(Box box) const;
+    unsigned within(Box box) const;
+    unsigned containing(Box box) const;
+    // Area i's rectangle in both halves.
+    Box rectOf(int i) const;
+    // Keeps as the held box what area k is known to hold of box.
+    void hold(const Area& k, Box box) const;
+    // The box's coordinates in every lane.
+    static Box16 Spread(Box box);
+    // Cuts box out of the areas.
+    [[gnu::noinline]] void cut(Box box);
+    // Makes h (inside the area's rectangle) a hole of area i; true when that replaced the area by pieces.
+    bool punch(int i, Box h);
     void add(const RECT& r, uint32_t px);
     void remove(int i);
     void clear();
@@ -104,11 +121,13 @@ private:
     static SolidAreas instance_;
 
     Area areas_[kMaxAreas];
+    // The areas' rectangles, two in each (Nothing past count_).
+    Box rects_[kMaxAreas / 2] = {{kN, kN, kN, kN, kN, kN, kN, kN}, {kN, kN, kN, kN, kN, kN, kN, kN}};
     int count_ = 0;
-    RECT bounds_{0, 0, 0, 0};  // box of every area
+    Box bounds_ = {kN, kN, kN, kN, kN, kN, kN, kN};  // box of every area (Nothing: none)
     // The last box found held, with its colour, while no hole has met it and no area has come or
-    // gone since (empty: none): a box inside it is held too, by the same colour, without a search.
-    mutable RECT held_{0, 0, 0, 0};
+    // gone since (Nothing: none): a box inside it is held too, by the same colour, without a search.
+    mutable Box held_ = {kN, kN, kN, kN, kN, kN, kN, kN};
     mutable uint32_t heldPx_ = 0;
     HDC dcs_[kMaxDCs] = {};
     int dcCount_ = 0;
