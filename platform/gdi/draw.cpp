@@ -340,9 +340,21 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
     InlineVector<POINT, 16> pts;
     pts.reserve(size_t(cpt));
     for (int i = 0; i < cpt; ++i) pts.push_back({apt[i].x + dc.dx(), apt[i].y + dc.dy()});
+    Painter p(*dc.surface, clip);
+    if (g_fastShapes && (!t.pen || (t.pen->width <= 1 && !patternOf(t.pen->style)))) {
+        // A small polygon (a menu marker, an arrow head) with a solid 1-pixel outline: its rows worked
+        // out in bit masks, without building and subtracting span sets; outline and inside in one
+        // colour are one set.
+        const bool merge = t.pen && t.fill && t.penColor == t.brushColor;
+        SpanSet on, inside;
+        if (SmallPolygon(pts.data(), cpt, clip.box().top, clip.box().bottom, t.pen, t.fill, merge, on, inside)) {
+            if (t.fill) p.spans(inside, ToPixel(t.brushColor), dc.state.rop2);
+            if (t.pen && !merge) p.spans(on, ToPixel(t.penColor), dc.state.rop2);
+            return TRUE;
+        }
+    }
     Stroke s;
     if (t.pen) buildStroke(*t.pen, dc.state.bkMode == OPAQUE, pts.data(), cpt, true, clip.box(), s);
-    Painter p(*dc.surface, clip);
     if (t.fill) {
         SpanSet inside;
         PolygonFill(pts.data(), cpt, clip.box().top, clip.box().bottom, inside);
