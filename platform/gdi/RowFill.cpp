@@ -148,18 +148,21 @@ void FillRowsAvx2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
     }
     if (w >= kLongRow) return FillLongRows(d, stride, w, rows, v);
     for (int j = 0; j < rows; ++j, d += stride) {
-        uint32_t* const last = d + w - 8;
+        // The first and last eight pixels unaligned; between them the aligned blocks wholly inside the
+        // row, eight at a time, the rest as the eight blocks ending at the last one (some stored twice).
         put(d);
-        uint32_t* p = reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(d) + 32) & ~uintptr_t(31));
-        auto* q = reinterpret_cast<__m256i*>(p);
-        for (; p + 24 <= last; p += 32, q += 4) {
-            _mm256_store_si256(q, x);
-            _mm256_store_si256(q + 1, x);
-            _mm256_store_si256(q + 2, x);
-            _mm256_store_si256(q + 3, x);
+        auto* q = reinterpret_cast<__m256i*>((reinterpret_cast<uintptr_t>(d) + 32) & ~uintptr_t(31));
+        auto* const end = reinterpret_cast<__m256i*>(reinterpret_cast<uintptr_t>(d + w) & ~uintptr_t(31));
+        auto eight = [&](__m256i* b) {
+            for (int k = 0; k < 8; ++k) _mm256_store_si256(b + k, x);
+        };
+        if (end - q >= 8) {
+            for (; end - q >= 8; q += 8) eight(q);
+            eight(end - 8);
+        } else {
+            for (; q < end; ++q) _mm256_store_si256(q, x);
         }
-        for (; p < last; p += 8, ++q) _mm256_store_si256(q, x);
-        put(last);
+        put(d + w - 8);
     }
 }
 void CopyRowsAvx2(uint32_t* to, ptrdiff_t toStride, const uint32_t* from, ptrdiff_t fromStride, int w, int rows) {
