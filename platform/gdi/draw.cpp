@@ -9,15 +9,6 @@
 
 using namespace plat::gdi;
 
-namespace plat::gdi {
-
-RECT ToSurface(const DeviceContext& dc, const RECT& r) {
-    return {std::min(r.left, r.right) + dc.dx(), std::min(r.top, r.bottom) + dc.dy(),
-            std::max(r.left, r.right) + dc.dx(), std::max(r.top, r.bottom) + dc.dy()};
-}
-
-}  // namespace plat::gdi
-
 namespace {
 
 // Dash patterns of 1-pixel pens, alternating on and off lengths in pixels.
@@ -390,9 +381,7 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
         HasPixels(*dc)) {
         const Region& clip = dc->clip();
         if (clip.empty()) return TRUE;
-        const LONG dx = dc->dx(), dy = dc->dy();
-        const RECT box{std::min(left, right) + dx, std::min(top, bottom) + dy, std::max(left, right) + dx,
-                       std::max(top, bottom) + dy};
+        const RECT box = ToSurface(*dc, {left, top, right, bottom});
         if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
         COLORREF brushColor = 0;
         const bool fill = dc->state.brushObj && BrushColor(*dc, *dc->state.brushObj, &brushColor);
