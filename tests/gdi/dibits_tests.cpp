@@ -17,11 +17,11 @@ namespace {
 
 constexpr int DW = 7, DH = 5;  // the DIB
 
-BITMAPINFO Info(bool topDown, WORD bits = 32, DWORD compression = BI_RGB) {
+BITMAPINFO Info(bool topDown, WORD bits = 32, DWORD compression = BI_RGB, LONG width = DW, LONG height = DH) {
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = DW;
-    bi.bmiHeader.biHeight = topDown ? -DH : DH;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = topDown ? -height : height;
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = bits;
     bi.bmiHeader.biCompression = compression;
@@ -106,13 +106,7 @@ TEST(SetDIBitsToDevice, CopiesRowsOfEveryWidthWithEitherVectorUnit) {
     std::vector<uint32_t> src;
     for (int y = 0; y < SH; ++y)
         for (int x = 0; x < SW; ++x) src.push_back(0xC0000000u | uint32_t(x * 5) << 16 | uint32_t(y * 70) << 8 | 0x21u);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = SW;
-    bi.bmiHeader.biHeight = -SH;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO bi = Info(true, 32, BI_RGB, SW, SH);
     for (bool wide : {false, true})
         for (int w = 1; w <= 40; ++w)
             for (int xSrc : {0, 5})
