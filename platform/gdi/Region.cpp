@@ -82,16 +82,6 @@ void Region::setEmpty() {
     box_ = {0, 0, 0, 0};
 }
 
-void Region::setRect(const RECT& r) {
-    rects_.clear();
-    if (r.left < r.right && r.top < r.bottom) {
-        rects_.push_back(r);
-        box_ = r;
-    } else {
-        box_ = {0, 0, 0, 0};
-    }
-}
-
 int Region::type() const {
     if (rects_.empty()) return 1;  // NULLREGION
     return rects_.size() == 1 ? 2 : 3;
