@@ -142,7 +142,7 @@ private:
         return s && s->generation == uint32_t(reinterpret_cast<uintptr_t>(handle) >> 32) ? s : nullptr;
     }
     // Appends a slot and returns its index.
-    [[gnu::noinline]] uint32_t grow() {
+    [[gnu::noinline, gnu::cold]] uint32_t grow() {
         slots_.emplace_back();
         sync();
         return uint32_t(slots_.size() - 1);

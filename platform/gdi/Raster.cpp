@@ -2,6 +2,8 @@
 #include "gdi/Raster.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -177,6 +179,95 @@ void PolygonFill(const POINT* pts, int n, int top, int bottom, SpanSet& out) {
         for (size_t k = 0; k + 1 < xs.size(); k += 2)
             if (xs[k] < xs[k + 1]) out.add(int(y), int(xs[k]), int(xs[k + 1]));
     }
+}
+
+namespace {
+
+// Adds the runs of set bits of m (bit i: column x0 + i) in row y to out, left to right.
+void addRuns(uint64_t m, int y, int x0, SpanSet& out) {
+    while (m) {
+        const int a = std::countr_zero(m);
+        const uint64_t rest = m + (m & -m);  // the lowest run of ones carried away
+        const int b = rest ? std::countr_zero(rest) : 64;
+        out.add(y, x0 + a, x0 + b);
+        m &= rest;
+    }
+}
+
+}  // namespace
+
+bool SmallPolygon(const POINT* pts, int n, int top, int bottom, bool outline, bool fill, bool merge, SpanSet& on,
+                  SpanSet& inside) {
+    constexpr int kRows = 64;
+    if (n < 2 || n > kSmallPolygonPoints) return false;
+    long long x0 = pts[0].x, x1 = x0, y0 = pts[0].y, y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min<long long>(x0, pts[i].x);
+        x1 = std::max<long long>(x1, pts[i].x);
+        y0 = std::min<long long>(y0, pts[i].y);
+        y1 = std::max<long long>(y1, pts[i].y);
+    }
+    // Columns x0 .. x1 are bits 0 .. 62, rows y0 .. y1 entries 0 .. 63.
+    if (x1 - x0 >= 63 || y1 - y0 >= kRows) return false;
+    const int left = int(x0), first = int(y0), rows = int(y1 - y0) + 1;
+    uint64_t lineBits[kRows], fillBits[kRows];
+    std::fill_n(lineBits, rows, 0);
+    std::fill_n(fillBits, rows, 0);
+    if (outline) {
+        // Each segment's pixels as LinePixels gives them (end point left out): the minor coordinate at
+        // step i is (2 i minor + steps) / (2 steps), kept as a quotient and a remainder.
+        for (int k = 0; k < n; ++k) {
+            const POINT a = pts[k], b = pts[k + 1 < n ? k + 1 : 0];
+            const long dx = long(b.x) - a.x, dy = long(b.y) - a.y;
+            const long adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+            const bool xMajor = adx >= ady;
+            const long steps = xMajor ? adx : ady, twoMinor = 2 * (xMajor ? ady : adx), twoSteps = 2 * steps;
+            const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+            int x = int(a.x) - left, y = int(a.y) - first;
+            long r = steps;
+            for (long i = 0; i < steps; ++i) {
+                lineBits[y] |= uint64_t(1) << x;
+                if (xMajor) x += sx; else y += sy;
+                r += twoMinor;
+                if (r >= twoSteps) {
+                    r -= twoSteps;
+                    if (xMajor) y += sy; else x += sx;
+                }
+            }
+        }
+    }
+    if (fill && n >= 3) {
+        const long from = std::max<long>(first, top), to = std::min<long>(long(y1), bottom);
+        for (long y = from; y < to; ++y) {
+            long long xs[kSmallPolygonPoints];
+            int count = 0;
+            for (int k = 0; k < n; ++k) {
+                POINT p = pts[k], q = pts[k + 1 < n ? k + 1 : 0];
+                if (p.y == q.y) continue;
+                if (p.y > q.y) std::swap(p, q);
+                if (y < p.y || y >= q.y) continue;
+                const long long x = p.x + ceilDiv((long long)(y - p.y) * (q.x - p.x), q.y - p.y);
+                int j = count++;
+                for (; j > 0 && xs[j - 1] > x; --j) xs[j] = xs[j - 1];
+                xs[j] = x;
+            }
+            uint64_t m = 0;
+            for (int k = 0; k + 1 < count; k += 2)
+                if (xs[k] < xs[k + 1])
+                    m |= ((uint64_t(1) << (xs[k + 1] - left)) - 1) & ~((uint64_t(1) << (xs[k] - left)) - 1);
+            fillBits[y - first] = m;
+        }
+    }
+    for (int j = 0; j < rows; ++j) {
+        const int y = first + j;
+        if (merge) {
+            addRuns(fillBits[j] | lineBits[j], y, left, inside);
+            continue;
+        }
+        addRuns(lineBits[j], y, left, on);
+        addRuns(fillBits[j] & ~lineBits[j], y, left, inside);
+    }
+    return true;
 }
 
 }  // namespace plat::gdi

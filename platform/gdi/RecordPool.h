@@ -40,7 +40,8 @@ private:
     };
     static constexpr size_t kBlock = 64;
 
-    void refill() {
+    // Out of line: making a record is a few loads and stores while the free list holds one.
+    [[gnu::noinline, gnu::cold]] void refill() {
         blocks_.push_back(std::make_unique<Cell[]>(kBlock));
         Cell* b = blocks_.back().get();
         for (size_t i = 0; i < kBlock; ++i) b[i].next = i + 1 < kBlock ? &b[i + 1] : free_;

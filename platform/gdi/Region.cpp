@@ -82,16 +82,6 @@ void Region::setEmpty() {
     box_ = {0, 0, 0, 0};
 }
 
-void Region::setRect(const RECT& r) {
-    rects_.clear();
-    if (r.left < r.right && r.top < r.bottom) {
-        rects_.push_back(r);
-        box_ = r;
-    } else {
-        box_ = {0, 0, 0, 0};
-    }
-}
-
 int Region::type() const {
     if (rects_.empty()) return 1;  // NULLREGION
     return rects_.size() == 1 ? 2 : 3;
@@ -225,7 +215,13 @@ Region Region::combine(const Region& a, const Region& b, int mode) {
         if (b.empty()) return a;
         return b;  // OR/XOR with an empty a
     }
-    // Clipping to a rectangle, the most common combination, needs no sweep.
+    // Clipping to a rectangle, the most common combination, needs no sweep; a rectangle cut to a
+    // rectangle is their intersection.
+    if (mode == 1 && a.rects_.size() == 1 && b.rects_.size() == 1) {
+        const RECT &p = a.rects_[0], &q = b.rects_[0];
+        return Region(RECT{std::max(p.left, q.left), std::max(p.top, q.top), std::min(p.right, q.right),
+                           std::min(p.bottom, q.bottom)});
+    }
     if (mode == 1 && (a.rects_.size() == 1 || b.rects_.size() == 1)) {
         const bool aIsRect = a.rects_.size() == 1;
         Region out = aIsRect ? b : a;

@@ -19,7 +19,17 @@ public:
     explicit Region(const RECT& r) { setRect(r); }
 
     void setEmpty();
-    void setRect(const RECT& r);  // an empty or inverted rectangle gives the empty region
+    // An empty or inverted rectangle gives the empty region. Inline: clips are made and cut to
+    // rectangles many times a paint.
+    void setRect(const RECT& r) {
+        rects_.clear();
+        if (r.left < r.right && r.top < r.bottom) {
+            rects_.push_back(r);
+            box_ = r;
+        } else {
+            box_ = {0, 0, 0, 0};
+        }
+    }
 
     bool empty() const { return rects_.empty(); }
     const RECT& box() const { return box_; }

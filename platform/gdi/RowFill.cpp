@@ -81,7 +81,28 @@ void FillRowsSse2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
         put(last);
     }
 }
+void CopyRowsSse2(uint32_t* to, ptrdiff_t toStride, const uint32_t* from, ptrdiff_t fromStride, int w, int rows) {
+    if (w <= 0) return;
+    const __m128i mask = _mm_set1_epi32(0x00FFFFFF);
+    for (int j = 0; j < rows; ++j, to += toStride, from += fromStride) {
+        if (w < 4) {
+            for (int i = 0; i < w; ++i) to[i] = from[i] & 0x00FFFFFFu;
+            continue;
+        }
+        // Groups of four, the last one ending at the row's end (it may store some pixels again).
+        auto group = [&](int i) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_and_si128(v, mask));
+        };
+        for (int i = 0; i < w - 4; i += 4) group(i);
+        group(w - 4);
+    }
+}
 #else
+void CopyRowsSse2(uint32_t* to, ptrdiff_t toStride, const uint32_t* from, ptrdiff_t fromStride, int w, int rows) {
+    for (int j = 0; j < rows; ++j, to += toStride, from += fromStride)
+        for (int i = 0; i < w; ++i) to[i] = from[i] & 0x00FFFFFFu;
+}
 void FillRowsSse2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
     if (w <= 0) return;
     if (w < 4) return FillNarrowRows(d, stride, w, rows, v);
@@ -127,18 +148,33 @@ void FillRowsAvx2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
     }
     if (w >= kLongRow) return FillLongRows(d, stride, w, rows, v);
     for (int j = 0; j < rows; ++j, d += stride) {
-        uint32_t* const last = d + w - 8;
+        // The first and last eight pixels unaligned; between them the aligned blocks wholly inside the
+        // row, eight at a time, the rest as the eight blocks ending at the last one (some stored twice).
         put(d);
-        uint32_t* p = reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(d) + 32) & ~uintptr_t(31));
-        auto* q = reinterpret_cast<__m256i*>(p);
-        for (; p + 24 <= last; p += 32, q += 4) {
-            _mm256_store_si256(q, x);
-            _mm256_store_si256(q + 1, x);
-            _mm256_store_si256(q + 2, x);
-            _mm256_store_si256(q + 3, x);
+        auto* q = reinterpret_cast<__m256i*>((reinterpret_cast<uintptr_t>(d) + 32) & ~uintptr_t(31));
+        auto* const end = reinterpret_cast<__m256i*>(reinterpret_cast<uintptr_t>(d + w) & ~uintptr_t(31));
+        auto eight = [&](__m256i* b) {
+            for (int k = 0; k < 8; ++k) _mm256_store_si256(b + k, x);
+        };
+        if (end - q >= 8) {
+            for (; end - q >= 8; q += 8) eight(q);
+            eight(end - 8);
+        } else {
+            for (; q < end; ++q) _mm256_store_si256(q, x);
         }
-        for (; p < last; p += 8, ++q) _mm256_store_si256(q, x);
-        put(last);
+        put(d + w - 8);
+    }
+}
+void CopyRowsAvx2(uint32_t* to, ptrdiff_t toStride, const uint32_t* from, ptrdiff_t fromStride, int w, int rows) {
+    if (w < 8) return CopyRowsSse2(to, toStride, from, fromStride, w, rows);
+    const __m256i mask = _mm256_set1_epi32(0x00FFFFFF);
+    for (int j = 0; j < rows; ++j, to += toStride, from += fromStride) {
+        auto group = [&](int i) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_and_si256(v, mask));
+        };
+        for (int i = 0; i < w - 8; i += 8) group(i);
+        group(w - 8);
     }
 }
 #pragma GCC pop_options
@@ -153,13 +189,23 @@ FillRowsFn PickFillRows(bool wide) {
     return FillRowsSse2;
 }
 
+CopyRowsFn PickCopyRows(bool wide) {
+#if defined(QV_GDI_AVX2_FILL)
+    if (wide && __builtin_cpu_supports("avx2")) return CopyRowsAvx2;
+#endif
+    (void)wide;
+    return CopyRowsSse2;
+}
+
 }  // namespace
 
 // The baseline until the processor has been asked (fills made by static constructors still work).
 FillRowsFn FillRows = FillRowsSse2;
+CopyRowsFn CopyPixelRows = CopyRowsSse2;
 
 bool UseWideFill(bool wide) {
     FillRows = PickFillRows(wide);
+    CopyPixelRows = PickCopyRows(wide);
     return FillRows != FillRowsSse2;
 }
 

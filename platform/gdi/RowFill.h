@@ -1,4 +1,5 @@
-// RowFill: stores one pixel value over runs and blocks of rows (the inner loop of every solid fill).
+// RowFill: stores one pixel value over runs and blocks of rows (the inner loop of every solid fill), and
+// copies blocks of rows of pixels.
 #pragma once
 
 #include <cstddef>
@@ -13,8 +14,15 @@ namespace plat::gdi {
 using FillRowsFn = void (*)(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v);
 extern FillRowsFn FillRows;
 
-// Fills use the widest vector unit the processor has (true, the default) or the baseline one; the
-// pixels are the same. Returns whether a wider unit is now in use.
+// Copies w pixels of each of `rows` rows from `from` to `to` (rows toStride and fromStride pixels apart;
+// the strides may be negative), clearing each pixel's top byte (a device-independent bitmap may keep
+// alpha there; surfaces hold 0x00RRGGBB). The blocks must not overlap.
+using CopyRowsFn = void (*)(uint32_t* to, ptrdiff_t toStride, const uint32_t* from, ptrdiff_t fromStride, int w,
+                            int rows);
+extern CopyRowsFn CopyPixelRows;
+
+// Fills and copies use the widest vector unit the processor has (true, the default) or the baseline
+// one; the pixels are the same. Returns whether a wider unit is now in use.
 bool UseWideFill(bool wide);
 
 // Rows shorter than this are stored here (faster than the C library up to several kilobytes: no call,

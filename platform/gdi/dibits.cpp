@@ -2,36 +2,11 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "gdi/RowFill.h"
 #include "gdi/SolidAreas.h"
 #include "gdi/internal.h"
 
 using namespace plat::gdi;
-
-namespace {
-
-// n pixels, the top byte cleared (a DIB may keep alpha there; the framebuffer holds 0x00RRGGBB).
-inline void CopyRow(uint32_t* to, const uint32_t* from, int n) {
-#if defined(__SSE2__)
-    if (n >= 4) {
-        // Groups of four, the last one ending at the row's end (it may store some pixels again).
-        const __m128i mask = _mm_set1_epi32(0x00FFFFFF);
-        auto group = [&](int i) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_and_si128(v, mask));
-        };
-        for (int i = 0; i < n - 4; i += 4) group(i);
-        group(n - 4);
-        return;
-    }
-#endif
-    for (int i = 0; i < n; ++i) to[i] = from[i] & 0x00FFFFFFu;
-}
-
-}  // namespace
 
 int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc, UINT StartScan,
                              UINT cLines, const void* lpvBits, const BITMAPINFO* lpbmi, UINT ColorUse) {
@@ -73,7 +48,7 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
         const long long j = ya - y0, scan = topDown ? ySrc + j : ySrc + (long long)h - 1 - j;
         const uint32_t* from = bits + (scan - StartScan) * width + (xSrc + (a - x0));
         uint32_t* to = s.bits + ptrdiff_t(ya) * s.stride + a;
-        for (long long y = ya; y < yb; ++y, from += step, to += s.stride) CopyRow(to, from, int(b - a));
+        CopyPixelRows(to, s.stride, from, step, int(b - a), int(yb - ya));
     }
     return int(lines);
 }

@@ -9,15 +9,6 @@
 
 using namespace plat::gdi;
 
-namespace plat::gdi {
-
-RECT ToSurface(const DeviceContext& dc, const RECT& r) {
-    return {std::min(r.left, r.right) + dc.dx(), std::min(r.top, r.bottom) + dc.dy(),
-            std::max(r.left, r.right) + dc.dx(), std::max(r.top, r.bottom) + dc.dy()};
-}
-
-}  // namespace plat::gdi
-
 namespace {
 
 // Dash patterns of 1-pixel pens, alternating on and off lengths in pixels.
@@ -186,29 +177,39 @@ bool axisSegmentRect(const PenObject& pen, POINT a, POINT b, RECT* out) {
     return true;
 }
 
-// Draws the polyline in logical coordinates with the DC's pen.
-BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
-    Tools t;
-    if (!tools(hdc, t)) return FALSE;
-    if (!t.dc || !t.pen) return TRUE;
-    DeviceContext& dc = *t.dc;
-    const Region& clip = dc.clip();
-    if (clip.empty()) return TRUE;
+// The general stroke of strokeLogical, out of line so that a one-segment line needs neither its stack
+// nor its registers.
+[[gnu::noinline]] void strokePath(Painter& p, DeviceContext& dc, const PenObject& pen, COLORREF penColor,
+                                  const POINT* apt, int n, bool closed) {
     const LONG dx = dc.dx(), dy = dc.dy();
-    Painter p(*dc.surface, clip);
-    RECT seg;
-    if (n == 2 && !closed && g_fastShapes &&
-        axisSegmentRect(*t.pen, {apt[0].x + dx, apt[0].y + dy}, {apt[1].x + dx, apt[1].y + dy}, &seg)) {
-        // Separators, underlines and box edges: one segment is one rectangle of pixels.
-        p.rect(seg, ToPixel(t.penColor), dc.state.rop2);
-        return TRUE;
-    }
     InlineVector<POINT, 16> pts;
     pts.reserve(size_t(n));
     for (int i = 0; i < n; ++i) pts.push_back({apt[i].x + dx, apt[i].y + dy});
     Stroke s;
-    buildStroke(*t.pen, dc.state.bkMode == OPAQUE, pts.data(), n, closed, clip.box(), s);
-    paintStroke(p, dc, t.penColor, s);
+    buildStroke(pen, dc.state.bkMode == OPAQUE, pts.data(), n, closed, dc.clip().box(), s);
+    paintStroke(p, dc, penColor, s);
+}
+
+// Draws the polyline in logical coordinates with the DC's pen.
+BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
+    DeviceContext* dc = GdiState::get().dc(hdc);
+    if (!dc) return FALSE;
+    // A valid DC without pixels (an empty memory DC) draws nothing but succeeds.
+    const PenObject* pen = dc->state.penObj;
+    if (!HasPixels(*dc) || !pen || pen->style == PS_NULL) return TRUE;
+    const Region& clip = dc->clip();
+    if (clip.empty()) return TRUE;
+    const COLORREF penColor = PenColor(*dc, *pen);
+    Painter p(*dc->surface, clip);
+    RECT seg;
+    if (n == 2 && !closed && g_fastShapes &&
+        axisSegmentRect(*pen, {apt[0].x + dc->dx(), apt[0].y + dc->dy()}, {apt[1].x + dc->dx(), apt[1].y + dc->dy()},
+                        &seg)) {
+        // Separators, underlines and box edges: one segment is one rectangle of pixels.
+        p.rect(seg, ToPixel(penColor), dc->state.rop2);
+        return TRUE;
+    }
+    strokePath(p, *dc, *pen, penColor, apt, n, closed);
     return TRUE;
 }
 
@@ -259,6 +260,25 @@ BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
     p.spans(shape.outline, ToPixel(t.penColor), rop, box.left, box.top);
 }
 
+// A solid outline whose pen tip is a full square (1 to 3 pixels; lo .. hi about the outline's pixel) is a
+// frame: the box grown by the tip less the box shrunk by it, painted as four disjoint strips around the
+// inside, the inside once with the brush (when fill). Every cell of a list erases itself this way, so it
+// is kept cheap.
+inline void squareFrame(Painter& p, const RECT& box, int lo, int hi, COLORREF penColor, bool fill,
+                        COLORREF brushColor, int rop) {
+    const RECT out{box.left + lo, box.top + lo, box.right + hi, box.bottom + hi};
+    const RECT in{box.left + hi + 1, box.top + hi + 1, box.right - 1 + lo, box.bottom - 1 + lo};
+    const uint32_t px = ToPixel(penColor);
+    // The frame and the inside make up the grown box; in the brush's colour (a cell erased with a
+    // white pen and a white brush) it is one rectangle, each pixel still mixed once.
+    if (in.left >= in.right || in.top >= in.bottom || (fill && brushColor == penColor)) {
+        p.rect(out, px, rop);
+        return;
+    }
+    const uint32_t inside = ToPixel(brushColor);
+    p.frame(out, in, px, fill ? &inside : nullptr, rop);
+}
+
 // Rectangle, RoundRect and Ellipse: the outline with the pen, the inside with the brush, each pixel once.
 BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellipse) {
     Tools t;
@@ -290,21 +310,7 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
         strokeRect(p, t, clip, box, rop);
         return TRUE;
     }
-    // A solid outline whose pen tip is a full square (1 to 3 pixels) is a frame: the box grown by the
-    // tip less the box shrunk by it, painted as four disjoint strips around the inside, the inside
-    // once with the brush. Every cell of a list erases itself this way, so it is kept cheap.
-    const int lo = tip ? tip->dy0 : 0, hi = tip ? tip->hi[0] : 0;
-    const RECT out{box.left + lo, box.top + lo, box.right + hi, box.bottom + hi};
-    const RECT in{box.left + hi + 1, box.top + hi + 1, box.right - 1 + lo, box.bottom - 1 + lo};
-    const uint32_t px = ToPixel(t.penColor);
-    // The frame and the inside make up the grown box; in the brush's colour (a cell erased with a
-    // white pen and a white brush) it is one rectangle, each pixel still mixed once.
-    if (in.left >= in.right || in.top >= in.bottom || (t.fill && t.brushColor == t.penColor)) {
-        p.rect(out, px, rop);
-        return TRUE;
-    }
-    const uint32_t inside = ToPixel(t.brushColor);
-    p.frame(out, in, px, t.fill ? &inside : nullptr, rop);
+    squareFrame(p, box, tip ? tip->dy0 : 0, tip ? tip->hi[0] : 0, t.penColor, t.fill, t.brushColor, rop);
     return TRUE;
 }
 
@@ -340,9 +346,21 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
     InlineVector<POINT, 16> pts;
     pts.reserve(size_t(cpt));
     for (int i = 0; i < cpt; ++i) pts.push_back({apt[i].x + dc.dx(), apt[i].y + dc.dy()});
+    Painter p(*dc.surface, clip);
+    if (g_fastShapes && (!t.pen || (t.pen->width <= 1 && !patternOf(t.pen->style)))) {
+        // A small polygon (a menu marker, an arrow head) with a solid 1-pixel outline: its rows worked
+        // out in bit masks, without building and subtracting span sets; outline and inside in one
+        // colour are one set.
+        const bool merge = t.pen && t.fill && t.penColor == t.brushColor;
+        SpanSet on, inside;
+        if (SmallPolygon(pts.data(), cpt, clip.box().top, clip.box().bottom, t.pen, t.fill, merge, on, inside)) {
+            if (t.fill) p.spans(inside, ToPixel(t.brushColor), dc.state.rop2);
+            if (t.pen && !merge) p.spans(on, ToPixel(t.penColor), dc.state.rop2);
+            return TRUE;
+        }
+    }
     Stroke s;
     if (t.pen) buildStroke(*t.pen, dc.state.bkMode == OPAQUE, pts.data(), cpt, true, clip.box(), s);
-    Painter p(*dc.surface, clip);
     if (t.fill) {
         SpanSet inside;
         PolygonFill(pts.data(), cpt, clip.box().top, clip.box().bottom, inside);
@@ -355,6 +373,22 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
 }
 
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
+    // The usual rectangle (a cell's erase, a box) has a solid 1-pixel pen: straight to its frame, the
+    // same pixels as drawShape gives it.
+    DeviceContext* dc = GdiState::get().dc(hdc);
+    const PenObject* pen = dc ? dc->state.penObj : nullptr;
+    if (g_fastShapes && pen && pen->width <= 1 && (pen->style == PS_SOLID || pen->style == PS_INSIDEFRAME) &&
+        HasPixels(*dc)) {
+        const Region& clip = dc->clip();
+        if (clip.empty()) return TRUE;
+        const RECT box = ToSurface(*dc, {left, top, right, bottom});
+        if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
+        COLORREF brushColor = 0;
+        const bool fill = dc->state.brushObj && BrushColor(*dc, *dc->state.brushObj, &brushColor);
+        Painter p(*dc->surface, clip);
+        squareFrame(p, box, 0, 0, PenColor(*dc, *pen), fill, brushColor, dc->state.rop2);
+        return TRUE;
+    }
     return drawShape(hdc, left, top, right, bottom, 0, 0, false);
 }
 

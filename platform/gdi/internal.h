@@ -41,6 +41,10 @@ inline DeviceContext* DrawableDC(HDC hdc) {
 }
 
 // Pixels of a logical rectangle translated to surface coordinates and ordered.
-RECT ToSurface(const DeviceContext& dc, const RECT& r);
+inline RECT ToSurface(const DeviceContext& dc, const RECT& r) {
+    const LONG dx = dc.dx(), dy = dc.dy();
+    return {(r.left < r.right ? r.left : r.right) + dx, (r.top < r.bottom ? r.top : r.bottom) + dy,
+            (r.left < r.right ? r.right : r.left) + dx, (r.top < r.bottom ? r.bottom : r.top) + dy};
+}
 
 }  // namespace plat::gdi

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "gdi/RowFill.h"
 #include "gdi/wingdi.h"
 
 using gditest::Canvas;
@@ -16,11 +17,11 @@ namespace {
 
 constexpr int DW = 7, DH = 5;  // the DIB
 
-BITMAPINFO Info(bool topDown, WORD bits = 32, DWORD compression = BI_RGB) {
+BITMAPINFO Info(bool topDown, WORD bits = 32, DWORD compression = BI_RGB, LONG width = DW, LONG height = DH) {
     BITMAPINFO bi{};
     bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = DW;
-    bi.bmiHeader.biHeight = topDown ? -DH : DH;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = topDown ? -height : height;
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = bits;
     bi.bmiHeader.biCompression = compression;
@@ -95,6 +96,38 @@ TEST(SetDIBitsToDevice, CopiesTheGivenScanLinesOfTheSourceRectangle) {
                 for (size_t k = 0; k < want.size(); ++k) bad += want[k] != got.pixels()[k];
                 EXPECT_EQ(bad, 0) << c.name << (topDown ? " top-down" : " bottom-up") << (clipped ? " clipped" : "");
             }
+}
+
+// Rows of every width from 1 to 40 (the vector groups of four and eight and every tail), from two
+// places in the source and to two in the surface, with both vector units: only the rectangle's
+// pixels change, each to its source pixel with the top byte cleared.
+TEST(SetDIBitsToDevice, CopiesRowsOfEveryWidthWithEitherVectorUnit) {
+    constexpr int SW = 46, SH = 3, W = 50, H = 8;
+    std::vector<uint32_t> src;
+    for (int y = 0; y < SH; ++y)
+        for (int x = 0; x < SW; ++x) src.push_back(0xC0000000u | uint32_t(x * 5) << 16 | uint32_t(y * 70) << 8 | 0x21u);
+    const BITMAPINFO bi = Info(true, 32, BI_RGB, SW, SH);
+    for (bool wide : {false, true})
+        for (int w = 1; w <= 40; ++w)
+            for (int xSrc : {0, 5})
+                for (int xDest : {0, 7}) {
+                    plat::gdi::UseWideFill(wide);
+                    Canvas got(W, H);
+                    const std::vector<uint32_t> noise = Noise(W, H, unsigned(w));
+                    std::memcpy(got.surface().bits, noise.data(), noise.size() * sizeof(uint32_t));
+                    std::vector<uint32_t> want = noise;
+                    for (int j = 0; j < SH; ++j)
+                        for (int i = 0; i < w; ++i)
+                            want[size_t(2 + j) * W + size_t(xDest + i)] = src[size_t(j) * SW + size_t(xSrc + i)] & 0xFFFFFF;
+                    EXPECT_EQ(SetDIBitsToDevice(got.dc(), xDest, 2, DWORD(w), SH, xSrc, 0, 0, SH, src.data(), &bi,
+                                                DIB_RGB_COLORS),
+                              SH);
+                    int bad = 0;
+                    for (size_t k = 0; k < want.size(); ++k) bad += want[k] != got.pixels()[k];
+                    EXPECT_EQ(bad, 0) << "width " << w << " from " << xSrc << " to " << xDest
+                                      << (wide ? " wide" : " baseline");
+                }
+    plat::gdi::UseWideFill(true);
 }
 
 TEST(SetDIBitsToDevice, RefusesOtherFormatsAndBadArguments) {

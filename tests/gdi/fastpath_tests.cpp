@@ -243,6 +243,35 @@ void DrawRoundShapes(HDC dc) {
     Ellipse(dc, 30, -6, 48, 9);  // cut by the surface
 }
 
+// Small polygons go through bit masks row by row; the larger ones and those of many points through
+// the general rasteriser. Drawn with the pen and again without one.
+void DrawPolygons(HDC dc) {
+    const std::vector<std::vector<POINT>> shapes = {
+        {{3, 3}, {9, 3}, {6, 6}},                                     // a menu marker
+        {{20, 9}, {23, 4}, {26, 9}},                                  // pointing up
+        {{30, 2}, {36, 6}, {30, 10}},                                 // pointing right
+        {{9, 14}, {2, 18}, {9, 22}},                                  // pointing left, across nothing
+        {{10, 12}, {16, 12}, {16, 9}, {22, 15}, {16, 21}, {16, 18}, {10, 18}},  // an arrow across the hole
+        {{28, 14}, {31, 29}, {23, 19}, {35, 19}, {25, 29}},          // a star: the alternate rule
+        {{2, 26}, {8, 30}},                                           // two points
+        {{14, 24}, {14, 24}, {20, 27}, {20, 27}, {13, 30}},          // repeated points
+        {{-4, -3}, {5, -2}, {2, 4}},                                  // beyond the surface's corner
+        {{36, 22}, {45, 25}, {37, 35}},                               // beyond its right and bottom edges
+        {{4, 8}, {11, 11}, {18, 14}},                                 // a line: no inside
+        {{-12, 1}, {50, 3}, {24, 6}},                                 // 63 columns: still small
+        {{-12, 28}, {51, 30}, {24, 26}},                              // 64 columns: the general path
+        {{33, -18}, {38, 45}, {31, 12}},                              // 64 rows: still small
+        {{27, -18}, {29, 46}, {25, 12}},                              // 65 rows: the general path
+        {{1, 1}, {3, 1}, {5, 2}, {7, 1}, {9, 2}, {11, 1}, {13, 2}, {15, 1}, {17, 2},
+         {19, 1}, {21, 2}, {23, 1}, {25, 2}, {27, 1}, {29, 2}, {29, 3}, {1, 3}},  // 17 points: general
+    };
+    for (bool pen : {true, false}) {
+        HGDIOBJ old = pen ? nullptr : SelectObject(dc, GetStockObject(NULL_PEN));
+        for (const std::vector<POINT>& s : shapes) Polygon(dc, s.data(), int(s.size()));
+        if (old) SelectObject(dc, old);
+    }
+}
+
 class ShapeFastPaths : public ::testing::TestWithParam<ShapeCall> {};
 
 TEST_P(ShapeFastPaths, MatchTheGeneralRasteriserForPensOfOneToFourPixels) {
@@ -291,6 +320,7 @@ TEST_P(ShapeFastPaths, MatchTheGeneralRasteriserForPensOfOneToFourPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Calls, ShapeFastPaths,
                          ::testing::Values(ShapeCall{"Rectangle", DrawRectangles}, ShapeCall{"Polyline", DrawPolylines},
+                                           ShapeCall{"Polygons", DrawPolygons},
                                            ShapeCall{"RoundShapes", DrawRoundShapes}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -19,12 +19,12 @@ using plat::gdi::Region;
 namespace {
 
 // Every width up to 40 (each store pattern and its overlaps), the widths around the aligned loop's
-// four-store steps and the change to the library fill, at offsets 0..8 (every alignment of a 32-byte
+// eight-block steps and the change to the library fill, at offsets 0..8 (every alignment of a 32-byte
 // store), over one to three rows of a wider surface so that rows of other lengths follow.
 TEST(RowFill, EveryWidthAndOffsetMatchesAPixelLoop) {
     std::vector<int> widths;
     for (int w = 0; w <= 40; ++w) widths.push_back(w);
-    for (int w : {63, 64, 65, 71, 72, 73, 100, 127, 128, 129, 255, 256, 257, 480, 1023, 1024, 1030})
+    for (int w : {63, 64, 65, 71, 72, 73, 79, 80, 81, 88, 96, 97, 100, 127, 128, 129, 255, 256, 257, 480, 1023, 1024, 1030})
         widths.push_back(w);
     constexpr int Stride = 1040 + 11;
     for (bool wide : {false, true}) {
