@@ -103,15 +103,21 @@ struct Placed {
     RECT box{};
 };
 
-// Measures s[0, n) and places its glyphs in one pass: each unit's advance goes to perUnit (a surrogate
-// pair's on its first unit, 0 on the second; dx, when given, holds the advances instead, as ExtTextOutW's
-// array does) and each glyph with pixels to run. Returns the total advance.
-template <bool kDx>
-int layOutWith(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx, int* perUnit, PlacedGlyph* run,
-               Placed* placed) {
+// What a layout has placed so far: the pen position, the glyphs and the box they cover.
+struct LayoutState {
     int x = 0, count = 0;
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
-    for (int i = 0; i < n;) {
+};
+
+// Measures s[i, n) and places its glyphs, going on from st: each unit's advance goes to perUnit (a
+// surrogate pair's on its first unit, 0 on the second; dx, when given, holds the advances instead, as
+// ExtTextOutW's array does) and each glyph with pixels to run.
+template <bool kDx>
+[[gnu::noinline]] void layOutFrom(RealizedFont& f, const char16_t* s, int i, int n, int tabStop, const int* dx, int* perUnit,
+                PlacedGlyph* run, LayoutState& st) {
+    int x = st.x, count = st.count;
+    int left = st.left, top = st.top, right = st.right, bottom = st.bottom;
+    while (i < n) {
         const char16_t c = s[i];
         const RealizedFont::GlyphRef* r;
         int a, u = 1;
@@ -144,6 +150,43 @@ int layOutWith(RealizedFont& f, const char16_t* s, int n, int tabStop, const int
         x += a;
         i += u;
     }
+    st = {x, count, left, top, right, bottom};
+}
+
+// Measures s[0, n) and places its glyphs in one pass (as layOutFrom); returns the total advance.
+// Printable characters of the flat table already seen (nearly every text) go through a loop that calls
+// nothing, so its state stays in registers; from the first other character on, the general loop.
+int layOutPlain(RealizedFont& f, const char16_t* s, int n, int tabStop, int* perUnit, PlacedGlyph* run,
+                Placed* placed) {
+    const RealizedFont::GlyphRef* const table = f.flat();
+    int x = 0;
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    const char16_t* p = s;
+    const char16_t* const end = s + n;
+    int* a = perUnit;
+    PlacedGlyph* out = run;
+    for (; p != end; ++p, ++a) {
+        const unsigned c = *p;
+        if (c - 0x20u >= RealizedFont::kFlatLimit - 0x20u) break;
+        const RealizedFont::GlyphRef& r = table[c];
+        if (!r.known) break;
+        if (const GlyphMask* m = r.ink) {
+            const int gx = x + r.left, gy = -r.top;
+            left = std::min(left, gx);
+            top = std::min(top, gy);
+            right = std::max(right, x + r.right);
+            bottom = std::max(bottom, r.bottom);
+            *out++ = {gx, gy, m};
+        }
+        *a = r.advance;
+        x += r.advance;
+    }
+    int count = int(out - run);
+    if (p != end) {
+        LayoutState st{x, count, left, top, right, bottom};
+        layOutFrom<false>(f, s, int(p - s), n, tabStop, nullptr, perUnit, run, st);
+        x = st.x, count = st.count, left = st.left, top = st.top, right = st.right, bottom = st.bottom;
+    }
     placed->glyphs = count;
     placed->box = {left, top, right, bottom};
     return x;
@@ -151,8 +194,12 @@ int layOutWith(RealizedFont& f, const char16_t* s, int n, int tabStop, const int
 
 int layOut(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx, int* perUnit, PlacedGlyph* run,
            Placed* placed) {
-    return dx ? layOutWith<true>(f, s, n, tabStop, dx, perUnit, run, placed)
-              : layOutWith<false>(f, s, n, tabStop, dx, perUnit, run, placed);
+    if (!dx) return layOutPlain(f, s, n, tabStop, perUnit, run, placed);
+    LayoutState st;
+    layOutFrom<true>(f, s, 0, n, tabStop, dx, perUnit, run, st);
+    placed->glyphs = st.count;
+    placed->box = {st.left, st.top, st.right, st.bottom};
+    return st.x;
 }
 
 // The test face: every visible character is a box one pixel inside its cell, from the ascent to the
