@@ -1,6 +1,7 @@
 // Text API: ExtTextOutW, TextOutW, DrawTextW, extents, metrics and face names.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,18 @@ namespace {
 
 constexpr char16_t kEllipsis = 0x2026;
 
+// The realized font of a font record (the system font when null), realizing it on first use.
+[[gnu::noinline]] RealizedFont* realize(FontObject* f) {
+    GdiState& g = GdiState::get();
+    if (!f) f = g.object<FontObject>(g.stock[SYSTEM_FONT], OBJ_FONT);
+    return g.fonts().forObject(f, g.dpiY);
+}
+
 RealizedFont* fontOf(const DeviceContext& dc) {
     // The DC keeps the record of its selected font; a font is realized on first use and keeps it.
     FontObject* f = dc.state.fontObj;
     if (f && f->realized) return f->realized;
-    GdiState& g = GdiState::get();
-    if (!f) f = g.object<FontObject>(g.stock[SYSTEM_FONT], OBJ_FONT);
-    return g.fonts().forObject(f, g.dpiY);
+    return realize(f);
 }
 
 RealizedFont* fontOf(HDC hdc) {
@@ -84,16 +90,16 @@ private:
     static constexpr int kStack = 128;
     int stackAdv_[kStack];
     PlacedGlyph stackRun_[kStack];
-    std::vector<int> heapAdv_;
-    std::vector<PlacedGlyph> heapRun_;
+    std::unique_ptr<int[]> heapAdv_;
+    std::unique_ptr<PlacedGlyph[]> heapRun_;
     int* adv_ = stackAdv_;
     PlacedGlyph* run_ = stackRun_;
 
-    void onHeap(int n) {
-        heapAdv_.assign(size_t(n) + 1, 0);
-        heapRun_.resize(size_t(n) + 1);
-        adv_ = heapAdv_.data();
-        run_ = heapRun_.data();
+    [[gnu::noinline]] void onHeap(int n) {
+        heapAdv_ = std::make_unique<int[]>(size_t(n) + 1);
+        heapRun_ = std::make_unique<PlacedGlyph[]>(size_t(n) + 1);
+        adv_ = heapAdv_.get();
+        run_ = heapRun_.get();
     }
 };
 
@@ -273,7 +279,7 @@ private:
     int* p_;
 };
 
-void drawBars(Painter& p, RealizedFont& f, int x0, int x1, int baseline, uint32_t color) {
+void drawBarsOf(Painter& p, RealizedFont& f, int x0, int x1, int baseline, uint32_t color) {
     const TEXTMETRICW& tm = f.metrics();
     if (tm.tmUnderlined) {
         int top = baseline + f.underlineTop();
@@ -283,6 +289,12 @@ void drawBars(Painter& p, RealizedFont& f, int x0, int x1, int baseline, uint32_
         int top = baseline + f.strikeTop();
         p.rect({x0, top, x1, top + f.underlineThickness()}, color, R2_COPYPEN);
     }
+}
+
+// The underline and strike-out bars of a font that has them.
+inline void drawBars(Painter& p, RealizedFont& f, int x0, int x1, int baseline, uint32_t color) {
+    const TEXTMETRICW& tm = f.metrics();
+    if (tm.tmUnderlined || tm.tmStruckOut) drawBarsOf(p, f, x0, x1, baseline, color);
 }
 
 }  // namespace
