@@ -162,6 +162,9 @@ template <bool kDx>
 // Measures s[0, n) and places its glyphs in one pass (as layOutFrom); returns the total advance.
 // Printable characters of the flat table already seen (nearly every text) go through a loop that calls
 // nothing, so its state stays in registers; from the first other character on, the general loop.
+// kAdv: the loop stores each unit's advance (the general loop always does); without it, perUnit holds
+// advances only from the first character the loop leaves to the general one.
+template <bool kAdv>
 int layOutPlain(RealizedFont& f, const char16_t* s, int n, int tabStop, int* perUnit, PlacedGlyph* run,
                 Placed* placed) {
     const RealizedFont::GlyphRef* const table = f.flat();
@@ -184,7 +187,7 @@ int layOutPlain(RealizedFont& f, const char16_t* s, int n, int tabStop, int* per
             bottom = std::max(bottom, r.bottom);
             *out++ = {gx, gy, m};
         }
-        *a = r.advance;
+        if constexpr (kAdv) *a = r.advance;
         x += r.advance;
     }
     int count = int(out - run);
@@ -200,7 +203,7 @@ int layOutPlain(RealizedFont& f, const char16_t* s, int n, int tabStop, int* per
 
 int layOut(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx, int* perUnit, PlacedGlyph* run,
            Placed* placed) {
-    if (!dx) return layOutPlain(f, s, n, tabStop, perUnit, run, placed);
+    if (!dx) return layOutPlain<true>(f, s, n, tabStop, perUnit, run, placed);
     LayoutState st;
     layOutFrom<true>(f, s, 0, n, tabStop, dx, perUnit, run, st);
     placed->glyphs = st.count;
@@ -482,6 +485,16 @@ bool plainLine(const char16_t* s, int n, bool prefixes, bool single) {
     return true;
 }
 
+// The length of the null-terminated s, and in *plain whether it is one line as it stands (plainLine).
+int plainLength(const char16_t* s, bool prefixes, bool single, bool* plain) {
+    int n = 0;
+    bool p = true;
+    for (char16_t c; (c = s[n]) != 0; ++n)
+        if (c <= u'&' && ((c == u'&' && prefixes) || (!single && (c == u'\n' || c == u'\r')))) p = false;
+    *plain = p;
+    return n;
+}
+
 // Copies s[0, n) to out without prefix marks: "&x" shows x underlined, "&&" shows one '&', a final '&'
 // shows nothing. Returns the length written; *mnemonic is the index of the marked character or -1.
 int stripPrefixes(const char16_t* s, int n, char16_t* out, int* mnemonic) {
@@ -625,11 +638,11 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     GdiState& g = GdiState::get();
     DeviceContext* anyDc = g.dc(hdc);
     if (!anyDc || !lprc || !lpchText || cchText < -1) return 0;
+    bool single = (format & DT_SINGLELINE) != 0;
+    bool prefixes = !(format & DT_NOPREFIX);
     int n = cchText;
-    if (n == -1) {
-        n = 0;
-        while (lpchText[n]) ++n;
-    }
+    bool plain = false;  // for a null-terminated text, whether it is one line as it stands (plainLine)
+    if (n == -1) n = plainLength(lpchText, prefixes, single, &plain);
     if (n == 0) {
         if (format & DT_CALCRECT) {
             lprc->right = lprc->left;
@@ -641,18 +654,19 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     const TEXTMETRICW& tm = f.metrics();
     int lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
     int tabStop = (format & DT_EXPANDTABS) ? 8 * std::max(1, int(tm.tmAveCharWidth)) : 0;
-    bool single = (format & DT_SINGLELINE) != 0;
-    bool prefixes = !(format & DT_NOPREFIX);
     int boxWidth = lprc->right - lprc->left;
     const bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
 
     // The usual call: one line of the caller's text as it stands (no line break to honour, no prefix mark,
     // no ellipsis needed), drawn without a working copy or paragraphs.
-    if (!(format & DT_CALCRECT) && (single || !(format & DT_WORDBREAK)) && plainLine(lpchText, n, prefixes, single)) {
+    if (!(format & DT_CALCRECT) && (single || !(format & DT_WORDBREAK)) &&
+        (cchText == -1 ? plain : plainLine(lpchText, n, prefixes, single))) {
         Layout lay(n);
         Line l;
         l.length = n;
-        l.width = layOut(f, lpchText, n, tabStop, nullptr, lay.adv(), lay.run(), &l.placed);
+        // Only the test face's boxes need the advances of the units here.
+        l.width = f.isTestFace() ? layOut(f, lpchText, n, tabStop, nullptr, lay.adv(), lay.run(), &l.placed)
+                                 : layOutPlain<false>(f, lpchText, n, tabStop, lay.adv(), lay.run(), &l.placed);
         if (!ellipsis || l.width <= boxWidth) return paintLines<true>(*anyDc, f, lpchText, &l, 1, lay, *lprc, format, lineHeight);
     }
 
