@@ -109,20 +109,36 @@ struct Placed {
     RECT box{};
 };
 
+// The box covered by the glyphs placed so far relative to the text's origin (none to begin with).
+struct InkBox {
+    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+
+    // The glyph of r, whose mask m has pixels, with the pen at x, taken into the box.
+    PlacedGlyph place(const GlyphMask* m, const RealizedFont::GlyphRef& r, int x) {
+        const int gx = x + r.left, gy = -r.top;
+        left = std::min(left, gx);
+        top = std::min(top, gy);
+        right = std::max(right, x + r.right);
+        bottom = std::max(bottom, r.bottom);
+        return {gx, gy, m};
+    }
+    RECT rect() const { return {left, top, right, bottom}; }
+};
+
 // What a layout has placed so far: the pen position, the glyphs and the box they cover.
 struct LayoutState {
     int x = 0, count = 0;
-    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    InkBox box;
 };
 
 // Measures s[i, n) and places its glyphs, going on from st: each unit's advance goes to perUnit (a
 // surrogate pair's on its first unit, 0 on the second; dx, when given, holds the advances instead, as
 // ExtTextOutW's array does) and each glyph with pixels to run.
 template <bool kDx>
-[[gnu::noinline]] void layOutFrom(RealizedFont& f, const char16_t* s, int i, int n, int tabStop, const int* dx, int* perUnit,
-                PlacedGlyph* run, LayoutState& st) {
+[[gnu::noinline]] void layOutFrom(RealizedFont& f, const char16_t* s, int i, int n, int tabStop, const int* dx,
+                                  int* perUnit, PlacedGlyph* run, LayoutState& st) {
     int x = st.x, count = st.count;
-    int left = st.left, top = st.top, right = st.right, bottom = st.bottom;
+    InkBox box = st.box;
     while (i < n) {
         const char16_t c = s[i];
         const RealizedFont::GlyphRef* r;
@@ -137,14 +153,7 @@ template <bool kDx>
             r = &f.lookup(decode(s, n, i, &u));
             a = r->advance;
         }
-        if (const GlyphMask* m = r->ink) {
-            const int gx = x + r->left, gy = -r->top;
-            left = std::min(left, gx);
-            top = std::min(top, gy);
-            right = std::max(right, x + r->right);
-            bottom = std::max(bottom, r->bottom);
-            run[count++] = {gx, gy, m};
-        }
+        if (const GlyphMask* m = r->ink) run[count++] = box.place(m, *r, x);
         if constexpr (kDx) {
             perUnit[i] = dx[i];
             a = dx[i];
@@ -156,7 +165,7 @@ template <bool kDx>
         x += a;
         i += u;
     }
-    st = {x, count, left, top, right, bottom};
+    st = {x, count, box};
 }
 
 // Measures s[0, n) and places its glyphs in one pass (as layOutFrom); returns the total advance.
@@ -169,7 +178,7 @@ int layOutPlain(RealizedFont& f, const char16_t* s, int n, int tabStop, int* per
                 Placed* placed) {
     const RealizedFont::GlyphRef* const table = f.flat();
     int x = 0;
-    int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    InkBox box;
     const char16_t* p = s;
     const char16_t* const end = s + n;
     int* a = perUnit;
@@ -179,25 +188,18 @@ int layOutPlain(RealizedFont& f, const char16_t* s, int n, int tabStop, int* per
         if (c - 0x20u >= RealizedFont::kFlatLimit - 0x20u) break;
         const RealizedFont::GlyphRef& r = table[c];
         if (!r.known) break;
-        if (const GlyphMask* m = r.ink) {
-            const int gx = x + r.left, gy = -r.top;
-            left = std::min(left, gx);
-            top = std::min(top, gy);
-            right = std::max(right, x + r.right);
-            bottom = std::max(bottom, r.bottom);
-            *out++ = {gx, gy, m};
-        }
+        if (const GlyphMask* m = r.ink) *out++ = box.place(m, r, x);
         if constexpr (kAdv) *a = r.advance;
         x += r.advance;
     }
     int count = int(out - run);
     if (p != end) {
-        LayoutState st{x, count, left, top, right, bottom};
+        LayoutState st{x, count, box};
         layOutFrom<false>(f, s, int(p - s), n, tabStop, nullptr, perUnit, run, st);
-        x = st.x, count = st.count, left = st.left, top = st.top, right = st.right, bottom = st.bottom;
+        x = st.x, count = st.count, box = st.box;
     }
     placed->glyphs = count;
-    placed->box = {left, top, right, bottom};
+    placed->box = box.rect();
     return x;
 }
 
@@ -207,7 +209,7 @@ int layOut(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx
     LayoutState st;
     layOutFrom<true>(f, s, 0, n, tabStop, dx, perUnit, run, st);
     placed->glyphs = st.count;
-    placed->box = {st.left, st.top, st.right, st.bottom};
+    placed->box = st.box.rect();
     return st.x;
 }
 
