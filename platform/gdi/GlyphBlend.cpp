@@ -299,30 +299,50 @@ inline void CopyPixels(uint32_t* d, const uint32_t* s) {
     std::memcpy(d, s, N * sizeof(uint32_t));
 }
 
-// Copies the first w pixels of rows rows (stride pixels apart on the surface, pitch in the source),
-// each row as two overlapping stores (or more for wide glyphs) that end at its last pixel.
-void CopyRows(uint32_t* d, ptrdiff_t stride, const uint32_t* src, int pitch, int w, int rows) {
-    if (w >= 4 && w <= 8) {
-        // Most glyphs of small text.
-        const int t = w - 4;
-        for (int j = 0; j < rows; ++j, d += stride, src += pitch) {
-            CopyPixels<4>(d, src);
-            CopyPixels<4>(d + t, src + t);
-        }
-    } else if (w > 8) {
+// Copies rows rows (stride pixels apart on the surface, pitch in the source) with row(d, src), two rows
+// per step: the loop's own work is shared by two rows.
+template <typename Row>
+inline void CopyRowPairs(uint32_t* d, ptrdiff_t stride, const uint32_t* src, int pitch, int rows, Row row) {
+    if (rows & 1) {
+        row(d, src);
+        d += stride;
+        src += pitch;
+    }
+    const ptrdiff_t stride2 = 2 * stride, pitch2 = 2 * ptrdiff_t(pitch);
+    for (int j = rows >> 1; j > 0; --j, d += stride2, src += pitch2) {
+        row(d, src);
+        row(d + stride, src + pitch);
+    }
+}
+
+// CopyRows for rows narrower than 4 or wider than 8 pixels.
+[[gnu::noinline]] void CopyOtherRows(uint32_t* d, ptrdiff_t stride, const uint32_t* src, int pitch, int w, int rows) {
+    if (w > 8) {
         for (int j = 0; j < rows; ++j, d += stride, src += pitch) {
             for (int i = 0; i < w - 8; i += 8) CopyPixels<8>(d + i, src + i);
             CopyPixels<8>(d + w - 8, src + w - 8);
         }
     } else if (w >= 2) {
         const int t = w - 2;
-        for (int j = 0; j < rows; ++j, d += stride, src += pitch) {
-            CopyPixels<2>(d, src);
-            CopyPixels<2>(d + t, src + t);
-        }
+        CopyRowPairs(d, stride, src, pitch, rows, [t](uint32_t* r, const uint32_t* q) {
+            CopyPixels<2>(r, q);
+            CopyPixels<2>(r + t, q + t);
+        });
     } else {
         for (int j = 0; j < rows; ++j, d += stride, src += pitch) *d = *src;
     }
+}
+
+// Copies the first w pixels of rows rows (stride pixels apart on the surface, pitch in the source),
+// each row as two overlapping stores (or more for wide glyphs) that end at its last pixel. Rows of 4 to 8
+// pixels (most glyphs of small text) are copied in line.
+inline void CopyRows(uint32_t* d, ptrdiff_t stride, const uint32_t* src, int pitch, int w, int rows) {
+    if (unsigned(w - 4) > 4u) return CopyOtherRows(d, stride, src, pitch, w, rows);
+    const int t = w - 4;
+    CopyRowPairs(d, stride, src, pitch, rows, [t](uint32_t* r, const uint32_t* q) {
+        CopyPixels<4>(r, q);
+        CopyPixels<4>(r + t, q + t);
+    });
 }
 
 // Whether glyph k's box meets the box of one of the glyphs before it.

@@ -7,6 +7,16 @@
 
 namespace plat::gdi {
 
+const uint32_t* GlyphVariants::find(const GlyphMask& m, uint64_t key) {
+    const uint32_t* p = nullptr;
+    for (int i = 0; i < used_ && !p; ++i)
+        if (keys_[i] == key) p = pixels_[i].get();
+    if (!p) p = make(m, key);
+    lastKey_ = key;
+    last_ = p;
+    return p;
+}
+
 const uint32_t* GlyphVariants::make(const GlyphMask& m, uint64_t key) {
     const int slot = used_ < kSlots ? used_++ : next_;
     if (used_ == kSlots) next_ = (slot + 1) % kSlots;

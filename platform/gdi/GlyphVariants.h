@@ -18,16 +18,23 @@ public:
 
     const uint32_t* pixels(const GlyphMask& m, uint32_t px, uint32_t bg) { return pixels(m, keyOf(px, bg)); }
     // The same for the pair whose key (keyOf) is key: a run of glyphs works it out once.
+    // The pair asked for last answers first (text runs in one pair after another).
     const uint32_t* pixels(const GlyphMask& m, uint64_t key) {
-        for (int i = 0; i < used_; ++i)
-            if (keys_[i] == key) return pixels_[i].get();
-        return make(m, key);
+        if (key == lastKey_) return last_;
+        return find(m, key);
     }
     // The blend reads only the colour channels of px.
     static uint64_t keyOf(uint32_t px, uint32_t bg) { return uint64_t(bg) << 32 | (px & 0x00FFFFFF); }
 
 private:
+    // No key has bits in 24-31: an empty last pair.
+    static constexpr uint64_t kNoKey = ~uint64_t(0);
+
+    const uint32_t* find(const GlyphMask& m, uint64_t key);
     const uint32_t* make(const GlyphMask& m, uint64_t key);
+
+    uint64_t lastKey_ = kNoKey;
+    const uint32_t* last_ = nullptr;
 
     uint64_t keys_[kSlots] = {};
     std::unique_ptr<uint32_t[]> pixels_[kSlots];

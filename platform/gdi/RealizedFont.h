@@ -38,6 +38,8 @@ public:
         if (cp < kFlatLimit && low_[cp].known) return low_[cp];
         return lookupSlow(cp);
     }
+    // The flat table itself, for loops over many characters: an entry is valid once known is set.
+    const GlyphRef* flat() const { return low_.data(); }
 
     // Underline and strike-out bars: top row relative to the baseline (positive is below) and thickness.
     int underlineTop() const { return ulTop_; }

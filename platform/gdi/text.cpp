@@ -1,6 +1,7 @@
 // Text API: ExtTextOutW, TextOutW, DrawTextW, extents, metrics and face names.
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,18 @@ namespace {
 
 constexpr char16_t kEllipsis = 0x2026;
 
+// The realized font of a font record (the system font when null), realizing it on first use.
+[[gnu::noinline]] RealizedFont* realize(FontObject* f) {
+    GdiState& g = GdiState::get();
+    if (!f) f = g.object<FontObject>(g.stock[SYSTEM_FONT], OBJ_FONT);
+    return g.fonts().forObject(f, g.dpiY);
+}
+
 RealizedFont* fontOf(const DeviceContext& dc) {
     // The DC keeps the record of its selected font; a font is realized on first use and keeps it.
     FontObject* f = dc.state.fontObj;
     if (f && f->realized) return f->realized;
-    GdiState& g = GdiState::get();
-    if (!f) f = g.object<FontObject>(g.stock[SYSTEM_FONT], OBJ_FONT);
-    return g.fonts().forObject(f, g.dpiY);
+    return realize(f);
 }
 
 RealizedFont* fontOf(HDC hdc) {
@@ -84,16 +90,16 @@ private:
     static constexpr int kStack = 128;
     int stackAdv_[kStack];
     PlacedGlyph stackRun_[kStack];
-    std::vector<int> heapAdv_;
-    std::vector<PlacedGlyph> heapRun_;
+    std::unique_ptr<int[]> heapAdv_;
+    std::unique_ptr<PlacedGlyph[]> heapRun_;
     int* adv_ = stackAdv_;
     PlacedGlyph* run_ = stackRun_;
 
-    void onHeap(int n) {
-        heapAdv_.assign(size_t(n) + 1, 0);
-        heapRun_.resize(size_t(n) + 1);
-        adv_ = heapAdv_.data();
-        run_ = heapRun_.data();
+    [[gnu::noinline]] void onHeap(int n) {
+        heapAdv_ = std::make_unique<int[]>(size_t(n) + 1);
+        heapRun_ = std::make_unique<PlacedGlyph[]>(size_t(n) + 1);
+        adv_ = heapAdv_.get();
+        run_ = heapRun_.get();
     }
 };
 
@@ -103,15 +109,37 @@ struct Placed {
     RECT box{};
 };
 
-// Measures s[0, n) and places its glyphs in one pass: each unit's advance goes to perUnit (a surrogate
-// pair's on its first unit, 0 on the second; dx, when given, holds the advances instead, as ExtTextOutW's
-// array does) and each glyph with pixels to run. Returns the total advance.
-template <bool kDx>
-int layOutWith(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx, int* perUnit, PlacedGlyph* run,
-               Placed* placed) {
-    int x = 0, count = 0;
+// The box covered by the glyphs placed so far relative to the text's origin (none to begin with).
+struct InkBox {
     int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
-    for (int i = 0; i < n;) {
+
+    // The glyph of r, whose mask m has pixels, with the pen at x, taken into the box.
+    PlacedGlyph place(const GlyphMask* m, const RealizedFont::GlyphRef& r, int x) {
+        const int gx = x + r.left, gy = -r.top;
+        left = std::min(left, gx);
+        top = std::min(top, gy);
+        right = std::max(right, x + r.right);
+        bottom = std::max(bottom, r.bottom);
+        return {gx, gy, m};
+    }
+    RECT rect() const { return {left, top, right, bottom}; }
+};
+
+// What a layout has placed so far: the pen position, the glyphs and the box they cover.
+struct LayoutState {
+    int x = 0, count = 0;
+    InkBox box;
+};
+
+// Measures s[i, n) and places its glyphs, going on from st: each unit's advance goes to perUnit (a
+// surrogate pair's on its first unit, 0 on the second; dx, when given, holds the advances instead, as
+// ExtTextOutW's array does) and each glyph with pixels to run.
+template <bool kDx>
+[[gnu::noinline]] void layOutFrom(RealizedFont& f, const char16_t* s, int i, int n, int tabStop, const int* dx,
+                                  int* perUnit, PlacedGlyph* run, LayoutState& st) {
+    int x = st.x, count = st.count;
+    InkBox box = st.box;
+    while (i < n) {
         const char16_t c = s[i];
         const RealizedFont::GlyphRef* r;
         int a, u = 1;
@@ -125,14 +153,7 @@ int layOutWith(RealizedFont& f, const char16_t* s, int n, int tabStop, const int
             r = &f.lookup(decode(s, n, i, &u));
             a = r->advance;
         }
-        if (const GlyphMask* m = r->ink) {
-            const int gx = x + r->left, gy = -r->top;
-            left = std::min(left, gx);
-            top = std::min(top, gy);
-            right = std::max(right, x + r->right);
-            bottom = std::max(bottom, r->bottom);
-            run[count++] = {gx, gy, m};
-        }
+        if (const GlyphMask* m = r->ink) run[count++] = box.place(m, *r, x);
         if constexpr (kDx) {
             perUnit[i] = dx[i];
             a = dx[i];
@@ -144,15 +165,52 @@ int layOutWith(RealizedFont& f, const char16_t* s, int n, int tabStop, const int
         x += a;
         i += u;
     }
+    st = {x, count, box};
+}
+
+// Measures s[0, n) and places its glyphs in one pass (as layOutFrom); returns the total advance.
+// Printable characters of the flat table already seen (nearly every text) go through a loop that calls
+// nothing, so its state stays in registers; from the first other character on, the general loop.
+// kAdv: the loop stores each unit's advance (the general loop always does); without it, perUnit holds
+// advances only from the first character the loop leaves to the general one.
+template <bool kAdv>
+int layOutPlain(RealizedFont& f, const char16_t* s, int n, int tabStop, int* perUnit, PlacedGlyph* run,
+                Placed* placed) {
+    const RealizedFont::GlyphRef* const table = f.flat();
+    int x = 0;
+    InkBox box;
+    const char16_t* p = s;
+    const char16_t* const end = s + n;
+    int* a = perUnit;
+    PlacedGlyph* out = run;
+    for (; p != end; ++p, ++a) {
+        const unsigned c = *p;
+        if (c - 0x20u >= RealizedFont::kFlatLimit - 0x20u) break;
+        const RealizedFont::GlyphRef& r = table[c];
+        if (!r.known) break;
+        if (const GlyphMask* m = r.ink) *out++ = box.place(m, r, x);
+        if constexpr (kAdv) *a = r.advance;
+        x += r.advance;
+    }
+    int count = int(out - run);
+    if (p != end) {
+        LayoutState st{x, count, box};
+        layOutFrom<false>(f, s, int(p - s), n, tabStop, nullptr, perUnit, run, st);
+        x = st.x, count = st.count, box = st.box;
+    }
     placed->glyphs = count;
-    placed->box = {left, top, right, bottom};
+    placed->box = box.rect();
     return x;
 }
 
 int layOut(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx, int* perUnit, PlacedGlyph* run,
            Placed* placed) {
-    return dx ? layOutWith<true>(f, s, n, tabStop, dx, perUnit, run, placed)
-              : layOutWith<false>(f, s, n, tabStop, dx, perUnit, run, placed);
+    if (!dx) return layOutPlain<true>(f, s, n, tabStop, perUnit, run, placed);
+    LayoutState st;
+    layOutFrom<true>(f, s, 0, n, tabStop, dx, perUnit, run, st);
+    placed->glyphs = st.count;
+    placed->box = st.box.rect();
+    return st.x;
 }
 
 // The test face: every visible character is a box one pixel inside its cell, from the ascent to the
@@ -226,7 +284,7 @@ private:
     int* p_;
 };
 
-void drawBars(Painter& p, RealizedFont& f, int x0, int x1, int baseline, uint32_t color) {
+void drawBarsOf(Painter& p, RealizedFont& f, int x0, int x1, int baseline, uint32_t color) {
     const TEXTMETRICW& tm = f.metrics();
     if (tm.tmUnderlined) {
         int top = baseline + f.underlineTop();
@@ -236,6 +294,12 @@ void drawBars(Painter& p, RealizedFont& f, int x0, int x1, int baseline, uint32_
         int top = baseline + f.strikeTop();
         p.rect({x0, top, x1, top + f.underlineThickness()}, color, R2_COPYPEN);
     }
+}
+
+// The underline and strike-out bars of a font that has them.
+inline void drawBars(Painter& p, RealizedFont& f, int x0, int x1, int baseline, uint32_t color) {
+    const TEXTMETRICW& tm = f.metrics();
+    if (tm.tmUnderlined || tm.tmStruckOut) drawBarsOf(p, f, x0, x1, baseline, color);
 }
 
 }  // namespace
@@ -423,6 +487,16 @@ bool plainLine(const char16_t* s, int n, bool prefixes, bool single) {
     return true;
 }
 
+// The length of the null-terminated s, and in *plain whether it is one line as it stands (plainLine).
+int plainLength(const char16_t* s, bool prefixes, bool single, bool* plain) {
+    int n = 0;
+    bool p = true;
+    for (char16_t c; (c = s[n]) != 0; ++n)
+        if (c <= u'&' && ((c == u'&' && prefixes) || (!single && (c == u'\n' || c == u'\r')))) p = false;
+    *plain = p;
+    return n;
+}
+
 // Copies s[0, n) to out without prefix marks: "&x" shows x underlined, "&&" shows one '&', a final '&'
 // shows nothing. Returns the length written; *mnemonic is the index of the marked character or -1.
 int stripPrefixes(const char16_t* s, int n, char16_t* out, int* mnemonic) {
@@ -566,11 +640,11 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     GdiState& g = GdiState::get();
     DeviceContext* anyDc = g.dc(hdc);
     if (!anyDc || !lprc || !lpchText || cchText < -1) return 0;
+    bool single = (format & DT_SINGLELINE) != 0;
+    bool prefixes = !(format & DT_NOPREFIX);
     int n = cchText;
-    if (n == -1) {
-        n = 0;
-        while (lpchText[n]) ++n;
-    }
+    bool plain = false;  // for a null-terminated text, whether it is one line as it stands (plainLine)
+    if (n == -1) n = plainLength(lpchText, prefixes, single, &plain);
     if (n == 0) {
         if (format & DT_CALCRECT) {
             lprc->right = lprc->left;
@@ -582,18 +656,19 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     const TEXTMETRICW& tm = f.metrics();
     int lineHeight = tm.tmHeight + ((format & DT_EXTERNALLEADING) ? tm.tmExternalLeading : 0);
     int tabStop = (format & DT_EXPANDTABS) ? 8 * std::max(1, int(tm.tmAveCharWidth)) : 0;
-    bool single = (format & DT_SINGLELINE) != 0;
-    bool prefixes = !(format & DT_NOPREFIX);
     int boxWidth = lprc->right - lprc->left;
     const bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
 
     // The usual call: one line of the caller's text as it stands (no line break to honour, no prefix mark,
     // no ellipsis needed), drawn without a working copy or paragraphs.
-    if (!(format & DT_CALCRECT) && (single || !(format & DT_WORDBREAK)) && plainLine(lpchText, n, prefixes, single)) {
+    if (!(format & DT_CALCRECT) && (single || !(format & DT_WORDBREAK)) &&
+        (cchText == -1 ? plain : plainLine(lpchText, n, prefixes, single))) {
         Layout lay(n);
         Line l;
         l.length = n;
-        l.width = layOut(f, lpchText, n, tabStop, nullptr, lay.adv(), lay.run(), &l.placed);
+        // Only the test face's boxes need the advances of the units here.
+        l.width = f.isTestFace() ? layOut(f, lpchText, n, tabStop, nullptr, lay.adv(), lay.run(), &l.placed)
+                                 : layOutPlain<false>(f, lpchText, n, tabStop, lay.adv(), lay.run(), &l.placed);
         if (!ellipsis || l.width <= boxWidth) return paintLines<true>(*anyDc, f, lpchText, &l, 1, lay, *lprc, format, lineHeight);
     }
 

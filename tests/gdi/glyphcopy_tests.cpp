@@ -72,6 +72,25 @@ TEST(GlyphVariants, MorePairsThanSlotsGiveTheMixOfEachPair) {
     plat::gdi::UseWideBlend(true);
 }
 
+// The pair asked for last answers without a search: asked again at once, after other pairs, after its slot
+// went to another pair and once made again, each answer is the mix of the pair asked for.
+TEST(GlyphVariants, ThePairAskedLastFollowsEveryAnswer) {
+    TestMask t(6, 5);
+    const GlyphMask& m = t.mask;
+    // Indices into kColours as (text, background); pair 0 comes back after four others took every slot.
+    const int order[][2] = {{0, 4}, {0, 4}, {1, 4}, {0, 4}, {2, 4}, {3, 4}, {1, 5}, {2, 3},
+                            {0, 4}, {0, 4}, {2, 3}, {2, 3}, {1, 4}, {5, 0}, {0, 4}};
+    for (const auto& pair : order) {
+        const uint32_t px = kColours[pair[0]], bg = kColours[pair[1]];
+        const uint32_t* got = t.variants.pixels(m, px, bg);
+        int bad = 0;
+        for (int j = 0; j < m.height; ++j)
+            for (int i = 0; i < m.pitch; ++i)
+                bad += got[j * m.pitch + i] != gditest::RoundedMix(bg, m.bits[j * m.pitch + i], px);
+        EXPECT_EQ(bad, 0) << "colour " << px << " over " << bg;
+    }
+}
+
 // The run over one colour against the blend, on a surface of noise whose glyph boxes alone hold the
 // background: a copy writing past a glyph's width, or a copy where the blend was due, shows. Widths 1
 // to 20, glyphs inside the clip, across its edges, at the surface's right edge and its last pixel

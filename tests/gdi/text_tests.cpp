@@ -561,3 +561,50 @@ TEST(RealFace, DrawTextGivesTheSamePixelsOnEveryPath) {
     DeleteObject(rb);
     DeleteObject(both);
 }
+
+// A text's layout goes through a quick loop for printable characters already seen and through the
+// general one from the first other character on (a tab, a line break, a character past the flat table,
+// a surrogate pair, one not seen before). DrawTextW with a null-terminated text finds its length and
+// whether it is one line in one scan. For each text, face and format: the call with -1 and the call with
+// the length give the same pixels and result, and ExtTextOutW with its own advances given as the dx
+// array (laid out by the general loop alone) gives the pixels of ExtTextOutW without one.
+TEST(RealFace, LayoutLoopsAndLengthScanGiveTheSamePixels) {
+    const std::u16string texts[] = {
+        u"Value 12:30",       u"Fi&le",           u"Fi&&le",           u"Two\nlines",  u"CR\rline",
+        u"Tab\tstop x",       u"\u65E5\u672C ab", u"a\U0001F600b cd",  u"\u00C5ngstr\u00F6m \u0416\u0436",
+        u"x\u0300 \u2026 yz", u"&",               u"trailing space ",
+    };
+    const UINT formats[] = {DT_SINGLELINE | DT_VCENTER, DT_SINGLELINE | DT_NOPREFIX, 0, DT_NOPREFIX,
+                            DT_WORDBREAK, DT_EXPANDTABS | DT_SINGLELINE, DT_SINGLELINE | DT_RIGHT};
+    const std::u16string faces[] = {u"Tahoma", QV_TEST_FIXED_FACE};
+    for (const std::u16string& face : faces)
+        for (const std::u16string& text : texts)
+            for (UINT format : formats) {
+                SCOPED_TRACE(testing::Message() << "face " << std::string(face.begin(), face.end()) << ", text "
+                                                << std::string(text.begin(), text.end()) << ", format " << format);
+                auto draw = [&](int length, int* result) {
+                    auto c = std::make_unique<TextCanvas>(150, 50, makeFont(face.c_str(), -13));
+                    RECT box{2, 2, 148, 48};
+                    *result = DrawTextW(c->dc(), text.c_str(), length, &box, format);
+                    return c->pixels();
+                };
+                int byScan = 0, byLength = 0;
+                const std::vector<uint32_t> scanned = draw(-1, &byScan);
+                EXPECT_EQ(scanned, draw(int(text.size()), &byLength));
+                EXPECT_EQ(byScan, byLength);
+            }
+    for (const std::u16string& face : faces)
+        for (const std::u16string& text : texts) {
+            SCOPED_TRACE(testing::Message() << "ExtTextOutW, text " << std::string(text.begin(), text.end()));
+            TextCanvas plain(150, 30, makeFont(face.c_str(), -13)), given(150, 30, makeFont(face.c_str(), -13));
+            const int n = int(text.size());
+            std::vector<int> ends(size_t(n) + 1), dx(size_t(n) + 1);
+            SIZE size{};
+            ASSERT_TRUE(GetTextExtentExPointW(plain.dc(), text.data(), n, 0, nullptr, ends.data(), &size));
+            for (int i = 0; i < n; ++i) dx[size_t(i)] = ends[size_t(i)] - (i > 0 ? ends[size_t(i) - 1] : 0);
+            ExtTextOutW(plain.dc(), 3, 4, 0, nullptr, text.data(), UINT(n), nullptr);
+            ExtTextOutW(given.dc(), 3, 4, 0, nullptr, text.data(), UINT(n), dx.data());
+            EXPECT_EQ(plain.pixels(), given.pixels());
+            EXPECT_NE(plain.boundsNot(kWhite).right, 0) << "something is drawn";
+        }
+}
