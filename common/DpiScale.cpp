@@ -17,6 +17,18 @@ int CachedCaps(int& cache, int index)
     return cache;
 }
 
+int Scale(int v, int dpi)
+{
+    return (v * dpi + 48) / 96;
+}
+
+// The first scaling of a process reads the resolution; out of line, so that the scalings after it
+// (a paint makes dozens) need no stack frame.
+__attribute__((noinline)) int ScaleAfterRead(int v, int& cache, int index)
+{
+    return Scale(v, CachedCaps(cache, index));
+}
+
 } // namespace
 
 int ReadScreenCaps(int index)
@@ -41,10 +53,16 @@ int ScreenDpiY()
 
 int DpiScaleX(int v)
 {
-    return (v * ScreenDpiX() + 48) / 96;
+    const int dpi = s_dpiX;
+    if (__builtin_expect(dpi == 0, 0))
+        return ScaleAfterRead(v, s_dpiX, LOGPIXELSX);
+    return Scale(v, dpi);
 }
 
 int DpiScaleY(int v)
 {
-    return (v * ScreenDpiY() + 48) / 96;
+    const int dpi = s_dpiY;
+    if (__builtin_expect(dpi == 0, 0))
+        return ScaleAfterRead(v, s_dpiY, LOGPIXELSY);
+    return Scale(v, dpi);
 }

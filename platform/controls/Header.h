@@ -32,7 +32,7 @@ public:
     static std::unique_ptr<Header> TakeOwnership(HWND hwnd);
 
     HWND Hwnd() const { return m_hwnd; }
-    int Count() const { return (int)m_items.size(); }
+    int Count() const { return (int)m_lefts.size() - 1; }  // m_lefts has a value per item and one more
     const HeaderItem& Item(int i) const { return m_items[(size_t)i]; }
     int Width(int i) const { return i >= 0 && i < Count() ? m_items[(size_t)i].width : 0; }
     // Sum of the widths before item i (0 for i <= 0, the total width for i >= Count()).

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "win/WinState.h"
+#include "win/family.h"
 
 namespace plat::win {
 
@@ -25,6 +26,26 @@ inline LRESULT CallLive(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 LRESULT CallProc(Window* w, UINT msg, WPARAM wp, LPARAM lp) { return w ? CallLive(w, msg, wp, lp) : 0; }
+
+LRESULT NotifyParent(HWND h, NMHDR* hdr, UINT code, bool send) {
+    Window* w = FromHandle(h);
+    Window* parent = nullptr;
+    UINT_PTR id = 0;
+    if (w) {
+        if (w->isChild()) {
+            id = static_cast<UINT_PTR>(static_cast<int>(w->id));
+            parent = w->parent;
+        } else {
+            parent = w->owner;
+        }
+    }
+    hdr->hwndFrom = h;
+    hdr->idFrom = id;
+    hdr->code = code;
+    if (!parent || !parent->handle || !send) return 0;
+    Window* target = FromHandle(parent->handle);
+    return target ? CallLive(target, WM_NOTIFY, id, reinterpret_cast<LPARAM>(hdr)) : 0;
+}
 
 void PostEntry(const QueueEntry& e, bool front) {
     if (front)

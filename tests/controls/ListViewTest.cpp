@@ -424,6 +424,62 @@ TEST_F(ListViewTest, CustomDrawSequenceOfAPaint) {
     EXPECT_EQ(rec.draws[3].col, 1);
 }
 
+// The colours a paint hands out and fills with follow every change of the list's colours and of the
+// system colours that CLR_DEFAULT stands for, in any order, from one paint to the next.
+TEST_F(ListViewTest, PaintColoursFollowListAndSystemColours) {
+    const INT which[2] = {COLOR_WINDOW, COLOR_WINDOWTEXT};
+    const COLORREF original[2] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)};
+    struct RestoreSysColors {
+        const INT* which;
+        const COLORREF* colors;
+        ~RestoreSysColors() { SetSysColors(2, which, colors); }
+    } restore{which, original};
+
+    HWND list = MakeList(240, 100);
+    AddRows(list, 2);
+    dev.Pump();
+    rec.customDraw = [](NMLVCUSTOMDRAW* cd) -> LRESULT {
+        if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+        if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+        return CDRF_DODEFAULT;
+    };
+    const COLORREF green = RGB(0, 160, 0), blue = RGB(0, 0, 200), red = RGB(220, 0, 0), grey = RGB(90, 90, 90),
+                   yellow = RGB(240, 240, 0);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        COLORREF text, textBk, below;
+    };
+    const Step steps[] = {
+        {"defaults", [] {}, original[1], original[0], original[0]},
+        {"system colours", [&] { const COLORREF c[2] = {green, blue}; SetSysColors(2, which, c); }, blue, green, green},
+        {"text colour", [&] { SendMessageW(list, LVM_SETTEXTCOLOR, 0, red); }, red, green, green},
+        {"system colours again", [&] { const COLORREF c[2] = {yellow, grey}; SetSysColors(2, which, c); }, red, yellow,
+         yellow},
+        {"text background", [&] { SendMessageW(list, LVM_SETTEXTBKCOLOR, 0, blue); }, red, blue, yellow},
+        {"background", [&] { SendMessageW(list, LVM_SETBKCOLOR, 0, green); }, red, blue, green},
+        {"text colour back to default", [&] { SendMessageW(list, LVM_SETTEXTCOLOR, 0, CLR_DEFAULT); }, grey, blue,
+         green},
+        {"background back to default", [&] { SendMessageW(list, LVM_SETBKCOLOR, 0, CLR_DEFAULT); }, grey, blue,
+         yellow},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Repaint(list);
+        int cells = 0;
+        for (const DrawRecord& d : rec.draws) {
+            EXPECT_EQ(d.text, step.text);
+            EXPECT_EQ(d.textBk, step.textBk);
+            cells += d.stage == (DWORD)(CDDS_ITEMPREPAINT | CDDS_SUBITEM);
+        }
+        EXPECT_EQ(cells, 4);
+        POINT below = OnScreen(list, 100, 60);
+        const uint32_t want = (GetRValue(step.below) << 16) | (GetGValue(step.below) << 8) | GetBValue(step.below);
+        EXPECT_EQ(dev.Pixel(below.x, below.y), want);
+    }
+}
+
 TEST_F(ListViewTest, DefaultPaintingAsksTextAndErasesBelowTheRows) {
     HWND list = MakeList(240, 100);
     AddRows(list, 2);

@@ -259,3 +259,51 @@ TEST_F(Lifecycle, ParentAndIdEqualsGetParentAndGetDlgCtrlId) {
     EXPECT_EQ(plat::win::ParentAndId(owned, &id), top);
     EXPECT_EQ(id, 0);
 }
+
+// A control's notification goes where GetParent points, with the header and wParam the control's id
+// (negative ids sign-extended as GetDlgCtrlID gives them), and returns the parent's answer; without a
+// parent, or when told not to send, only the header is filled.
+TEST_F(Lifecycle, NotifyParentFillsTheHeaderAndSendsToGetParent) {
+    HWND top = TestWindows::Top(u"Top", 0, 0, 100, 100);
+    HWND other = TestWindows::Top(u"Other", 0, 0, 50, 50);
+    HWND child = TestWindows::Child(top, 7, 0, 0, 10, 10);
+    HWND grandchild = TestWindows::Child(child, 70, 0, 0, 5, 5);
+    HWND moved = TestWindows::Child(top, 8, 0, 0, 10, 10);
+    ASSERT_TRUE(SetParent(moved, other));
+    HWND negative = TestWindows::Child(top, -3, 0, 0, 10, 10);
+    HWND owned = CreateWindowExW(0, u"QvTest", u"Owned", WS_POPUP, 0, 0, 20, 20, top, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(owned);
+    HWND gone = TestWindows::Child(top, 5, 0, 0, 10, 10);
+    ASSERT_TRUE(DestroyWindow(gone));
+    for (HWND parent : {top, other, child})
+        TestWindows::Handle(parent, WM_NOTIFY, [parent](WPARAM wp, LPARAM) {
+            return static_cast<LRESULT>(reinterpret_cast<uintptr_t>(parent) + wp);
+        });
+
+    for (bool send : {true, false})
+        for (HWND h : {top, other, child, grandchild, moved, negative, owned, gone, (HWND) nullptr}) {
+            SCOPED_TRACE(testing::Message() << reinterpret_cast<uintptr_t>(h) << (send ? " sent" : " not sent"));
+            TestWindows::Log().clear();
+            NMHDR hdr{};
+            const UINT code = (UINT)-12;
+            const LRESULT r = plat::win::NotifyParent(h, &hdr, code, send);
+            HWND parent = GetParent(h);
+            const UINT_PTR id = (UINT_PTR)(INT_PTR)GetDlgCtrlID(h);
+            EXPECT_EQ(hdr.hwndFrom, h);
+            EXPECT_EQ(hdr.idFrom, id);
+            EXPECT_EQ(hdr.code, code);
+            std::vector<qvtest::Logged> notes;
+            for (const qvtest::Logged& l : TestWindows::Log())
+                if (l.msg == WM_NOTIFY) notes.push_back(l);
+            if (!send || !parent) {
+                EXPECT_EQ(r, 0);
+                EXPECT_TRUE(notes.empty());
+                continue;
+            }
+            EXPECT_EQ(r, static_cast<LRESULT>(reinterpret_cast<uintptr_t>(parent) + id));
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0].hwnd, parent);
+            EXPECT_EQ(notes[0].wp, id);
+            EXPECT_EQ(notes[0].lp, reinterpret_cast<LPARAM>(&hdr));
+        }
+}
