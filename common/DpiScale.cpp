@@ -22,11 +22,23 @@ int Scale(int v, int dpi)
     return (v * dpi + 48) / 96;
 }
 
-// The first scaling of a process reads the resolution; out of line, so that the scalings after it
-// (a paint makes dozens) need no stack frame.
-__attribute__((noinline)) int ScaleAfterRead(int v, int& cache, int index)
+// The scaled sizes 0 .. kTabled - 1 (nearly every size asked), filled once the resolution is read;
+// null until then.
+constexpr int kTabled = 64;
+int s_tableX[kTabled];
+int s_tableY[kTabled];
+const int* s_scaledX = nullptr;
+const int* s_scaledY = nullptr;
+
+// The first scaling of a process reads the resolution and fills the table; out of line, so that the
+// scalings after it (a paint makes dozens) need no stack frame.
+__attribute__((noinline)) int ScaleAfterRead(int v, int& cache, int index, int* table, const int*& scaled)
 {
-    return Scale(v, CachedCaps(cache, index));
+    const int dpi = CachedCaps(cache, index);
+    for (int i = 0; i < kTabled; ++i)
+        table[i] = Scale(i, dpi);
+    scaled = table;
+    return Scale(v, dpi);
 }
 
 } // namespace
@@ -53,16 +65,20 @@ int ScreenDpiY()
 
 int DpiScaleX(int v)
 {
-    const int dpi = s_dpiX;
-    if (__builtin_expect(dpi == 0, 0))
-        return ScaleAfterRead(v, s_dpiX, LOGPIXELSX);
-    return Scale(v, dpi);
+    const int* scaled = s_scaledX;
+    if (__builtin_expect(scaled != nullptr, 1) && (unsigned)v < (unsigned)kTabled)
+        return scaled[v];
+    if (__builtin_expect(scaled == nullptr, 0))
+        return ScaleAfterRead(v, s_dpiX, LOGPIXELSX, s_tableX, s_scaledX);
+    return Scale(v, s_dpiX);
 }
 
 int DpiScaleY(int v)
 {
-    const int dpi = s_dpiY;
-    if (__builtin_expect(dpi == 0, 0))
-        return ScaleAfterRead(v, s_dpiY, LOGPIXELSY);
-    return Scale(v, dpi);
+    const int* scaled = s_scaledY;
+    if (__builtin_expect(scaled != nullptr, 1) && (unsigned)v < (unsigned)kTabled)
+        return scaled[v];
+    if (__builtin_expect(scaled == nullptr, 0))
+        return ScaleAfterRead(v, s_dpiY, LOGPIXELSY, s_tableY, s_scaledY);
+    return Scale(v, s_dpiY);
 }

@@ -91,8 +91,10 @@ public:
     RECT CellRect(int row, int col) const {  // assumes a valid row and column
         RECT rc{};
         RowBounds(row, &rc);
-        rc.left = m_header->Left(col) - m_hscroll;
-        rc.right = rc.left + m_header->Width(col);
+        int left, right;
+        m_header->Edges(col, &left, &right);
+        rc.left = left - m_hscroll;
+        rc.right = right - m_hscroll;
         return rc;
     }
 

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ControlsTestSupport.h"
 #include "controls/ListView.h"
+#include "controls/ListViewPainter.h"
 #include "host/HeadlessDevice.h"
 #include "win/probe.h"
 
@@ -817,6 +819,70 @@ TEST_F(ListViewTest, DestroyingTheListDestroysItsUnsharedImageLists) {
     HWND shared = MakeList(240, 100, 18, LVS_NOCOLUMNHEADER | LVS_SHAREIMAGELISTS);
     DestroyWindow(shared);
     EXPECT_TRUE(ImageList_Destroy(images));
+}
+
+}  // namespace
+
+namespace {
+
+// A header's edges equal Left(i) and Left(i) + Width(i) for every index, in range or not, as items
+// come, change width and go.
+TEST(HeaderEdges, EqualLeftAndLeftPlusWidthForEveryIndex) {
+    plat::controls::Header header(false);
+    auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        for (int i = -2; i <= header.Count() + 2; ++i) {
+            int left = -1, right = -1;
+            header.Edges(i, &left, &right);
+            EXPECT_EQ(left, header.Left(i)) << i;
+            EXPECT_EQ(right, header.Left(i) + header.Width(i)) << i;
+        }
+        EXPECT_EQ(header.TotalWidth(), header.Left(header.Count()));
+    };
+    check("no items");
+    plat::controls::HeaderItem item;
+    for (int width : {40, 0, 75}) {
+        item.width = width;
+        header.Insert(header.Count(), item);
+    }
+    check("three items, one of width 0");
+    header.SetWidth(0, 12);
+    check("first item narrower");
+    header.Remove(1);
+    check("middle item removed");
+    header.Remove(0);
+    header.Remove(0);
+    check("all removed");
+}
+
+}  // namespace
+
+namespace {
+
+// The painter's overlap test answers as IntersectRect does, for every pair of rectangles drawn from
+// small edge values (empty, inverted, touching, nested, crossing) and for edges at the ends of the range.
+TEST(ListViewPainterOverlap, AnswersAsIntersectRect) {
+    const int edges[] = {-3, 0, 1, 2, 5};
+    std::vector<RECT> rects;
+    for (int l : edges)
+        for (int t : edges)
+            for (int r : edges)
+                for (int b : edges) rects.push_back(RECT{l, t, r, b});
+    const LONG lo = INT32_MIN, hi = INT32_MAX;
+    rects.push_back(RECT{lo, lo, hi, hi});
+    rects.push_back(RECT{hi - 1, lo, hi, lo + 1});
+    rects.push_back(RECT{lo, hi - 1, lo + 1, hi});
+    int overlapping = 0;
+    for (const RECT& a : rects)
+        for (const RECT& b : rects) {
+            RECT out;
+            const bool want = IntersectRect(&out, &a, &b) != FALSE;
+            ASSERT_EQ(plat::controls::ListViewPainter::Overlap(a, b), want)
+                << a.left << "," << a.top << "," << a.right << "," << a.bottom << " / " << b.left << "," << b.top
+                << "," << b.right << "," << b.bottom;
+            overlapping += want;
+        }
+    EXPECT_GT(overlapping, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -228,6 +229,51 @@ TEST_F(Lifecycle, ChildrenStackInCreationOrderAndTopLevelWindowsComeToTheFront) 
 }
 
 }  // namespace
+
+// Client origins follow every change of the window's and its ancestors' place, frame and parent,
+// whichever was asked before: each step changes one thing and compares with the sum worked out by hand.
+TEST_F(Lifecycle, ClientOriginsFollowMovesFramesScrollBarsAndNewParents) {
+    HWND top = TestWindows::Top(u"Top", 0, 0, 200, 200);
+    HWND other = TestWindows::Top(u"Other", 0, 0, 200, 200);
+    HWND child = TestWindows::Child(top, 7, 10, 20, 100, 100);
+    HWND grandchild = TestWindows::Child(child, 70, 3, 4, 20, 20);
+    auto origin = [](HWND h) {
+        POINT p{0, 0};
+        ClientToScreen(h, &p);
+        return p;
+    };
+    const POINT topAt = origin(top), otherAt = origin(other);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int dx, dy;     // grandchild's origin relative to its top-level window's origin
+        bool onOther;   // which top-level window that is
+    };
+    const Step steps[] = {
+        {"as created", [] {}, 13, 24, false},
+        {"child moved", [&] { MoveWindow(child, 15, 25, 100, 100, TRUE); }, 18, 29, false},
+        {"child given a border", [&] { SetWindowLongW(child, GWL_STYLE, GetWindowLongW(child, GWL_STYLE) | WS_BORDER); },
+         19, 30, false},
+        {"child given a client edge", [&] { SetWindowLongW(child, GWL_EXSTYLE, WS_EX_CLIENTEDGE); }, 21, 32, false},
+        {"grandchild moved", [&] { SetWindowPos(grandchild, nullptr, 5, 6, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }, 23,
+         34, false},
+        {"child moved to the other window", [&] { SetParent(child, other); }, 23, 34, true},
+        {"other window moved", [&] { MoveWindow(other, 30, 40, 200, 200, TRUE); }, 53, 74, true},
+        {"grandchild with a scroll bar (its origin stays)",
+         [&] { SetWindowLongW(grandchild, GWL_STYLE, GetWindowLongW(grandchild, GWL_STYLE) | WS_VSCROLL); }, 53, 74,
+         true},
+        {"child without its edge", [&] { SetWindowLongW(child, GWL_EXSTYLE, 0); }, 51, 72, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        origin(grandchild);  // asked before the change as well as after it
+        step.change();
+        const POINT base = step.onOther ? otherAt : topAt;
+        const POINT got = origin(grandchild);
+        EXPECT_EQ(got.x, base.x + step.dx);
+        EXPECT_EQ(got.y, base.y + step.dy);
+    }
+}
 
 // The one-lookup answer a control's notifications use equals GetParent and GetDlgCtrlID, for children
 // (also re-parented and with a changed id), owned and unowned top-level windows and dead handles.
