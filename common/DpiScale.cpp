@@ -41,6 +41,17 @@ __attribute__((noinline)) int ScaleAfterRead(int v, int& cache, int index, int* 
     return Scale(v, dpi);
 }
 
+// A size on one axis: from the table once it is filled, else by the rounded product.
+inline int ScaleOn(int v, const int*& scaled, int& dpi, int index, int* table)
+{
+    const int* filled = scaled;
+    if (__builtin_expect(filled != nullptr, 1) && (unsigned)v < (unsigned)kTabled)
+        return filled[v];
+    if (__builtin_expect(filled == nullptr, 0))
+        return ScaleAfterRead(v, dpi, index, table, scaled);
+    return Scale(v, dpi);
+}
+
 } // namespace
 
 int ReadScreenCaps(int index)
@@ -65,20 +76,10 @@ int ScreenDpiY()
 
 int DpiScaleX(int v)
 {
-    const int* scaled = s_scaledX;
-    if (__builtin_expect(scaled != nullptr, 1) && (unsigned)v < (unsigned)kTabled)
-        return scaled[v];
-    if (__builtin_expect(scaled == nullptr, 0))
-        return ScaleAfterRead(v, s_dpiX, LOGPIXELSX, s_tableX, s_scaledX);
-    return Scale(v, s_dpiX);
+    return ScaleOn(v, s_scaledX, s_dpiX, LOGPIXELSX, s_tableX);
 }
 
 int DpiScaleY(int v)
 {
-    const int* scaled = s_scaledY;
-    if (__builtin_expect(scaled != nullptr, 1) && (unsigned)v < (unsigned)kTabled)
-        return scaled[v];
-    if (__builtin_expect(scaled == nullptr, 0))
-        return ScaleAfterRead(v, s_dpiY, LOGPIXELSY, s_tableY, s_scaledY);
-    return Scale(v, s_dpiY);
+    return ScaleOn(v, s_scaledY, s_dpiY, LOGPIXELSY, s_tableY);
 }

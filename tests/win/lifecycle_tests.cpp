@@ -275,23 +275,44 @@ TEST_F(Lifecycle, ClientOriginsFollowMovesFramesScrollBarsAndNewParents) {
     }
 }
 
+namespace {
+
+// Windows in each relation a control can have to the window its notifications go to: unowned and
+// owned top-level windows, a child and a grandchild, a re-parented child, a child with a changed id,
+// one with a negative id, and a destroyed one.
+struct Relatives {
+    Relatives() {
+        top = TestWindows::Top(u"Top", 0, 0, 100, 100);
+        other = TestWindows::Top(u"Other", 0, 0, 50, 50);
+        child = TestWindows::Child(top, 7, 0, 0, 10, 10);
+        grandchild = TestWindows::Child(child, 70, 0, 0, 5, 5);
+        moved = TestWindows::Child(top, 8, 0, 0, 10, 10);
+        SetParent(moved, other);
+        renumbered = TestWindows::Child(top, 9, 0, 0, 10, 10);
+        SetWindowLongPtrW(renumbered, GWLP_ID, 90);
+        negative = TestWindows::Child(top, -3, 0, 0, 10, 10);
+        owned = CreateWindowExW(0, u"QvTest", u"Owned", WS_POPUP, 0, 0, 20, 20, top, nullptr, nullptr, nullptr);
+        gone = TestWindows::Child(top, 5, 0, 0, 10, 10);
+        DestroyWindow(gone);
+    }
+    std::vector<HWND> all() const {
+        return {top, other, child, grandchild, moved, renumbered, negative, owned, gone, nullptr};
+    }
+    HWND top, other, child, grandchild, moved, renumbered, negative, owned, gone;
+};
+
+}  // namespace
+
 // The one-lookup answer a control's notifications use equals GetParent and GetDlgCtrlID, for children
 // (also re-parented and with a changed id), owned and unowned top-level windows and dead handles.
 TEST_F(Lifecycle, ParentAndIdEqualsGetParentAndGetDlgCtrlId) {
-    HWND top = TestWindows::Top(u"Top", 0, 0, 100, 100);
-    HWND other = TestWindows::Top(u"Other", 0, 0, 50, 50);
-    HWND child = TestWindows::Child(top, 7, 0, 0, 10, 10);
-    HWND grandchild = TestWindows::Child(child, 70, 0, 0, 5, 5);
-    HWND moved = TestWindows::Child(top, 8, 0, 0, 10, 10);
-    ASSERT_TRUE(SetParent(moved, other));
-    HWND renumbered = TestWindows::Child(top, 9, 0, 0, 10, 10);
-    SetWindowLongPtrW(renumbered, GWLP_ID, 90);
-    HWND owned = CreateWindowExW(0, u"QvTest", u"Owned", WS_POPUP, 0, 0, 20, 20, top, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(owned);
-    HWND gone = TestWindows::Child(top, 5, 0, 0, 10, 10);
-    ASSERT_TRUE(DestroyWindow(gone));
+    const Relatives r;
+    ASSERT_EQ(GetParent(r.moved), r.other);
+    ASSERT_TRUE(r.owned);
+    ASSERT_FALSE(IsWindow(r.gone));
+    const HWND top = r.top, other = r.other, renumbered = r.renumbered, moved = r.moved, owned = r.owned;
 
-    for (HWND h : {top, other, child, grandchild, moved, renumbered, owned, gone, (HWND) nullptr}) {
+    for (HWND h : r.all()) {
         SCOPED_TRACE(reinterpret_cast<uintptr_t>(h));
         int id = -1;
         EXPECT_EQ(plat::win::ParentAndId(h, &id), GetParent(h));
@@ -310,24 +331,17 @@ TEST_F(Lifecycle, ParentAndIdEqualsGetParentAndGetDlgCtrlId) {
 // (negative ids sign-extended as GetDlgCtrlID gives them), and returns the parent's answer; without a
 // parent, or when told not to send, only the header is filled.
 TEST_F(Lifecycle, NotifyParentFillsTheHeaderAndSendsToGetParent) {
-    HWND top = TestWindows::Top(u"Top", 0, 0, 100, 100);
-    HWND other = TestWindows::Top(u"Other", 0, 0, 50, 50);
-    HWND child = TestWindows::Child(top, 7, 0, 0, 10, 10);
-    HWND grandchild = TestWindows::Child(child, 70, 0, 0, 5, 5);
-    HWND moved = TestWindows::Child(top, 8, 0, 0, 10, 10);
-    ASSERT_TRUE(SetParent(moved, other));
-    HWND negative = TestWindows::Child(top, -3, 0, 0, 10, 10);
-    HWND owned = CreateWindowExW(0, u"QvTest", u"Owned", WS_POPUP, 0, 0, 20, 20, top, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(owned);
-    HWND gone = TestWindows::Child(top, 5, 0, 0, 10, 10);
-    ASSERT_TRUE(DestroyWindow(gone));
-    for (HWND parent : {top, other, child})
+    const Relatives r;
+    ASSERT_EQ(GetParent(r.moved), r.other);
+    ASSERT_TRUE(r.owned);
+    ASSERT_EQ(GetDlgCtrlID(r.negative), -3);
+    for (HWND parent : {r.top, r.other, r.child})
         TestWindows::Handle(parent, WM_NOTIFY, [parent](WPARAM wp, LPARAM) {
             return static_cast<LRESULT>(reinterpret_cast<uintptr_t>(parent) + wp);
         });
 
     for (bool send : {true, false})
-        for (HWND h : {top, other, child, grandchild, moved, negative, owned, gone, (HWND) nullptr}) {
+        for (HWND h : r.all()) {
             SCOPED_TRACE(testing::Message() << reinterpret_cast<uintptr_t>(h) << (send ? " sent" : " not sent"));
             TestWindows::Log().clear();
             NMHDR hdr{};
