@@ -15,6 +15,7 @@ struct CString::Data {
     int nRefs;  // -1 marks the shared empty string, which is never freed
     int nLength;
     int nCapacity;  // characters, terminator not counted
+    int nBlock;     // characters the block has room for (at least nCapacity)
     WCHAR* Chars() { return reinterpret_cast<WCHAR*>(this + 1); }
 };
 
@@ -31,27 +32,52 @@ int Length(LPCWSTR psz) {
 
 // The shared empty string: a static block, reference count -1.
 static struct {
-    CString::Data header{-1, 0, 0};
+    CString::Data header{-1, 0, 0, 0};
     WCHAR text[1] = {0};
 } g_emptyString;
 
 static CString::Data* EmptyData() { return &g_emptyString.header; }
 
+namespace {
+
+// Blocks for up to kSmallBlock characters all have room for kSmallBlock, and a freed one is kept for
+// the next short string of the same thread (up to kKeptBlocks): painting a list makes and frees a few
+// short strings per cell, and the heap costs more than the copy. Kept blocks are plain memory of this
+// module; what a string shows depends on its length and capacity only.
+constexpr int kSmallBlock = 27;  // with the header, 64 bytes
+constexpr int kKeptBlocks = 32;
+struct KeptBlocks {
+    void* blocks[kKeptBlocks];
+    int count;
+};
+thread_local KeptBlocks t_kept = {};
+
+}  // namespace
+
 CString::Data* CString::Allocate(int nCapacity) {
     if (nCapacity <= 0) return EmptyData();
-    void* p = std::malloc(sizeof(Data) + (size_t(nCapacity) + 1) * sizeof(WCHAR));
+    const int block = nCapacity <= kSmallBlock ? kSmallBlock : nCapacity;
+    KeptBlocks& kept = t_kept;
+    void* p = block == kSmallBlock && kept.count ? kept.blocks[--kept.count]
+                                                 : std::malloc(sizeof(Data) + (size_t(block) + 1) * sizeof(WCHAR));
     if (!p) AfxThrowMemoryException();
     Data* d = static_cast<Data*>(p);
     d->nRefs = 1;
     d->nLength = 0;
     d->nCapacity = nCapacity;
+    d->nBlock = block;
     d->Chars()[0] = 0;
     return d;
 }
 
 void CString::Release(Data* p) {
     if (p == EmptyData() || p->nRefs < 0) return;
-    if (--p->nRefs == 0) std::free(p);
+    if (--p->nRefs != 0) return;
+    KeptBlocks& kept = t_kept;
+    if (p->nBlock == kSmallBlock && kept.count < kKeptBlocks)
+        kept.blocks[kept.count++] = p;
+    else
+        std::free(p);
 }
 
 CString::CString() : m_pData(EmptyData()) {}

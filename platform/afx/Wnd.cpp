@@ -14,6 +14,7 @@
 #include "afx/Exception.h"
 #include "afx/Font.h"
 #include "afx/Menu.h"
+#include "afx/MessageMapCache.h"
 #include "afx/ResourceException.h"
 #include "afx/WinApp.h"
 #include "afx/CmdUI.h"
@@ -58,13 +59,27 @@ inline CWnd* Permanent(HWND hWnd) {
 // for an unknown window adopts it.
 CWnd* g_pWndInit = nullptr;
 
-// The message being handled, for Default(). Saved and restored around nested dispatches.
+// The message being handled, for Default(): it lives on the stack of the dispatch that handles it,
+// and each dispatch points here at its own and puts the outer one back when it ends.
 struct CurrentMessage {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
 };
-CurrentMessage g_lastSentMsg = {};
+const CurrentMessage kNoMessage = {};
+const CurrentMessage* g_lastSentMsg = &kNoMessage;
+
+// Points g_lastSentMsg at a message for the life of the object (an exception leaving the dispatch included).
+class CurrentMessageScope {
+public:
+    explicit CurrentMessageScope(const CurrentMessage& m) : m_saved(g_lastSentMsg) { g_lastSentMsg = &m; }
+    ~CurrentMessageScope() { g_lastSentMsg = m_saved; }
+    CurrentMessageScope(const CurrentMessageScope&) = delete;
+    CurrentMessageScope& operator=(const CurrentMessageScope&) = delete;
+
+private:
+    const CurrentMessage* m_saved;
+};
 
 }  // namespace
 
@@ -93,20 +108,23 @@ void AfxHookWindowCreate(CWnd* pWnd) { AfxWndInternals::HookWindowCreate(pWnd); 
 BOOL AfxUnhookWindowCreate() { return AfxWndInternals::UnhookWindowCreate(); }
 CWnd* AfxTakePendingWnd(HWND hWnd) { return AfxWndInternals::TakePendingWnd(hWnd); }
 
-LRESULT AfxWndInternals::CallWndProc(CWnd* pWnd, HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    const CurrentMessage saved = g_lastSentMsg;
-    g_lastSentMsg = {message, wParam, lParam};
+// Inline in AfxWndProc, its only caller: every message of a class-library window comes this way.
+[[gnu::always_inline]] inline LRESULT AfxWndInternals::CallWndProc(CWnd* pWnd, HWND hWnd, UINT message,
+                                                                   WPARAM wParam, LPARAM lParam) {
     LRESULT lResult = 0;
-    try {
-        lResult = pWnd->WindowProc(message, wParam, lParam);
-    } catch (CException* e) {
-        // A library exception ends this message only.
-        e->Delete();
-        lResult = 0;
-    } catch (const std::bad_alloc&) {
-        lResult = 0;
+    {
+        const CurrentMessage current = {message, wParam, lParam};
+        CurrentMessageScope scope(current);
+        try {
+            lResult = pWnd->WindowProc(message, wParam, lParam);
+        } catch (CException* e) {
+            // A library exception ends this message only.
+            e->Delete();
+            lResult = 0;
+        } catch (const std::bad_alloc&) {
+            lResult = 0;
+        }
     }
-    g_lastSentMsg = saved;
 
     if (message == WM_NCDESTROY && CWnd::FromHandlePermanent(hWnd) == pWnd) {
         // The window is gone: detach the object, end the loop if it was the main window, and let
@@ -340,7 +358,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::Default() {
-    return DefWindowProc(g_lastSentMsg.message, g_lastSentMsg.wParam, g_lastSentMsg.lParam);
+    return DefWindowProc(g_lastSentMsg->message, g_lastSentMsg->wParam, g_lastSentMsg->lParam);
 }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -382,9 +400,16 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
     case WM_COMMAND:
         return DispatchCmdMsg(0, (int)MAKELONG(HIWORD(wParam), WM_REFLECT_BASE + WM_COMMAND), nullptr, nullptr);
     case WM_NOTIFY: {
+        // DispatchCmdMsg(0, MAKELONG(code, WM_REFLECT_BASE + WM_NOTIFY), &notify, nullptr) with the
+        // cached search inline: every custom-draw stage of a list comes this way.
         NMHDR* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
+        const UINT nMsg = WM_REFLECT_BASE + WM_NOTIFY;
+        const UINT code = LOWORD(pNMHDR->code);
+        const AFX_MSGMAP_ENTRY* e = AfxMessageMapCache::Find(GetMessageMap(), nMsg, code, 0, (UINT)(int)(short)code);
+        if (!e) return FALSE;
         AFX_NOTIFY notify{pResult, pNMHDR};
-        return DispatchCmdMsg(0, (int)MAKELONG(pNMHDR->code, WM_REFLECT_BASE + WM_NOTIFY), &notify, nullptr);
+        AFX_MSGCALL call{nMsg, 0, 0, 0, 0, (int)MAKELONG(code, nMsg), &notify};
+        return e->pfn(this, call);
     }
     default:
         return FALSE;

@@ -81,15 +81,7 @@ protected:
             SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(m_hwnd), code), (LPARAM)m_hwnd);
     }
     // WM_NOTIFY to the parent (or owner) with the header filled in.
-    LRESULT NotifyParent(NMHDR* hdr, UINT code) {
-        int id;
-        HWND parent = plat::win::ParentAndId(m_hwnd, &id);
-        hdr->hwndFrom = m_hwnd;
-        hdr->idFrom = (UINT_PTR)id;
-        hdr->code = code;
-        if (!parent || m_destroyed) return 0;
-        return SendMessageW(parent, WM_NOTIFY, hdr->idFrom, (LPARAM)hdr);
-    }
+    LRESULT NotifyParent(NMHDR* hdr, UINT code) { return plat::win::NotifyParent(m_hwnd, hdr, code, !m_destroyed); }
 
     HWND m_hwnd;
     HFONT m_font = nullptr;  // from WM_SETFONT; null paints with the stock system font

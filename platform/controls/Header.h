@@ -32,12 +32,19 @@ public:
     static std::unique_ptr<Header> TakeOwnership(HWND hwnd);
 
     HWND Hwnd() const { return m_hwnd; }
-    int Count() const { return (int)m_items.size(); }
+    int Count() const { return (int)m_lefts.size() - 1; }  // m_lefts has a value per item and one more
     const HeaderItem& Item(int i) const { return m_items[(size_t)i]; }
     int Width(int i) const { return i >= 0 && i < Count() ? m_items[(size_t)i].width : 0; }
     // Sum of the widths before item i (0 for i <= 0, the total width for i >= Count()).
     int Left(int i) const { return m_lefts[(size_t)std::clamp(i, 0, Count())]; }
-    int TotalWidth() const { return Left(Count()); }
+    int TotalWidth() const { return m_lefts.back(); }  // Left(Count())
+    // Left(i) and Left(i) + Width(i), read from the edges alone (a list asks for them per cell).
+    void Edges(int i, int* left, int* right) const {
+        const int n = Count();
+        const int k = std::clamp(i, 0, n);
+        *left = m_lefts[(size_t)k];
+        *right = i >= 0 && i < n ? m_lefts[(size_t)k + 1] : *left;
+    }
 
     // Edits made by the owner; they notify nobody (the owner repaints itself).
     int Insert(int index, const HeaderItem& item);

@@ -47,6 +47,11 @@ void ListView::RefreshViewRect() const {
     m_viewGeneration = generation;
 }
 
+void ListView::RefreshColors() const {
+    m_colors = {Resolve(m_text, COLOR_WINDOWTEXT), Resolve(m_textBk, COLOR_WINDOW), Resolve(m_bk, COLOR_WINDOW)};
+    m_colorsGeneration = plat::win::SysColorGeneration();
+}
+
 RECT ListView::ComputeViewRect() const {
     RECT client;
     GetClientRect(m_hwnd, &client);
@@ -867,18 +872,21 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return (LRESULT)m_bk;
         case LVM_SETBKCOLOR:
             m_bk = (COLORREF)lParam;
+            m_colorsGeneration = 0;
             InvalidateView();
             return TRUE;
         case LVM_GETTEXTCOLOR:
             return (LRESULT)m_text;
         case LVM_SETTEXTCOLOR:
             m_text = (COLORREF)lParam;
+            m_colorsGeneration = 0;
             InvalidateView();
             return TRUE;
         case LVM_GETTEXTBKCOLOR:
             return (LRESULT)m_textBk;
         case LVM_SETTEXTBKCOLOR:
             m_textBk = (COLORREF)lParam;
+            m_colorsGeneration = 0;
             InvalidateView();
             return TRUE;
         case LVM_GETIMAGELIST:

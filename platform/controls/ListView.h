@@ -12,6 +12,7 @@
 #include "controls/Header.h"
 #include "controls/commctrl.h"
 #include "win/layout.h"
+#include "win/syscolors.h"
 
 namespace plat::controls {
 
@@ -60,9 +61,11 @@ public:
     HIMAGELIST SmallImages() const { return m_small; }
     DWORD Style() const;
     DWORD ExStyle() const { return m_exStyle; }
-    COLORREF TextColor() const { return Resolve(m_text, COLOR_WINDOWTEXT); }
-    COLORREF TextBkColor() const { return Resolve(m_textBk, COLOR_WINDOW); }
-    COLORREF BkColor() const { return Resolve(m_bk, COLOR_WINDOW); }
+    // The colours with CLR_DEFAULT resolved to the system colours; a paint asks for them for every
+    // record, so they are kept for the system-colour generation they were resolved in.
+    COLORREF TextColor() const { return Colors().text; }
+    COLORREF TextBkColor() const { return Colors().textBk; }
+    COLORREF BkColor() const { return Colors().bk; }
 
     // Geometry in client coordinates. A paint asks for it for every row and cell, so the common
     // answers are inline and the view rectangle is kept for the layout generation it was worked out in.
@@ -88,8 +91,10 @@ public:
     RECT CellRect(int row, int col) const {  // assumes a valid row and column
         RECT rc{};
         RowBounds(row, &rc);
-        rc.left = m_header->Left(col) - m_hscroll;
-        rc.right = rc.left + m_header->Width(col);
+        int left, right;
+        m_header->Edges(col, &left, &right);
+        rc.left = left - m_hscroll;
+        rc.right = right - m_hscroll;
         return rc;
     }
 
@@ -136,6 +141,14 @@ private:
 
     // Helpers
     static COLORREF Resolve(COLORREF c, int sysColor) { return c == CLR_DEFAULT ? GetSysColor(sysColor) : c; }
+    struct ResolvedColors {
+        COLORREF text, textBk, bk;
+    };
+    const ResolvedColors& Colors() const {
+        if (plat::win::SysColorGeneration() != m_colorsGeneration) RefreshColors();
+        return m_colors;
+    }
+    void RefreshColors() const;
     RECT ComputeViewRect() const;
     void RefreshViewRect() const;
     void UpdateRowHeight();
@@ -172,6 +185,8 @@ private:
     bool m_barUpdatePosted = false;   // the bar comes or goes once the size change is handled
     mutable RECT m_view{};                // ViewRect as of the layout generation below
     mutable uint64_t m_viewGeneration = 0;
+    mutable ResolvedColors m_colors{};          // TextColor, TextBkColor, BkColor as of the generation below
+    mutable uint64_t m_colorsGeneration = 0;    // 0: to be resolved (set again whenever a colour is set)
 };
 
 }  // namespace plat::controls

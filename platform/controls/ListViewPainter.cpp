@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include <emmintrin.h>
+
 #include "controls/ListView.h"
 
 namespace plat::controls {
 namespace {
-
-// IntersectRect's answer without the intersection: both rectangles non-empty and overlapping.
-bool Overlap(const RECT& a, const RECT& b) {
-    return a.left < a.right && a.top < a.bottom && b.left < b.right && b.top < b.bottom && a.left < b.right &&
-           b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
 
 // Clears a record with plain 16-byte stores: an assignment of {} (or a memset) becomes a string
 // store, which is slow to start for a record of this size, and a paint prepares three records per cell.
@@ -29,6 +25,20 @@ void Clear(NMLVCUSTOMDRAW& cd) {
 }
 
 }  // namespace
+
+// Both rectangles non-empty and overlapping: a.left < a.right, a.top < a.bottom, b.left < b.right,
+// b.top < b.bottom (the low edges against their own high edges) and a.left < b.right, a.top < b.bottom,
+// b.left < a.right, b.top < a.bottom (against the other's), as two vector compares.
+bool ListViewPainter::Overlap(const RECT& a, const RECT& b) {
+    static_assert(sizeof(RECT) == 4 * sizeof(int32_t) && sizeof(a.left) == sizeof(int32_t));
+    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&a));
+    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b));
+    const __m128i lows = _mm_unpacklo_epi64(va, vb);        // a.left a.top b.left b.top
+    const __m128i highs = _mm_unpackhi_epi64(va, vb);       // a.right a.bottom b.right b.bottom
+    const __m128i crossHighs = _mm_unpackhi_epi64(vb, va);  // b.right b.bottom a.right a.bottom
+    const __m128i both = _mm_and_si128(_mm_cmplt_epi32(lows, highs), _mm_cmplt_epi32(lows, crossHighs));
+    return _mm_movemask_epi8(both) == 0xFFFF;
+}
 
 bool ListViewPainter::Gone(int row) const { return m_list.Destroyed() || row >= m_list.RowCount(); }
 

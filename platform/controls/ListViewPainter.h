@@ -28,6 +28,9 @@ public:
     // Fills what no row covers (below the last row, right of the last column) with the window colour.
     void PaintBackground();
 
+    // IntersectRect's answer without the intersection (the painter asks it for every row and cell).
+    static bool Overlap(const RECT& a, const RECT& b);
+
 private:
     // Fills the record for a stage and, when the parent asked for that stage, sends it.
     void Prepare(NMLVCUSTOMDRAW& cd, DWORD stage, int row, int col, const RECT& rc) const;

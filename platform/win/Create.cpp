@@ -50,6 +50,9 @@ void DestroyTree(Window* w) {
 }
 
 }  // namespace
+
+void FreeWindow(Window* w) { delete w; }
+
 }  // namespace plat::win
 
 using namespace plat::win;

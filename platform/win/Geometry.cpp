@@ -35,12 +35,19 @@ RECT ClientRectLocal(const Window* w) {
     return r;
 }
 
+// The origin depends on the rectangles, styles and parents of the window and its ancestors only, and
+// every change of those starts a new tree generation: a paint asks for it several times per window.
 POINT ClientOrigin(const Window* w) {
+    if (w && w->originGen == g_layoutGeneration) return w->originCache;
     POINT p{0, 0};
     for (const Window* a = w; a && a->parent; a = a->parent) {
         RECT c = ClientRectLocal(a);
         p.x += a->rect.left + c.left;
         p.y += a->rect.top + c.top;
+    }
+    if (w) {
+        w->originCache = p;
+        w->originGen = g_layoutGeneration;
     }
     return p;
 }

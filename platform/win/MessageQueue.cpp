@@ -7,15 +7,15 @@
 #include <map>
 
 #include "win/WinState.h"
+#include "win/family.h"
 
 namespace plat::win {
 
 namespace {
 // CallProc's body, inline in SendMessageW (every notification a control sends goes through it).
-inline LRESULT CallLive(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
+inline LRESULT CallLive(WinState& s, Window* w, UINT msg, WPARAM wp, LPARAM lp) {
     if (!w->proc) return 0;
     Lock(w);
-    WinState& s = S();
     ++s.sendDepth;
     LRESULT r = w->proc(w->handle, msg, wp, lp);
     --s.sendDepth;
@@ -24,7 +24,33 @@ inline LRESULT CallLive(Window* w, UINT msg, WPARAM wp, LPARAM lp) {
 }
 }  // namespace
 
-LRESULT CallProc(Window* w, UINT msg, WPARAM wp, LPARAM lp) { return w ? CallLive(w, msg, wp, lp) : 0; }
+LRESULT CallProc(Window* w, UINT msg, WPARAM wp, LPARAM lp) { return w ? CallLive(S(), w, msg, wp, lp) : 0; }
+
+LRESULT NotifyParent(HWND h, NMHDR* hdr, UINT code, bool send) {
+    WinState& s = S();
+    Window* w = s.windows.find(h);
+    if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    Window* parent = nullptr;
+    UINT_PTR id = 0;
+    if (w) {
+        if (w->isChild()) {
+            id = static_cast<UINT_PTR>(static_cast<int>(w->id));
+            parent = w->parent;
+        } else {
+            parent = w->owner;
+        }
+    }
+    hdr->hwndFrom = h;
+    hdr->idFrom = id;
+    hdr->code = code;
+    if (!parent || !parent->handle || !send) return 0;
+    Window* target = s.windows.find(parent->handle);
+    if (!target) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return 0;
+    }
+    return CallLive(s, target, WM_NOTIFY, id, reinterpret_cast<LPARAM>(hdr));
+}
 
 void PostEntry(const QueueEntry& e, bool front) {
     if (front)
@@ -102,7 +128,7 @@ LRESULT WINAPI SendMessageW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
     Window* w = FromHandle(h);
     if (!w) return 0;
-    return CallLive(w, msg, wp, lp);
+    return CallLive(S(), w, msg, wp, lp);
 }
 
 BOOL WINAPI SendNotifyMessageW(HWND h, UINT msg, WPARAM wp, LPARAM lp) {

@@ -1,8 +1,12 @@
 // System metrics (scaled with the display resolution), system colours and their brushes, system
 // parameters, the double-click time and MessageBeep.
 #include "win/WinState.h"
+#include "win/syscolors.h"
 
 namespace plat::win {
+
+uint64_t g_sysColorGeneration = 1;
+
 namespace {
 
 // Scales a 96-DPI size to the device: (v * dpi + 48) / 96.
@@ -127,6 +131,7 @@ BOOL WINAPI SetSysColors(int n, const INT* which, const COLORREF* colors) {
         int k = Index(which[i]);
         if (k < 0 || k >= C_SYS_COLOR_TYPES) continue;
         g_colors[k] = colors[i];
+        ++g_sysColorGeneration;
         // Brushes handed out stay valid: keep the old one alive and make a new one (rare operation).
         g_brushes[k] = CreateSolidBrush(colors[i]);
     }

@@ -104,9 +104,10 @@ inline Window* FromHandle(HWND h) {
     return w;
 }
 inline void Lock(Window* w) { ++w->locks; }
+void FreeWindow(Window* w);  // delete w, out of line: callers of Unlock stay small
 // Frees a dead window once unlocked.
 inline void Unlock(Window* w) {
-    if (--w->locks == 0 && w->dead) delete w;
+    if (--w->locks == 0 && w->dead) FreeWindow(w);
 }
 void TreeChanged();
 bool IsDescendant(const Window* ancestor, const Window* w);  // w == ancestor counts

@@ -52,6 +52,9 @@ struct Window {
     // [2] client area with the parts its own children cover.
     plat::gdi::Region visCache[3];
     uint64_t visGen[3] = {0, 0, 0};
+    // ClientOrigin as of the tree generation originGen (0: not worked out).
+    mutable POINT originCache{0, 0};
+    mutable uint64_t originGen = 0;
 
     bool destroying = false;  // WM_DESTROY sent
     bool dead = false;        // unlinked; freed when no call into its procedure is in progress

@@ -1,6 +1,9 @@
 // CString: sharing and copy-on-write, null and empty, comparison, concatenation, buffers, resources.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "afx/afxwin.h"
 #include "win/resources.h"
 
@@ -93,4 +96,35 @@ TEST(CString, FormatWritesTheDirectives) {
     CString s;
     s.Format(u"%d-%s-%c", 42, u"x", u'y');
     EXPECT_EQ(s, u"42-x-y");
+}
+
+// Strings of every length around the size of a kept block, made while blocks of earlier strings are
+// freed in between, keep their own text; a buffer handed out and released without a terminator ends
+// at the capacity asked for, whatever the block held before.
+TEST(CString, StringsInReusedBlocksKeepTheirTextAndCapacity) {
+    auto text = [](int n, WCHAR c) { return std::u16string(size_t(n), c); };
+    std::vector<CString> live;
+    for (int round = 0; round < 3; ++round) {
+        for (int n = 0; n <= 64; ++n) live.emplace_back(text(n, WCHAR(u'a' + round)).c_str());
+        for (size_t i = 0; i < live.size(); i += 2) live[i] = CString();
+        for (int n = 0; n <= 64; ++n) {
+            CString s(text(n, u'#').c_str());
+            s += text(n % 7, u'+').c_str();
+            EXPECT_EQ(std::u16string((LPCWSTR)s), text(n, u'#') + text(n % 7, u'+')) << n;
+        }
+    }
+    for (size_t i = 0; i < live.size(); ++i) {
+        const int n = int(i % 65);
+        const WCHAR c = WCHAR(u'a' + i / 65);
+        EXPECT_EQ(std::u16string((LPCWSTR)live[i]), i % 2 == 0 ? std::u16string() : text(n, c)) << i;
+    }
+    for (int cap = 1; cap <= 40; ++cap) {
+        { CString dirty(text(40, u'z').c_str()); }  // leaves a block full of text behind
+        CString s;
+        LPWSTR p = s.GetBuffer(cap);
+        for (int i = 0; i < cap; ++i) p[i] = u'q';
+        s.ReleaseBuffer(-1);
+        EXPECT_EQ(s.GetLength(), cap);
+        EXPECT_EQ(std::u16string((LPCWSTR)s), text(cap, u'q'));
+    }
 }

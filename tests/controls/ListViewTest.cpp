@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ControlsTestSupport.h"
 #include "controls/ListView.h"
+#include "controls/ListViewPainter.h"
 #include "host/HeadlessDevice.h"
 #include "win/probe.h"
 
@@ -424,6 +426,62 @@ TEST_F(ListViewTest, CustomDrawSequenceOfAPaint) {
     EXPECT_EQ(rec.draws[3].col, 1);
 }
 
+// The colours a paint hands out and fills with follow every change of the list's colours and of the
+// system colours that CLR_DEFAULT stands for, in any order, from one paint to the next.
+TEST_F(ListViewTest, PaintColoursFollowListAndSystemColours) {
+    const INT which[2] = {COLOR_WINDOW, COLOR_WINDOWTEXT};
+    const COLORREF original[2] = {GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_WINDOWTEXT)};
+    struct RestoreSysColors {
+        const INT* which;
+        const COLORREF* colors;
+        ~RestoreSysColors() { SetSysColors(2, which, colors); }
+    } restore{which, original};
+
+    HWND list = MakeList(240, 100);
+    AddRows(list, 2);
+    dev.Pump();
+    rec.customDraw = [](NMLVCUSTOMDRAW* cd) -> LRESULT {
+        if (cd->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+        if (cd->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) return CDRF_NOTIFYSUBITEMDRAW;
+        return CDRF_DODEFAULT;
+    };
+    const COLORREF green = RGB(0, 160, 0), blue = RGB(0, 0, 200), red = RGB(220, 0, 0), grey = RGB(90, 90, 90),
+                   yellow = RGB(240, 240, 0);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        COLORREF text, textBk, below;
+    };
+    const Step steps[] = {
+        {"defaults", [] {}, original[1], original[0], original[0]},
+        {"system colours", [&] { const COLORREF c[2] = {green, blue}; SetSysColors(2, which, c); }, blue, green, green},
+        {"text colour", [&] { SendMessageW(list, LVM_SETTEXTCOLOR, 0, red); }, red, green, green},
+        {"system colours again", [&] { const COLORREF c[2] = {yellow, grey}; SetSysColors(2, which, c); }, red, yellow,
+         yellow},
+        {"text background", [&] { SendMessageW(list, LVM_SETTEXTBKCOLOR, 0, blue); }, red, blue, yellow},
+        {"background", [&] { SendMessageW(list, LVM_SETBKCOLOR, 0, green); }, red, blue, green},
+        {"text colour back to default", [&] { SendMessageW(list, LVM_SETTEXTCOLOR, 0, CLR_DEFAULT); }, grey, blue,
+         green},
+        {"background back to default", [&] { SendMessageW(list, LVM_SETBKCOLOR, 0, CLR_DEFAULT); }, grey, blue,
+         yellow},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        Repaint(list);
+        int cells = 0;
+        for (const DrawRecord& d : rec.draws) {
+            EXPECT_EQ(d.text, step.text);
+            EXPECT_EQ(d.textBk, step.textBk);
+            cells += d.stage == (DWORD)(CDDS_ITEMPREPAINT | CDDS_SUBITEM);
+        }
+        EXPECT_EQ(cells, 4);
+        POINT below = OnScreen(list, 100, 60);
+        const uint32_t want = (GetRValue(step.below) << 16) | (GetGValue(step.below) << 8) | GetBValue(step.below);
+        EXPECT_EQ(dev.Pixel(below.x, below.y), want);
+    }
+}
+
 TEST_F(ListViewTest, DefaultPaintingAsksTextAndErasesBelowTheRows) {
     HWND list = MakeList(240, 100);
     AddRows(list, 2);
@@ -761,6 +819,70 @@ TEST_F(ListViewTest, DestroyingTheListDestroysItsUnsharedImageLists) {
     HWND shared = MakeList(240, 100, 18, LVS_NOCOLUMNHEADER | LVS_SHAREIMAGELISTS);
     DestroyWindow(shared);
     EXPECT_TRUE(ImageList_Destroy(images));
+}
+
+}  // namespace
+
+namespace {
+
+// A header's edges equal Left(i) and Left(i) + Width(i) for every index, in range or not, as items
+// come, change width and go.
+TEST(HeaderEdges, EqualLeftAndLeftPlusWidthForEveryIndex) {
+    plat::controls::Header header(false);
+    auto check = [&](const char* what) {
+        SCOPED_TRACE(what);
+        for (int i = -2; i <= header.Count() + 2; ++i) {
+            int left = -1, right = -1;
+            header.Edges(i, &left, &right);
+            EXPECT_EQ(left, header.Left(i)) << i;
+            EXPECT_EQ(right, header.Left(i) + header.Width(i)) << i;
+        }
+        EXPECT_EQ(header.TotalWidth(), header.Left(header.Count()));
+    };
+    check("no items");
+    plat::controls::HeaderItem item;
+    for (int width : {40, 0, 75}) {
+        item.width = width;
+        header.Insert(header.Count(), item);
+    }
+    check("three items, one of width 0");
+    header.SetWidth(0, 12);
+    check("first item narrower");
+    header.Remove(1);
+    check("middle item removed");
+    header.Remove(0);
+    header.Remove(0);
+    check("all removed");
+}
+
+}  // namespace
+
+namespace {
+
+// The painter's overlap test answers as IntersectRect does, for every pair of rectangles drawn from
+// small edge values (empty, inverted, touching, nested, crossing) and for edges at the ends of the range.
+TEST(ListViewPainterOverlap, AnswersAsIntersectRect) {
+    const int edges[] = {-3, 0, 1, 2, 5};
+    std::vector<RECT> rects;
+    for (int l : edges)
+        for (int t : edges)
+            for (int r : edges)
+                for (int b : edges) rects.push_back(RECT{l, t, r, b});
+    const LONG lo = INT32_MIN, hi = INT32_MAX;
+    rects.push_back(RECT{lo, lo, hi, hi});
+    rects.push_back(RECT{hi - 1, lo, hi, lo + 1});
+    rects.push_back(RECT{lo, hi - 1, lo + 1, hi});
+    int overlapping = 0;
+    for (const RECT& a : rects)
+        for (const RECT& b : rects) {
+            RECT out;
+            const bool want = IntersectRect(&out, &a, &b) != FALSE;
+            ASSERT_EQ(plat::controls::ListViewPainter::Overlap(a, b), want)
+                << a.left << "," << a.top << "," << a.right << "," << a.bottom << " / " << b.left << "," << b.top
+                << "," << b.right << "," << b.bottom;
+            overlapping += want;
+        }
+    EXPECT_GT(overlapping, 0);
 }
 
 }  // namespace

@@ -206,3 +206,24 @@ TEST_F(PaintPrimitives, TextFittingHonoursAnExplicitLength)
     EXPECT_EQ(InkedAdvances(canvas, 8, 16), 6);
     EXPECT_EQ(buffer, u"abcdefghij");
 }
+
+namespace {
+
+// Both scalings equal (v * dpi + 48) / 96 for the process's resolution, for the small sizes answered
+// from a table and for sizes beyond it, negative ones included.
+TEST_F(PaintPrimitives, DpiScalingEqualsTheRoundedProductForEverySize)
+{
+    const int dpiX = ScreenDpiX(), dpiY = ScreenDpiY();
+    ASSERT_GT(dpiX, 0);
+    ASSERT_GT(dpiY, 0);
+    for (int v = -300; v <= 300; ++v) {
+        EXPECT_EQ(DpiScaleX(v), (v * dpiX + 48) / 96) << v;
+        EXPECT_EQ(DpiScaleY(v), (v * dpiY + 48) / 96) << v;
+    }
+    for (int v : {1000, 4095, 100000, -100000}) {
+        EXPECT_EQ(DpiScaleX(v), (v * dpiX + 48) / 96) << v;
+        EXPECT_EQ(DpiScaleY(v), (v * dpiY + 48) / 96) << v;
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -229,23 +230,89 @@ TEST_F(Lifecycle, ChildrenStackInCreationOrderAndTopLevelWindowsComeToTheFront) 
 
 }  // namespace
 
+// Client origins follow every change of the window's and its ancestors' place, frame and parent,
+// whichever was asked before: each step changes one thing and compares with the sum worked out by hand.
+TEST_F(Lifecycle, ClientOriginsFollowMovesFramesScrollBarsAndNewParents) {
+    HWND top = TestWindows::Top(u"Top", 0, 0, 200, 200);
+    HWND other = TestWindows::Top(u"Other", 0, 0, 200, 200);
+    HWND child = TestWindows::Child(top, 7, 10, 20, 100, 100);
+    HWND grandchild = TestWindows::Child(child, 70, 3, 4, 20, 20);
+    auto origin = [](HWND h) {
+        POINT p{0, 0};
+        ClientToScreen(h, &p);
+        return p;
+    };
+    const POINT topAt = origin(top), otherAt = origin(other);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int dx, dy;     // grandchild's origin relative to its top-level window's origin
+        bool onOther;   // which top-level window that is
+    };
+    const Step steps[] = {
+        {"as created", [] {}, 13, 24, false},
+        {"child moved", [&] { MoveWindow(child, 15, 25, 100, 100, TRUE); }, 18, 29, false},
+        {"child given a border", [&] { SetWindowLongW(child, GWL_STYLE, GetWindowLongW(child, GWL_STYLE) | WS_BORDER); },
+         19, 30, false},
+        {"child given a client edge", [&] { SetWindowLongW(child, GWL_EXSTYLE, WS_EX_CLIENTEDGE); }, 21, 32, false},
+        {"grandchild moved", [&] { SetWindowPos(grandchild, nullptr, 5, 6, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }, 23,
+         34, false},
+        {"child moved to the other window", [&] { SetParent(child, other); }, 23, 34, true},
+        {"other window moved", [&] { MoveWindow(other, 30, 40, 200, 200, TRUE); }, 53, 74, true},
+        {"grandchild with a scroll bar (its origin stays)",
+         [&] { SetWindowLongW(grandchild, GWL_STYLE, GetWindowLongW(grandchild, GWL_STYLE) | WS_VSCROLL); }, 53, 74,
+         true},
+        {"child without its edge", [&] { SetWindowLongW(child, GWL_EXSTYLE, 0); }, 51, 72, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        origin(grandchild);  // asked before the change as well as after it
+        step.change();
+        const POINT base = step.onOther ? otherAt : topAt;
+        const POINT got = origin(grandchild);
+        EXPECT_EQ(got.x, base.x + step.dx);
+        EXPECT_EQ(got.y, base.y + step.dy);
+    }
+}
+
+namespace {
+
+// Windows in each relation a control can have to the window its notifications go to: unowned and
+// owned top-level windows, a child and a grandchild, a re-parented child, a child with a changed id,
+// one with a negative id, and a destroyed one.
+struct Relatives {
+    Relatives() {
+        top = TestWindows::Top(u"Top", 0, 0, 100, 100);
+        other = TestWindows::Top(u"Other", 0, 0, 50, 50);
+        child = TestWindows::Child(top, 7, 0, 0, 10, 10);
+        grandchild = TestWindows::Child(child, 70, 0, 0, 5, 5);
+        moved = TestWindows::Child(top, 8, 0, 0, 10, 10);
+        SetParent(moved, other);
+        renumbered = TestWindows::Child(top, 9, 0, 0, 10, 10);
+        SetWindowLongPtrW(renumbered, GWLP_ID, 90);
+        negative = TestWindows::Child(top, -3, 0, 0, 10, 10);
+        owned = CreateWindowExW(0, u"QvTest", u"Owned", WS_POPUP, 0, 0, 20, 20, top, nullptr, nullptr, nullptr);
+        gone = TestWindows::Child(top, 5, 0, 0, 10, 10);
+        DestroyWindow(gone);
+    }
+    std::vector<HWND> all() const {
+        return {top, other, child, grandchild, moved, renumbered, negative, owned, gone, nullptr};
+    }
+    HWND top, other, child, grandchild, moved, renumbered, negative, owned, gone;
+};
+
+}  // namespace
+
 // The one-lookup answer a control's notifications use equals GetParent and GetDlgCtrlID, for children
 // (also re-parented and with a changed id), owned and unowned top-level windows and dead handles.
 TEST_F(Lifecycle, ParentAndIdEqualsGetParentAndGetDlgCtrlId) {
-    HWND top = TestWindows::Top(u"Top", 0, 0, 100, 100);
-    HWND other = TestWindows::Top(u"Other", 0, 0, 50, 50);
-    HWND child = TestWindows::Child(top, 7, 0, 0, 10, 10);
-    HWND grandchild = TestWindows::Child(child, 70, 0, 0, 5, 5);
-    HWND moved = TestWindows::Child(top, 8, 0, 0, 10, 10);
-    ASSERT_TRUE(SetParent(moved, other));
-    HWND renumbered = TestWindows::Child(top, 9, 0, 0, 10, 10);
-    SetWindowLongPtrW(renumbered, GWLP_ID, 90);
-    HWND owned = CreateWindowExW(0, u"QvTest", u"Owned", WS_POPUP, 0, 0, 20, 20, top, nullptr, nullptr, nullptr);
-    ASSERT_TRUE(owned);
-    HWND gone = TestWindows::Child(top, 5, 0, 0, 10, 10);
-    ASSERT_TRUE(DestroyWindow(gone));
+    const Relatives r;
+    ASSERT_EQ(GetParent(r.moved), r.other);
+    ASSERT_TRUE(r.owned);
+    ASSERT_FALSE(IsWindow(r.gone));
+    const HWND top = r.top, other = r.other, renumbered = r.renumbered, moved = r.moved, owned = r.owned;
 
-    for (HWND h : {top, other, child, grandchild, moved, renumbered, owned, gone, (HWND) nullptr}) {
+    for (HWND h : r.all()) {
         SCOPED_TRACE(reinterpret_cast<uintptr_t>(h));
         int id = -1;
         EXPECT_EQ(plat::win::ParentAndId(h, &id), GetParent(h));
@@ -258,4 +325,45 @@ TEST_F(Lifecycle, ParentAndIdEqualsGetParentAndGetDlgCtrlId) {
     EXPECT_EQ(id, 8);
     EXPECT_EQ(plat::win::ParentAndId(owned, &id), top);
     EXPECT_EQ(id, 0);
+}
+
+// A control's notification goes where GetParent points, with the header and wParam the control's id
+// (negative ids sign-extended as GetDlgCtrlID gives them), and returns the parent's answer; without a
+// parent, or when told not to send, only the header is filled.
+TEST_F(Lifecycle, NotifyParentFillsTheHeaderAndSendsToGetParent) {
+    const Relatives r;
+    ASSERT_EQ(GetParent(r.moved), r.other);
+    ASSERT_TRUE(r.owned);
+    ASSERT_EQ(GetDlgCtrlID(r.negative), -3);
+    for (HWND parent : {r.top, r.other, r.child})
+        TestWindows::Handle(parent, WM_NOTIFY, [parent](WPARAM wp, LPARAM) {
+            return static_cast<LRESULT>(reinterpret_cast<uintptr_t>(parent) + wp);
+        });
+
+    for (bool send : {true, false})
+        for (HWND h : r.all()) {
+            SCOPED_TRACE(testing::Message() << reinterpret_cast<uintptr_t>(h) << (send ? " sent" : " not sent"));
+            TestWindows::Log().clear();
+            NMHDR hdr{};
+            const UINT code = (UINT)-12;
+            const LRESULT r = plat::win::NotifyParent(h, &hdr, code, send);
+            HWND parent = GetParent(h);
+            const UINT_PTR id = (UINT_PTR)(INT_PTR)GetDlgCtrlID(h);
+            EXPECT_EQ(hdr.hwndFrom, h);
+            EXPECT_EQ(hdr.idFrom, id);
+            EXPECT_EQ(hdr.code, code);
+            std::vector<qvtest::Logged> notes;
+            for (const qvtest::Logged& l : TestWindows::Log())
+                if (l.msg == WM_NOTIFY) notes.push_back(l);
+            if (!send || !parent) {
+                EXPECT_EQ(r, 0);
+                EXPECT_TRUE(notes.empty());
+                continue;
+            }
+            EXPECT_EQ(r, static_cast<LRESULT>(reinterpret_cast<uintptr_t>(parent) + id));
+            ASSERT_EQ(notes.size(), 1u);
+            EXPECT_EQ(notes[0].hwnd, parent);
+            EXPECT_EQ(notes[0].wp, id);
+            EXPECT_EQ(notes[0].lp, reinterpret_cast<LPARAM>(&hdr));
+        }
 }
