@@ -5,7 +5,6 @@
 
 #include "win/WinState.h"
 #include "win/WindowClass.h"
-#include "win/family.h"
 #include "win/shellnotify.h"
 
 using namespace plat::win;
@@ -30,21 +29,6 @@ BOOL WINAPI IsChild(HWND hParent, HWND h) {
         if (a->parent == p) return TRUE;
     return FALSE;
 }
-
-namespace plat::win {
-
-HWND ParentAndId(HWND h, int* id) {
-    Window* w = FromHandle(h);
-    *id = 0;
-    if (!w) return nullptr;
-    if (w->isChild()) {
-        *id = static_cast<int>(w->id);
-        return w->parent ? w->parent->handle : nullptr;
-    }
-    return w->owner ? w->owner->handle : nullptr;
-}
-
-}  // namespace plat::win
 
 HWND WINAPI GetParent(HWND h) {
     Window* w = FromHandle(h);

@@ -1,4 +1,4 @@
-// Parent and control id of a window found in one handle lookup, for code that sends notifications.
+// A control's notification to its parent, sent with one lookup of the control's handle.
 #pragma once
 
 #include "win/wintypes.h"
@@ -6,10 +6,6 @@
 struct NMHDR;
 
 namespace plat::win {
-
-// GetParent(h) as the result and GetDlgCtrlID(h) in *id, with one lookup of h (a control fills both
-// into every notification header it sends).
-HWND ParentAndId(HWND h, int* id);
 
 // A control's WM_NOTIFY to its parent (or owner), as a control sends it: fills hdr->hwndFrom (h),
 // hdr->idFrom (its id) and hdr->code, then, when send is true and there is a parent, returns

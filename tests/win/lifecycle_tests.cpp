@@ -303,30 +303,6 @@ struct Relatives {
 
 }  // namespace
 
-// The one-lookup answer a control's notifications use equals GetParent and GetDlgCtrlID, for children
-// (also re-parented and with a changed id), owned and unowned top-level windows and dead handles.
-TEST_F(Lifecycle, ParentAndIdEqualsGetParentAndGetDlgCtrlId) {
-    const Relatives r;
-    ASSERT_EQ(GetParent(r.moved), r.other);
-    ASSERT_TRUE(r.owned);
-    ASSERT_FALSE(IsWindow(r.gone));
-    const HWND top = r.top, other = r.other, renumbered = r.renumbered, moved = r.moved, owned = r.owned;
-
-    for (HWND h : r.all()) {
-        SCOPED_TRACE(reinterpret_cast<uintptr_t>(h));
-        int id = -1;
-        EXPECT_EQ(plat::win::ParentAndId(h, &id), GetParent(h));
-        EXPECT_EQ(id, GetDlgCtrlID(h));
-    }
-    int id = -1;
-    EXPECT_EQ(plat::win::ParentAndId(renumbered, &id), top);
-    EXPECT_EQ(id, 90);
-    EXPECT_EQ(plat::win::ParentAndId(moved, &id), other);
-    EXPECT_EQ(id, 8);
-    EXPECT_EQ(plat::win::ParentAndId(owned, &id), top);
-    EXPECT_EQ(id, 0);
-}
-
 // A control's notification goes where GetParent points, with the header and wParam the control's id
 // (negative ids sign-extended as GetDlgCtrlID gives them), and returns the parent's answer; without a
 // parent, or when told not to send, only the header is filled.
