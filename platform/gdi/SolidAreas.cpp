@@ -288,6 +288,12 @@ void SolidAreas::cut(Box box) {
     unsigned meets = meeting(box);
     if (!meets) return;
     unsigned inside = within(box);
+    if ((meets & (meets - 1)) == 0 && !(inside & meets)) {
+        // The common case, one area met and not covered: one hole, or pieces that do not meet the box.
+        const int i = __builtin_ctz(meets);
+        if (punch(i, VMax(box, rectOf(i)))) updateBounds();
+        return;
+    }
     const int before = count_;
     bool changed = false;
     for (int i = count_ - 1; i >= 0; --i) {
