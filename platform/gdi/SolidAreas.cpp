@@ -148,6 +148,7 @@ bool SolidAreas::keep(HDC dc, const Surface* s) {
         width_ = s->width;
         height_ = s->height;
         stride_ = s->stride;
+        surface_ = ToBox({0, 0, width_, height_});
         clear();
     }
     dcs_[dcCount_++] = dc;
@@ -184,9 +185,9 @@ inline const SolidAreas::Area* SolidAreas::holding(Box box, const uint32_t* px) 
     if (!in) return nullptr;
     Box16 b;
     bool spread = false;
-    for (int i = 0; i < count_; ++i) {
-        const Area& k = areas_[i];
-        if (!(in >> i & 1) || (px && k.px != *px)) continue;
+    for (unsigned m = in; m; m &= m - 1) {
+        const Area& k = areas_[__builtin_ctz(m)];
+        if (px && k.px != *px) continue;
         if (k.holes == 0 || !Meets(box, k.holeBox)) return &k;
         if (!spread) {
             b = Spread(box);
@@ -207,8 +208,8 @@ bool SolidAreas::fillAreas(const Surface& s, const Region& clip, const RECT& r, 
     // rectangular clip).
     const Box a = VMax(ToBox(r), ToBox(clip.box()));
     if (!NotEmpty(a)) return false;
-    // Inside the last held box a fill of its colour changes nothing.
-    if (rop2 == R2_COPYPEN && heldPx_ == px && enabled_ && Within(a, held_)) return true;
+    // Inside the last held box a fill of its colour changes nothing (switched off, nothing is held).
+    if (rop2 == R2_COPYPEN && heldPx_ == px && Within(a, held_)) return true;
     return fillKnown(clip, a, px, rop2);
 }
 
@@ -230,7 +231,7 @@ bool SolidAreas::fillKnown(const Region& clip, Box a, uint32_t px, int rop2) {
         cut(a);
     }
     if (!copy || clip.rects().size() != 1) return false;
-    const RECT k = ToRect(VMax(a, ToBox({0, 0, width_, height_})));
+    const RECT k = ToRect(VMax(a, surface_));
     // Areas lie inside the surface (hole coordinates rely on it); a clip inside the surface keeps a.
     if (Worth(k)) add(k, px);
     return false;

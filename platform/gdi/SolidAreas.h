@@ -133,6 +133,7 @@ private:
     int dcCount_ = 0;
     const uint32_t* bits_ = nullptr;  // the surface being kept, and its layout
     int width_ = 0, height_ = 0, stride_ = 0;
+    Box surface_ = {kN, kN, kN, kN, kN, kN, kN, kN};  // the surface's rectangle
     bool enabled_ = true;
 };
 
