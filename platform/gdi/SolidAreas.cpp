@@ -281,20 +281,24 @@ inline void SolidAreas::hold(const Area& k, Box box) const {
 }
 
 void SolidAreas::cut(Box box) {
-    // Downwards, so that an area removed (the last one moved into its place) or pieces added at the end
-    // are not visited again; pieces never touch the box anyway. The areas below the one looked at stay
-    // where they are, so which of them the box meets is worked out once.
-    // An area that gives way to pieces may be followed by a piece taking the place of a smaller area
-    // below it; pieces never meet the box, so the masks are worked out again then.
-    unsigned meets = meeting(box);
+    const unsigned meets = meeting(box);
     if (!meets) return;
-    unsigned inside = within(box);
+    const unsigned inside = within(box);
     if ((meets & (meets - 1)) == 0 && !(inside & meets)) {
         // The common case, one area met and not covered: one hole, or pieces that do not meet the box.
         const int i = __builtin_ctz(meets);
         if (punch(i, VMax(box, rectOf(i)))) updateBounds();
         return;
     }
+    cutAll(box, meets, inside);
+}
+
+void SolidAreas::cutAll(Box box, unsigned meets, unsigned inside) {
+    // Downwards, so that an area removed (the last one moved into its place) or pieces added at the end
+    // are not visited again; pieces never touch the box anyway. The areas below the one looked at stay
+    // where they are, so which of them the box meets is worked out once.
+    // An area that gives way to pieces may be followed by a piece taking the place of a smaller area
+    // below it; pieces never meet the box, so the masks are worked out again then.
     const int before = count_;
     bool changed = false;
     for (int i = count_ - 1; i >= 0; --i) {
@@ -321,8 +325,14 @@ inline bool SolidAreas::punch(int i, Box h) {
         if (Meets(h, held_)) held_ = kNothing;
         return false;
     }
+    giveWay(i, h);
+    return true;
+}
+
+void SolidAreas::giveWay(int i, Box h) {
     // No room for another hole: the area gives way to its largest rectangles clear of all its holes,
     // the full-width parts above and below their box and the full-height parts left and right of it.
+    const Area& k = areas_[i];
     const RECT u = ToRect(VMin(k.holeBox, h)), r = k.r;
     const uint32_t px = k.px;
     remove(i);
@@ -332,7 +342,6 @@ inline bool SolidAreas::punch(int i, Box h) {
                            {u.right, r.top, r.right, r.bottom}};
     for (const RECT& p : parts)
         if (p.left < p.right && p.top < p.bottom && Worth(p)) add(p, px);
-    return true;
 }
 
 void SolidAreas::add(const RECT& r, uint32_t px) {

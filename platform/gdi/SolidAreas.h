@@ -111,8 +111,12 @@ private:
     static Box16 Spread(Box box);
     // Cuts box out of the areas.
     [[gnu::noinline]] void cut(Box box);
+    // cut for a box that meets several areas or covers one (masks as from meeting and within).
+    [[gnu::noinline]] void cutAll(Box box, unsigned meets, unsigned inside);
     // Makes h (inside the area's rectangle) a hole of area i; true when that replaced the area by pieces.
     bool punch(int i, Box h);
+    // Area i, whose holes are all taken, gives way to pieces clear of them and of h.
+    [[gnu::noinline]] void giveWay(int i, Box h);
     void add(const RECT& r, uint32_t px);
     void remove(int i);
     void clear();
