@@ -50,11 +50,14 @@ public:
     }
     // Destroys a record taken out of the handle table, giving pooled records back to their pools.
     void destroy(GdiObject* o) {
-        if (!o) return;
+        if (o) destroy(o, o->type);
+    }
+    // The same for a record whose kind (HandleTable::KindOf its type) is known, without reading it.
+    void destroy(GdiObject* o, UINT kind) {
         // The per-cell pens and brushes inline; the rest (with members to release) out of line.
-        if (o->type == OBJ_PEN)
+        if (kind == OBJ_PEN)
             pens_.recycle(static_cast<PenObject*>(o));
-        else if (o->type == OBJ_BRUSH)
+        else if (kind == OBJ_BRUSH)
             brushes_.recycle(static_cast<BrushObject*>(o));
         else
             destroyOther(o);

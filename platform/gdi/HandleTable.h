@@ -89,11 +89,15 @@ public:
     }
     // Frees the slot of a live handle (from indexOf); its handle turns stale.
     void free(int index) {
-        Slot& s = data_[index];
-        if (s.obj == lastDCObj_) {
+        if (data_[index].obj == lastDCObj_) {
             lastDC_ = nullptr;
             lastDCObj_ = nullptr;
         }
+        freeObject(index);
+    }
+    // free for a slot that holds no DC (dc() cannot have remembered it).
+    void freeObject(int index) {
+        Slot& s = data_[index];
         s.obj = nullptr;
         if (++s.generation == 0) s.generation = 1;
         s.tag = freeHead_;
