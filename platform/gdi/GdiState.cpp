@@ -40,7 +40,8 @@ void setFace(LOGFONTW& lf, const char16_t* face) {
 
 // Made before the static objects of every other file (they may create objects and DCs while they are
 // made) and never destroyed (see the class comment).
-GdiState* GdiState::instance_ = nullptr;
+GdiStateStorage g_gdiStateStorage;
+GdiState::Maker::Maker() { ::new (static_cast<void*>(g_gdiStateStorage.bytes)) GdiState(); }
 GdiState::Maker GdiState::maker_ __attribute__((init_priority(101)));
 
 void GdiState::releaseFonts() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 
 #include "gdi/DeviceContext.h"
 #include "gdi/HandleTable.h"
@@ -15,8 +16,9 @@ class GdiState {
 public:
     // The state lives for the whole process (DCs may be released by other modules' static destructors);
     // only the font machinery is shut down at exit. It is made before every other static object of the
-    // program (see GdiState.cpp), so asking for it needs no check.
-    static GdiState& get() { return *instance_; }
+    // program (see GdiState.cpp), so asking for it needs no check. It is made in static storage, so its
+    // address is a constant and every call reaches the handle table without first loading a pointer.
+    static GdiState& get();
     ~GdiState();
 
     HandleTable handles;
@@ -48,11 +50,14 @@ public:
     }
     // Destroys a record taken out of the handle table, giving pooled records back to their pools.
     void destroy(GdiObject* o) {
-        if (!o) return;
+        if (o) destroy(o, o->type);
+    }
+    // The same for a record whose kind (HandleTable::KindOf its type) is known, without reading it.
+    void destroy(GdiObject* o, UINT kind) {
         // The per-cell pens and brushes inline; the rest (with members to release) out of line.
-        if (o->type == OBJ_PEN)
+        if (kind == OBJ_PEN)
             pens_.recycle(static_cast<PenObject*>(o));
-        else if (o->type == OBJ_BRUSH)
+        else if (kind == OBJ_BRUSH)
             brushes_.recycle(static_cast<BrushObject*>(o));
         else
             destroyOther(o);
@@ -68,10 +73,9 @@ private:
     [[gnu::noinline]] void destroyOther(GdiObject* o);
     // Its static instance makes the state (see GdiState.cpp).
     struct Maker {
-        Maker() { instance_ = new GdiState(); }
+        Maker();
     };
     static Maker maker_;
-    static GdiState* instance_;
     RecordPool<PenObject> pens_;
     RecordPool<BrushObject> brushes_;
     RecordPool<FontObject> fonts_;
@@ -79,5 +83,13 @@ private:
     RecordPool<DeviceContext> dcs_;
     std::unique_ptr<FontCache> fontCache_;
 };
+
+// The bytes the state is made in (see GdiState::get).
+struct GdiStateStorage {
+    alignas(GdiState) unsigned char bytes[sizeof(GdiState)];
+};
+extern GdiStateStorage g_gdiStateStorage;
+
+inline GdiState& GdiState::get() { return *std::launder(reinterpret_cast<GdiState*>(g_gdiStateStorage.bytes)); }
 
 }  // namespace plat::gdi

@@ -70,11 +70,12 @@ public:
     // the given kind (OBJ_DC for both kinds of DC), else null.
     template <class T>
     T* get(const void* handle, UINT kind) const {
-        const Slot* s = at(handle);
+        if (!inRange(handle)) return nullptr;
+        const Slot* s = slotAt(handle);
         // Generation and kind side by side: one comparison. A free slot's generation was never
         // handed out with its index, and its record is null anyway.
         const uint64_t want = (uint64_t(kind) << 32) | (reinterpret_cast<uintptr_t>(handle) >> 32);
-        return s && KeyOf(*s) == want ? static_cast<T*>(s->obj) : nullptr;
+        return KeyOf(*s) == want ? static_cast<T*>(s->obj) : nullptr;
     }
     // The record of a live DC handle (either kind), else null. Drawing calls come in runs on one DC, so
     // the last DC found is remembered (and forgotten when its slot is freed).
@@ -89,11 +90,15 @@ public:
     }
     // Frees the slot of a live handle (from indexOf); its handle turns stale.
     void free(int index) {
-        Slot& s = data_[index];
-        if (s.obj == lastDCObj_) {
+        if (data_[index].obj == lastDCObj_) {
             lastDC_ = nullptr;
             lastDCObj_ = nullptr;
         }
+        freeObject(index);
+    }
+    // free for a slot that holds no DC (dc() cannot have remembered it).
+    void freeObject(int index) {
+        Slot& s = data_[index];
         s.obj = nullptr;
         if (++s.generation == 0) s.generation = 1;
         s.tag = freeHead_;
@@ -128,18 +133,22 @@ private:
         std::memcpy(&k, &s.generation, sizeof k);
         return k;
     }
-    // The slot at the offset the handle carries (whatever its generation), or null when the offset
-    // is not that of a slot.
-    const Slot* at(const void* handle) const {
+    // Whether the offset the handle carries is that of a slot; slotAt is then that slot, whatever its
+    // generation (apart, so that the slot's address is not tested for null again).
+    bool inRange(const void* handle) const {
         const uint32_t off = uint32_t(reinterpret_cast<uintptr_t>(handle));
-        if ((off & (sizeof(Slot) - 1)) || off >= limit_) return nullptr;
-        return reinterpret_cast<const Slot*>(reinterpret_cast<const char*>(data_) + off);
+        return !(off & (sizeof(Slot) - 1)) && off < limit_;
+    }
+    const Slot* slotAt(const void* handle) const {
+        return reinterpret_cast<const Slot*>(reinterpret_cast<const char*>(data_) +
+                                             uint32_t(reinterpret_cast<uintptr_t>(handle)));
     }
     // The slot whose offset and generation the handle carries, or null. A free slot's generation was
     // never handed out with its index (and its record is null).
     const Slot* slotOf(const void* handle) const {
-        const Slot* s = at(handle);
-        return s && s->generation == uint32_t(reinterpret_cast<uintptr_t>(handle) >> 32) ? s : nullptr;
+        if (!inRange(handle)) return nullptr;
+        const Slot* s = slotAt(handle);
+        return s->generation == uint32_t(reinterpret_cast<uintptr_t>(handle) >> 32) ? s : nullptr;
     }
     // Appends a slot and returns its index.
     [[gnu::noinline, gnu::cold]] uint32_t grow() {

@@ -35,12 +35,14 @@ void releaseState(const DCState& s) {
 }
 
 // Puts the object h (record o, of the slot's type) into one selection slot of the state and returns
-// the handle it replaces. The record replaced is selected in this state, so its count is at least 1.
+// the handle it replaces. The record replaced is selected in this state, so its count is at least 1;
+// it is never null: a DC always has a pen, a brush and a font, and a memory DC a bitmap (newDC selects
+// the stock ones), and selectOther puts no bitmap into a device DC.
 template <class H, class T>
 HGDIOBJ selectInto(H& handle, T*& record, HGDIOBJ h, GdiObject* o) {
     HGDIOBJ prev = handle;
     ++o->selected;
-    if (record) --record->selected;
+    --record->selected;
     handle = static_cast<H>(h);
     record = static_cast<T*>(o);
     return prev;

@@ -108,8 +108,9 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     GdiObject* o = s->obj;
     if (o->stock) return TRUE;
     if (o->selected > 0) return FALSE;  // still selected into a DC: refused, the object stays valid
-    g.handles.free(g.handles.indexOf(s));
-    g.destroy(o);
+    const UINT kind = s->tag;
+    g.handles.freeObject(g.handles.indexOf(s));
+    g.destroy(o, kind);
     return TRUE;
 }
 
