@@ -69,7 +69,7 @@ constexpr unsigned kLow = 0xFF, kLowXY = 0x0F;
 
 // Whether the box in the low half is not empty: left < right and top < bottom.
 inline bool NotEmpty(Lanes a) {
-    const Lanes swapped = __builtin_shuffle(a, Lanes{2, 3, 0, 1, 6, 7, 4, 5});
+    const Lanes swapped = __builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5);
     return (Bits(a < -swapped) & kLowXY) == kLowXY;
 }
 
@@ -97,9 +97,9 @@ inline unsigned AllLanes(Lanes m0, Lanes m1) {
 
 // The compare that holds in every lane of a box that is not empty (the four lanes say the same two
 // things twice).
-inline Lanes NotEmptyLanes(Lanes a) { return a < -__builtin_shuffle(a, Lanes{2, 3, 0, 1, 6, 7, 4, 5}); }
+inline Lanes NotEmptyLanes(Lanes a) { return a < -__builtin_shufflevector(a, a, 2, 3, 0, 1, 6, 7, 4, 5); }
 
-inline Lanes Lane(Lanes b, int16_t i) { return __builtin_shuffle(b, Lanes{} + i); }
+inline Lanes Lane(Lanes b, int16_t i) { return Lanes{} + b[i]; }
 
 }  // namespace
 
@@ -271,7 +271,7 @@ inline unsigned SolidAreas::containing(Box box) const {
 
 inline SolidAreas::Box SolidAreas::rectOf(int i) const {
     const Box k = rects_[i >> 1];
-    return (i & 1) ? __builtin_shuffle(k, Lanes{4, 5, 6, 7, 4, 5, 6, 7}) : __builtin_shuffle(k, Lanes{0, 1, 2, 3, 0, 1, 2, 3});
+    return (i & 1) ? __builtin_shufflevector(k, k, 4, 5, 6, 7, 4, 5, 6, 7) : __builtin_shufflevector(k, k, 0, 1, 2, 3, 0, 1, 2, 3);
 }
 
 inline void SolidAreas::hold(const Area& k, Box box) const {
@@ -362,8 +362,8 @@ void SolidAreas::add(const RECT& r, uint32_t px) {
     k.clearHoles();
     const Box b = ToBox(r);
     Box& pair = rects_[at >> 1];
-    pair = (at & 1) ? __builtin_shuffle(pair, b, Lanes{0, 1, 2, 3, 8, 9, 10, 11})
-                    : __builtin_shuffle(pair, b, Lanes{8, 9, 10, 11, 4, 5, 6, 7});
+    pair = (at & 1) ? __builtin_shufflevector(pair, b, 0, 1, 2, 3, 8, 9, 10, 11)
+                    : __builtin_shufflevector(pair, b, 8, 9, 10, 11, 4, 5, 6, 7);
     bounds_ = VMin(bounds_, b);
 }
 
@@ -378,19 +378,19 @@ void SolidAreas::remove(int i) {
     held_ = kNothing;
     const int last = --count_;
     Box& from = rects_[last >> 1];
-    const Box moved = (last & 1) ? __builtin_shuffle(from, Lanes{4, 5, 6, 7, 4, 5, 6, 7}) : from;
-    from = (last & 1) ? __builtin_shuffle(from, kNothing, Lanes{0, 1, 2, 3, 8, 9, 10, 11})
-                      : __builtin_shuffle(from, kNothing, Lanes{8, 9, 10, 11, 4, 5, 6, 7});
+    const Box moved = (last & 1) ? __builtin_shufflevector(from, from, 4, 5, 6, 7, 4, 5, 6, 7) : from;
+    from = (last & 1) ? __builtin_shufflevector(from, kNothing, 0, 1, 2, 3, 8, 9, 10, 11)
+                      : __builtin_shufflevector(from, kNothing, 8, 9, 10, 11, 4, 5, 6, 7);
     if (i == last) return;
     areas_[i] = areas_[last];
     Box& to = rects_[i >> 1];
-    to = (i & 1) ? __builtin_shuffle(to, moved, Lanes{0, 1, 2, 3, 8, 9, 10, 11})
-                 : __builtin_shuffle(to, moved, Lanes{8, 9, 10, 11, 4, 5, 6, 7});
+    to = (i & 1) ? __builtin_shufflevector(to, moved, 0, 1, 2, 3, 8, 9, 10, 11)
+                 : __builtin_shufflevector(to, moved, 8, 9, 10, 11, 4, 5, 6, 7);
 }
 
 void SolidAreas::updateBounds() {
     const Box m = VMin(rects_[0], rects_[1]);
-    bounds_ = VMin(m, __builtin_shuffle(m, Lanes{4, 5, 6, 7, 0, 1, 2, 3}));
+    bounds_ = VMin(m, __builtin_shufflevector(m, m, 4, 5, 6, 7, 0, 1, 2, 3));
 }
 
 bool UseSolidAreas(bool on) { return SolidAreas::get().enable(on); }
