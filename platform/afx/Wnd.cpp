@@ -14,7 +14,6 @@
 #include "afx/Exception.h"
 #include "afx/Font.h"
 #include "afx/Menu.h"
-#include "afx/MessageMapCache.h"
 #include "afx/ResourceException.h"
 #include "afx/WinApp.h"
 #include "afx/CmdUI.h"
@@ -400,16 +399,9 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pR
     case WM_COMMAND:
         return DispatchCmdMsg(0, (int)MAKELONG(HIWORD(wParam), WM_REFLECT_BASE + WM_COMMAND), nullptr, nullptr);
     case WM_NOTIFY: {
-        // DispatchCmdMsg(0, MAKELONG(code, WM_REFLECT_BASE + WM_NOTIFY), &notify, nullptr) with the
-        // cached search inline: every custom-draw stage of a list comes this way.
         NMHDR* pNMHDR = reinterpret_cast<NMHDR*>(lParam);
-        const UINT nMsg = WM_REFLECT_BASE + WM_NOTIFY;
-        const UINT code = LOWORD(pNMHDR->code);
-        const AFX_MSGMAP_ENTRY* e = AfxMessageMapCache::Find(GetMessageMap(), nMsg, code, 0, (UINT)(int)(short)code);
-        if (!e) return FALSE;
         AFX_NOTIFY notify{pResult, pNMHDR};
-        AFX_MSGCALL call{nMsg, 0, 0, 0, 0, (int)MAKELONG(code, nMsg), &notify};
-        return e->pfn(this, call);
+        return DispatchCmdMsg(0, (int)MAKELONG(pNMHDR->code, WM_REFLECT_BASE + WM_NOTIFY), &notify, nullptr);
     }
     default:
         return FALSE;

@@ -224,8 +224,14 @@ Region Region::combine(const Region& a, const Region& b, int mode) {
     }
     if (mode == 1 && (a.rects_.size() == 1 || b.rects_.size() == 1)) {
         const bool aIsRect = a.rects_.size() == 1;
-        Region out = aIsRect ? b : a;
-        out.intersectRect(aIsRect ? a.rects_[0] : b.rects_[0]);
+        const Region& other = aIsRect ? b : a;
+        const RECT& r = aIsRect ? a.rects_[0] : b.rects_[0];
+        // A rectangle holding the other region's box leaves it as it is (a window's whole visible area
+        // cut by the whole screen, the usual case of a full repaint).
+        const RECT& o = other.box_;
+        if (r.left <= o.left && r.top <= o.top && o.right <= r.right && o.bottom <= r.bottom) return other;
+        Region out = other;
+        out.intersectRect(r);
         return out;
     }
     // Every y where either region starts or ends a band splits the result into rows of constant spans.

@@ -477,22 +477,25 @@ private:
     char16_t* p_;
 };
 
-// Whether s[0, n) is one line as it stands: no prefix mark (when prefixes count) and, unless single, no
-// line break.
+// Whether c keeps a text from being one line as it stands: a prefix mark (when prefixes count) or,
+// unless single, a line break.
+inline bool breaksLine(char16_t c, bool prefixes, bool single) {
+    return c <= u'&' && ((c == u'&' && prefixes) || (!single && (c == u'\n' || c == u'\r')));
+}
+
+// Whether s[0, n) is one line as it stands.
 bool plainLine(const char16_t* s, int n, bool prefixes, bool single) {
-    for (int i = 0; i < n; ++i) {
-        const char16_t c = s[i];
-        if (c <= u'&' && ((c == u'&' && prefixes) || (!single && (c == u'\n' || c == u'\r')))) return false;
-    }
+    for (int i = 0; i < n; ++i)
+        if (breaksLine(s[i], prefixes, single)) return false;
     return true;
 }
 
-// The length of the null-terminated s, and in *plain whether it is one line as it stands (plainLine).
+// The length of the null-terminated s, and in *plain whether it is one line as it stands.
 int plainLength(const char16_t* s, bool prefixes, bool single, bool* plain) {
     int n = 0;
     bool p = true;
     for (char16_t c; (c = s[n]) != 0; ++n)
-        if (c <= u'&' && ((c == u'&' && prefixes) || (!single && (c == u'\n' || c == u'\r')))) p = false;
+        if (breaksLine(c, prefixes, single)) p = false;
     *plain = p;
     return n;
 }

@@ -20,10 +20,7 @@ void FillSolid(HDC dc, const RECT& rc, COLORREF color) {
 }
 
 void FillVerticalGradient(HDC dc, const RECT& rc, COLORREF top, COLORREF bottom) {
-    auto vertex = [](LONG x, LONG y, COLORREF c) {
-        return TRIVERTEX{x, y, COLOR16(GetRValue(c) << 8), COLOR16(GetGValue(c) << 8), COLOR16(GetBValue(c) << 8), 0};
-    };
-    TRIVERTEX v[2] = {vertex(rc.left, rc.top, top), vertex(rc.right, rc.bottom, bottom)};
+    TRIVERTEX v[2] = {VertexOf(rc.left, rc.top, top), VertexOf(rc.right, rc.bottom, bottom)};
     GRADIENT_RECT r{0, 1};
     GradientFill(dc, v, 2, &r, 1, GRADIENT_FILL_RECT_V);
 }

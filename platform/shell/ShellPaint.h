@@ -28,6 +28,10 @@ HFONT CreateShellFont(int points, bool bold);
 
 // Fills rc with color; the DC's brush colour (DC_BRUSH) is left as it was.
 void FillSolid(HDC dc, const RECT& rc, COLORREF color);
+// A GradientFill corner at (x, y) of colour c.
+inline TRIVERTEX VertexOf(LONG x, LONG y, COLORREF c) {
+    return TRIVERTEX{x, y, COLOR16(GetRValue(c) << 8), COLOR16(GetGValue(c) << 8), COLOR16(GetBValue(c) << 8), 0};
+}
 // Vertical blend from the top colour in the first row to the bottom colour in the last (GradientFill).
 void FillVerticalGradient(HDC dc, const RECT& rc, COLORREF top, COLORREF bottom);
 // Rectangle outlined with a 1-pixel pen of `line` and filled with `face`.

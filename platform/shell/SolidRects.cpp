@@ -1,16 +1,16 @@
 #include "shell/SolidRects.h"
 
+#include "shell/ShellPaint.h"
+
 namespace plat::shell {
 
 void SolidRects::Add(const RECT& rc, COLORREF color) {
     // As FillRect, an empty or inverted rectangle fills nothing.
     if (rc.right <= rc.left || rc.bottom <= rc.top) return;
     if (count_ == kMax) Flush();
-    const COLOR16 r = COLOR16(GetRValue(color) << 8), g = COLOR16(GetGValue(color) << 8),
-                  b = COLOR16(GetBValue(color) << 8);
     const ULONG i = ULONG(count_) * 2;
-    vertex_[i] = TRIVERTEX{rc.left, rc.top, r, g, b, 0};
-    vertex_[i + 1] = TRIVERTEX{rc.right, rc.bottom, r, g, b, 0};
+    vertex_[i] = VertexOf(rc.left, rc.top, color);
+    vertex_[i + 1] = VertexOf(rc.right, rc.bottom, color);
     mesh_[count_++] = GRADIENT_RECT{i, i + 1};
 }
 

@@ -30,16 +30,8 @@ LRESULT NotifyParent(HWND h, NMHDR* hdr, UINT code, bool send) {
     WinState& s = S();
     Window* w = s.windows.find(h);
     if (!w) SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    Window* parent = nullptr;
-    UINT_PTR id = 0;
-    if (w) {
-        if (w->isChild()) {
-            id = static_cast<UINT_PTR>(static_cast<int>(w->id));
-            parent = w->parent;
-        } else {
-            parent = w->owner;
-        }
-    }
+    Window* parent = w ? w->parentOrOwner() : nullptr;
+    const UINT_PTR id = w && w->isChild() ? static_cast<UINT_PTR>(static_cast<int>(w->id)) : 0;
     hdr->hwndFrom = h;
     hdr->idFrom = id;
     hdr->code = code;

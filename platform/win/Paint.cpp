@@ -38,26 +38,6 @@ bool TakeDc(HDC dc) {
 
 RECT ScreenRect() { return RECT{0, 0, S().screen.width, S().screen.height}; }
 
-// Regions have one representation per pixel set, so the intersection with a single rectangle that
-// holds the other region's box is that other region, and the union with an empty region is the other
-// one: both are answered by a copy (painting the whole screen asks nearly only these).
-bool HoldsBox(const Region& single, const Region& other) {
-    const RECT& o = other.box();
-    const RECT& b = single.box();
-    return single.rects().size() == 1 && b.left <= o.left && b.top <= o.top && o.right <= b.right &&
-           o.bottom <= b.bottom;
-}
-Region Intersection(const Region& a, const Region& b) {
-    if (HoldsBox(b, a)) return a;
-    if (HoldsBox(a, b)) return b;
-    return Region::combine(a, b, RGN_AND);
-}
-Region Union(const Region& a, const Region& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return Region::combine(a, b, RGN_OR);
-}
-
 Region ToClient(const Region& screenRgn, const Window* w) {
     Region r = screenRgn;
     POINT o = ClientOrigin(w);
@@ -138,23 +118,23 @@ Region VisibleRegion(Window* w, bool whole) { return CachedVisibleRegion(w, whol
 // and a child moved away without redrawing (SWP_NOREDRAW) uncovers pixels the window still has to paint.
 void InvalidateWindowRegion(Window* w, const Region& clientRgn, bool erase) {
     Region vis = ToClient(CachedVisibleRegion(w, 2), w);
-    Region r = Intersection(clientRgn, vis);
+    Region r = Region::combine(clientRgn, vis, RGN_AND);
     if (r.empty()) return;
-    w->update = Union(w->update, r);
+    w->update = Region::combine(w->update, r, RGN_OR);
     if (erase) w->erase = true;
 }
 
 void InvalidateScreenArea(const Region& screenRgn) {
     if (!S().desktop || !ReallyVisible(S().desktop)) return;
     auto invalidate = [&](Window* w) {
-        Region hit = Intersection(CachedVisibleRegion(w, 0), screenRgn);
+        Region hit = Region::combine(CachedVisibleRegion(w, 0), screenRgn, RGN_AND);
         if (!hit.empty()) {
-            w->update = Union(w->update, ToClient(hit, w));
+            w->update = Region::combine(w->update, ToClient(hit, w), RGN_OR);
             w->erase = true;
         }
         if (BorderWidth(w) || HasVScroll(w) || HasHScroll(w)) {
             Region frame = Region::combine(CachedVisibleRegion(w, 1), Region(ClientRectScreen(w)), RGN_DIFF);
-            if (Intersection(frame, screenRgn).type() != NULLREGION) w->ncDirty = true;
+            if (Region::combine(frame, screenRgn, RGN_AND).type() != NULLREGION) w->ncDirty = true;
         }
     };
     ForEachShownWindow(S().desktop, invalidate);
@@ -251,7 +231,7 @@ HDC WINAPI BeginPaint(HWND h, LPPAINTSTRUCT ps) {
     Region clip = upd;
     POINT o = ClientOrigin(w);
     clip.offset(o.x, o.y);
-    clip = Intersection(clip, CachedVisibleRegion(w, 0));
+    clip = Region::combine(clip, CachedVisibleRegion(w, 0), RGN_AND);
     HDC dc = MakeDc(w, false, clip, false);
     // Nothing but the graphics calls writes the screen until EndPaint: fills that repeat the colour
     // already there (the background erased, then each part erasing its own box) can be left out.

@@ -33,8 +33,8 @@ BOOL WINAPI IsChild(HWND hParent, HWND h) {
 HWND WINAPI GetParent(HWND h) {
     Window* w = FromHandle(h);
     if (!w) return nullptr;
-    if (w->isChild()) return w->parent ? w->parent->handle : nullptr;
-    return w->owner ? w->owner->handle : nullptr;
+    Window* p = w->parentOrOwner();
+    return p ? p->handle : nullptr;
 }
 
 HWND WINAPI SetParent(HWND hChild, HWND hNewParent) {

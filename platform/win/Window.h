@@ -61,6 +61,8 @@ struct Window {
     int locks = 0;            // calls into the procedure in progress
 
     bool isChild() const { return (style & WS_CHILD) != 0; }
+    // The window GetParent names: a child's parent, a top-level window's owner.
+    Window* parentOrOwner() const { return isChild() ? parent : owner; }
     bool visibleFlag() const { return (style & WS_VISIBLE) != 0; }
     bool disabledFlag() const { return (style & WS_DISABLED) != 0; }
 };
