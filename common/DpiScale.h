@@ -1,7 +1,7 @@
 // Device-independent sizes: sizes written for a 96-DPI display, converted to the display's resolution.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 // Returns GetDeviceCaps(index) of the screen's device context, or -1 when no screen context can be had.
 int ReadScreenCaps(int index);

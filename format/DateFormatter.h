@@ -1,7 +1,7 @@
 // CDateFormatter: automation dates to text by a date/time picture, with its own calendar arithmetic.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 // Calendar routines on plain integers (proleptic Gregorian).
 bool IsLeapYear(int year);

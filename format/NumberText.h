@@ -1,7 +1,7 @@
 // NumberText: a value as a whole number, a number or a currency amount in the user's locale.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 // Mode 0 whole number (no decimals or grouping, leading '-'), 1 the user's number format,
 // 2 the user's currency format; any other mode leaves `buffer` unchanged. Returns `buffer`.

@@ -9,7 +9,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "locale/winnls.h"
-#include "win/winbase.h"
+#include "base/wintypes.h"
 
 using qvfuzz::FuzzInput;
 

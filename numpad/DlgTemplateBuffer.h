@@ -1,7 +1,7 @@
 // CDlgTemplateBuffer: a growable byte block that builds a dialog template in memory.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 class CDlgTemplateBuffer {
 public:

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 // Colour of pixel (x, y) of the size x size picture, or false where it is transparent.
 bool AppIconPixel(int size, int x, int y, COLORREF* color);

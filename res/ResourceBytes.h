@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 class CResourceBytes {
 public:

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 void RegisterAppResources();
 

@@ -1,7 +1,7 @@
 // CPoint: a POINT with the class library's helpers.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 class CPoint : public POINT {
 public:

@@ -1,7 +1,7 @@
 // CSize: a SIZE with the class library's helpers.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 class CSize : public SIZE {
 public:

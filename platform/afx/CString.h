@@ -1,7 +1,7 @@
 // CString: the class library's reference-counted UTF-16 string (copies share, writes copy).
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 class CString {
 public:

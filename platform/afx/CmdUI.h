@@ -1,7 +1,7 @@
 // CCmdUI: one command-UI update query (enable a menu entry, soft key or other command source).
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 class CCmdTarget;
 class CMenu;

@@ -1,7 +1,7 @@
 // CDataExchange and DDX_Control: binding dialog controls to control objects.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 class CWnd;
 class CString;

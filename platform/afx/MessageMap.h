@@ -6,7 +6,7 @@
 // (message, code, id range); maps chain to the base class's map.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 class CCmdTarget;
 

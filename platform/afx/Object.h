@@ -1,7 +1,7 @@
 // CObject: the root of the class library's object hierarchy.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 class CObject {
 public:

@@ -1,7 +1,7 @@
 // COleDateTime: an automation date (days since 30 December 1899) with a validity status.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 class COleDateTime {
 public:

@@ -15,6 +15,7 @@
 #include "afx/Menu.h"
 #include "afx/Wnd.h"
 #include "afx/afxres.h"
+#include "base/Utf.h"
 #include "shell/aygshell.h"
 
 namespace {
@@ -26,27 +27,7 @@ std::u16string ExecutablePath() {
     char buf[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
     if (n <= 0) return u"quorvex";
-    std::u16string out;
-    for (ssize_t i = 0; i < n;) {
-        unsigned char c = (unsigned char)buf[i];
-        char32_t cp = 0xFFFD;
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > n) {
-            ++i;
-        } else {
-            cp = len == 1 ? c : c & (0x7F >> len);
-            for (int k = 1; k < len; ++k) cp = (cp << 6) | ((unsigned char)buf[i + k] & 0x3F);
-            i += len;
-        }
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out += char16_t(0xD800 + (cp >> 10));
-            out += char16_t(0xDC00 + (cp & 0x3FF));
-        } else {
-            out += char16_t(cp);
-        }
-    }
-    return out;
+    return plat::base::FromUtf8(std::string_view(buf, static_cast<size_t>(n)));
 }
 
 WCHAR* CopyString(const std::u16string& s) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 namespace plat::controls {
 

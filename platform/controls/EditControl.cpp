@@ -1,6 +1,8 @@
 // The single-line edit control: text, selection, caret, undo, clipboard, painting and input.
 #include "controls/EditControl.h"
 
+#include "base/Utf.h"
+
 #include <algorithm>
 
 #include "win/winbase.h"
@@ -11,8 +13,8 @@ namespace {
 
 constexpr UINT_PTR kCaretTimer = 0xED17;
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
+using plat::base::IsHighSurrogate;
+using plat::base::IsLowSurrogate;
 
 // Word classes for double taps and Ctrl+arrows: blanks, ASCII punctuation, everything else.
 int WordClass(char16_t c) {

@@ -1,6 +1,8 @@
 // Prefix widths of the edit control's text, measured in chunks on demand.
 #include "controls/EditExtents.h"
 
+#include "base/Utf.h"
+
 #include <algorithm>
 
 namespace plat::controls {
@@ -23,7 +25,7 @@ void EditExtents::ExtendTo(const std::u16string& text, size_t upto, const Measur
         size_t from = m_x.size() - 1;
         size_t n = std::min(kChunk, text.size() - from);
         // Never end a chunk between the halves of a surrogate pair.
-        if (from + n < text.size() && n > 1 && text[from + n - 1] >= 0xD800 && text[from + n - 1] < 0xDC00) --n;
+        if (from + n < text.size() && n > 1 && plat::base::IsHighSurrogate(text[from + n - 1])) --n;
         dx.resize(n);
         measure(text.data() + from, (int)n, dx.data());
         int base = m_x.back();
@@ -49,7 +51,7 @@ size_t EditExtents::PosFromX(const std::u16string& text, int x, const MeasureFn&
     // Nearest boundary: the character is split at its middle.
     size_t pos = (x - m_x[lo] < m_x[hi] - x) ? lo : hi;
     // Stay off the second half of a surrogate pair.
-    if (pos > 0 && pos < text.size() && text[pos] >= 0xDC00 && text[pos] < 0xE000) --pos;
+    if (pos > 0 && pos < text.size() && plat::base::IsLowSurrogate(text[pos])) --pos;
     return pos;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/Dpi.h"
 #include "controls/ComboBox.h"
 #include "controls/ComboBoxList.h"
 #include "controls/DateTimePicker.h"
@@ -69,7 +70,7 @@ int TextWidth(HDC dc, const std::u16string& text) {
 }
 
 int ScaleToDpi(int px) {
-    return (px * plat::gdi::DisplayDpiX() + 48) / 96;
+    return plat::base::ScaleFrom96(px, plat::gdi::DisplayDpiX());
 }
 
 void FillSolid(HDC dc, const RECT& rc, COLORREF color) {

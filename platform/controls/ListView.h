@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/EditorWindow.h"
-#include "controls/GapVector.h"
+#include "base/GapVector.h"
 #include "controls/Header.h"
 #include "controls/commctrl.h"
 #include "win/layout.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 namespace plat::controls {
 

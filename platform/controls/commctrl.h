@@ -1,7 +1,7 @@
 // Common controls: list view, header, image list, custom draw, date-time picker and month calendar.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 #include "win/winuser.h"
 #include "gdi/wingdi.h"
 

@@ -11,6 +11,8 @@
 // fontconfig proposes for that character (WenQuanYi Micro Hei with fonts-wqy-microhei).
 #include "gdi/FontCache.h"
 
+#include "base/Utf.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -19,31 +21,6 @@
 
 namespace plat::gdi {
 namespace {
-
-std::string toUtf8(const std::u16string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        char32_t c = s[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000)
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
-        if (c < 0x80) {
-            out.push_back(char(c));
-        } else if (c < 0x800) {
-            out.push_back(char(0xC0 | (c >> 6)));
-            out.push_back(char(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(char(0xE0 | (c >> 12)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(char(0xF0 | (c >> 18)));
-            out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
 
 std::u16string lower(const std::u16string& s) {
     std::u16string r = s;
@@ -185,7 +162,7 @@ FontCache::FaceFile FontCache::resolve(const std::u16string& face, BYTE pitchAnd
     if (it != resolved_.end()) return it->second;
     const char* alias = aliasFor(face, pitchAndFamily);
     FaceFile f;
-    std::string wanted = alias ? alias : toUtf8(face);
+    std::string wanted = alias ? alias : plat::base::Utf8(face);
     std::string got = match(request(wanted.c_str(), bold, italic), f);
     // fontconfig always answers something; when it is not the family asked for, prefer the generic family
     // of the same kind so an unknown name still gets the house sans face.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/Dpi.h"
 #include "gdi/FontCache.h"
 
 namespace plat::gdi {
@@ -106,7 +107,7 @@ FontCache& GdiState::fonts() {
 
 void GdiState::updateStockFonts() {
     // SYSTEM_FONT is 10 pt and DEFAULT_GUI_FONT 8 pt at the display resolution (the other stock fonts 9 pt).
-    auto pointHeight = [this](int pt) { return -((pt * dpiY + 36) / 72); };
+    auto pointHeight = [this](int pt) { return plat::base::PointsToHeight(pt, dpiY); };
     for (int i = OEM_FIXED_FONT; i <= DEFAULT_GUI_FONT; ++i) {
         FontObject* f = object<FontObject>(stock[i], OBJ_FONT);
         if (!f) continue;

@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "gdi/InlineVector.h"
+#include "base/InlineVector.h"
 
 namespace plat::gdi {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gdi/SpanSet.h"
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 namespace plat::gdi {
 

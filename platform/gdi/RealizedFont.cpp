@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Dpi.h"
 #include "gdi/FontCache.h"
 
 namespace plat::gdi {
@@ -45,7 +46,7 @@ RealizedFont::RealizedFont(FontCache& cache, const LOGFONTW& lf, int dpiY) : cac
     tm_.tmDigitizedAspectX = dpiY;
     tm_.tmDigitizedAspectY = dpiY;
     // A height of 0 asks for the default size, 12 pixels at 96 DPI.
-    long height = lf.lfHeight != 0 ? lf.lfHeight : -((9 * dpiY + 36) / 72);
+    long height = lf.lfHeight != 0 ? lf.lfHeight : plat::base::PointsToHeight(9, dpiY);
 
     if (sameFace(face, QV_TEST_FIXED_FACE)) {
         test_ = true;

@@ -1,8 +1,8 @@
 // Region: a set of pixels stored as banded rectangles (the shape behind HRGN and every clip).
 #pragma once
 
-#include "gdi/InlineVector.h"
-#include "win/wintypes.h"
+#include "base/InlineVector.h"
+#include "base/wintypes.h"
 
 namespace plat::gdi {
 

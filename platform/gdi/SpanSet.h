@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "gdi/InlineVector.h"
-#include "win/wintypes.h"
+#include "base/InlineVector.h"
+#include "base/wintypes.h"
 
 namespace plat::gdi {
 

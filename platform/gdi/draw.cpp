@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "gdi/InlineVector.h"
+#include "base/InlineVector.h"
 #include "gdi/Raster.h"
 #include "gdi/ShapeCache.h"
 #include "gdi/internal.h"

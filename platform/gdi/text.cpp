@@ -7,7 +7,8 @@
 
 #include "gdi/FontCache.h"
 #include "gdi/GlyphBlend.h"
-#include "gdi/InlineVector.h"
+#include "base/Utf.h"
+#include "base/InlineVector.h"
 #include "gdi/SolidAreas.h"
 #include "gdi/internal.h"
 
@@ -39,18 +40,9 @@ RealizedFont* fontOf(HDC hdc) {
 // The DC itself when it can be drawn on (a surface with pixels), as DrawableDC answers for its handle.
 DeviceContext* drawable(DeviceContext* dc) { return dc->surface && dc->surface->bits ? dc : nullptr; }
 
-bool isHigh(char16_t c) { return c >= 0xD800 && c < 0xDC00; }
-bool isLow(char16_t c) { return c >= 0xDC00 && c < 0xE000; }
-
 // The character starting at s[i] and its length in UTF-16 units (1 or 2).
 char32_t decode(const char16_t* s, int n, int i, int* units) {
-    char16_t c = s[i];
-    if (isHigh(c) && i + 1 < n && isLow(s[i + 1])) {
-        *units = 2;
-        return 0x10000 + ((char32_t(c) - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-    }
-    *units = 1;
-    return c;
+    return plat::base::CodePointAt(s, static_cast<size_t>(n), static_cast<size_t>(i), units);
 }
 
 // Advance of every UTF-16 unit (a surrogate pair's advance on its first unit, 0 on the second); returns
@@ -401,7 +393,7 @@ BOOL WINAPI GetTextExtentExPointW(HDC hdc, LPCWSTR lpszString, int cchString, in
         fit = i + 1;
     }
     if (lpnFit) {
-        if (fit > 0 && fit < cchString && isHigh(lpszString[fit - 1]) && isLow(lpszString[fit])) --fit;
+        if (fit > 0 && fit < cchString && plat::base::IsHighSurrogate(lpszString[fit - 1]) && plat::base::IsLowSurrogate(lpszString[fit])) --fit;
         *lpnFit = fit;
     }
     if (lpSize) *lpSize = {width, f->metrics().tmHeight};
@@ -557,7 +549,7 @@ void addEllipsis(RealizedFont& f, char16_t* t, Line& l, const int* adv, int maxW
     int ell = f.lookup(kEllipsis).advance;
     int k = 0, x = 0;
     while (k < l.length && x + adv[k] + ell <= maxWidth) x += adv[k++];
-    if (k > 0 && isHigh(t[l.start + k - 1])) --k;  // never keep half a surrogate pair
+    if (k > 0 && plat::base::IsHighSurrogate(t[l.start + k - 1])) --k;  // never keep half a surrogate pair
     // The line is wider than maxWidth, so at least its last character is left out: the ellipsis fits
     // in the range.
     t[l.start + k] = kEllipsis;

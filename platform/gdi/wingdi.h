@@ -1,7 +1,7 @@
 // Graphics device interface: device contexts, pens, brushes, fonts, bitmaps, regions, drawing and text.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 // ---------------------------------------------------------------------------------------------
 // Colours and errors

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/Dpi.h"
 #include "host/Dump.h"
 #include "host/HeadlessHost.h"
 #include "host/Png.h"
@@ -182,8 +183,8 @@ int RunMain(int argc, char** argv, int (*appEntry)()) {
 
     plat::win::DeviceConfig cfg;
     cfg.dpi = o.dpi;
-    cfg.width = o.width ? o.width : (240 * o.dpi + 48) / 96;
-    cfg.height = o.height ? o.height : (320 * o.dpi + 48) / 96;
+    cfg.width = o.width ? o.width : plat::base::ScaleFrom96(240, o.dpi);
+    cfg.height = o.height ? o.height : plat::base::ScaleFrom96(320, o.dpi);
 
     std::unique_ptr<StepHost> host;
     if (o.headless) {

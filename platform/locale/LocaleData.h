@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 namespace plat::locale {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 namespace plat::locale {
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/Utf.h"
 #include "locale/UnitCopy.h"
 
 #if defined(__SSE2__)
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kMaxPrecision = 100;
 
-bool IsHighSurrogate(WCHAR c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 // Collects output up to the limit; a surrogate pair is never cut in half.
 class Output {
@@ -43,7 +43,7 @@ public:
     // A short run (at most 32 units) copied by whole blocks when it fits.
     void WriteShort(const WCHAR* s, int len);
     int Finish() {
-        if (m_full && m_n > 0 && IsHighSurrogate(m_buf[m_n - 1])) --m_n;
+        if (m_full && m_n > 0 && plat::base::IsHighSurrogate(m_buf[m_n - 1])) --m_n;
         m_buf[m_n] = 0;
         return m_n;
     }
@@ -275,27 +275,6 @@ void PutDouble(Output& out, const FieldFormat& sp, double v, char type) {
     PutPadded(out, sp, prefix, body, len, sp.zero && finite);
 }
 
-// Decodes UTF-8 into UTF-16 units, at most `max` bytes of input.
-int WidenUtf8(const char* s, int max, WCHAR* outBuf, int cap) {
-    int n = 0;
-    for (int i = 0; i < max && s[i] && n < cap - 1;) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        unsigned cp = c;
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        if (extra) cp = c & (0x3F >> extra);
-        ++i;
-        for (int k = 0; k < extra && i < max && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; ++k, ++i)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            outBuf[n++] = static_cast<WCHAR>(0xD800 + (cp >> 10));
-            outBuf[n++] = static_cast<WCHAR>(0xDC00 + (cp & 0x3FF));
-        } else {
-            outBuf[n++] = static_cast<WCHAR>(cp);
-        }
-    }
-    return n;
-}
 
 }  // namespace
 
@@ -377,13 +356,14 @@ int wvsprintfW(LPWSTR lpOut, LPCWSTR lpFmt, va_list ap) {
         case u's': case u'S': {
             const bool narrow = type == u'S' ? sp.size != 1 : sp.size == -1;
             const int max = sp.precision < 0 ? WSPRINTF_MAX_UNITS : sp.precision;
-            WCHAR buf[WSPRINTF_MAX_UNITS];
             int len = 0;
             if (narrow) {
                 const char* s = va_arg(ap, const char*);
-                len = WidenUtf8(s ? s : "(null)", WSPRINTF_MAX_UNITS, buf, WSPRINTF_MAX_UNITS);
+                if (s == nullptr) s = "(null)";
+                const std::u16string wide = plat::base::FromUtf8(std::string_view(s, strnlen(s, WSPRINTF_MAX_UNITS)));
+                len = static_cast<int>(std::min<size_t>(wide.size(), WSPRINTF_MAX_UNITS - 1));
                 if (len > max) len = max;
-                PutPadded(out, sp, "", buf, len, false);
+                PutPadded(out, sp, "", wide.data(), len, false);
             } else {
                 const WCHAR* s = va_arg(ap, const WCHAR*);
                 if (s == nullptr) s = u"(null)";

@@ -1,7 +1,7 @@
 // Automation date conversions between DATE (days since 30 December 1899) and SYSTEMTIME.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 // Converts an automation date to calendar fields, rounded to the nearest second (milliseconds 0),
 // with the day of the week filled in. The fraction of a negative date counts forward from the

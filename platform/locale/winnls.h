@@ -1,7 +1,7 @@
 // Locale information and number/currency formatting: GetLocaleInfoW, GetNumberFormatW, GetCurrencyFormatW.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 // Locale identifiers understood by the locale services.
 #define LOCALE_NEUTRAL 0x0000

@@ -3,7 +3,7 @@
 
 #include <cstdarg>
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 // The most units a formatted text may occupy, terminator included.
 #define WSPRINTF_MAX_UNITS 1024

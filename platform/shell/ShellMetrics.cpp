@@ -1,11 +1,12 @@
 #include "shell/ShellMetrics.h"
 
+#include "base/Dpi.h"
 #include "gdi/surface.h"
 
 namespace plat::shell {
 
-int ScaleX(int v) { return (v * plat::gdi::DisplayDpiX() + 48) / 96; }
-int ScaleY(int v) { return (v * plat::gdi::DisplayDpiY() + 48) / 96; }
+int ScaleX(int v) { return plat::base::ScaleFrom96(v, plat::gdi::DisplayDpiX()); }
+int ScaleY(int v) { return plat::base::ScaleFrom96(v, plat::gdi::DisplayDpiY()); }
 
 int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }

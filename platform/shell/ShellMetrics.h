@@ -5,7 +5,7 @@
 
 namespace plat::shell {
 
-// 96-DPI sizes scaled to the display, rounded: (v * dpi + 48) / 96.
+// 96-DPI sizes scaled to the display, rounded (plat::base::ScaleFrom96).
 int ScaleX(int v);
 int ScaleY(int v);
 

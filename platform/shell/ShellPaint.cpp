@@ -1,12 +1,13 @@
 #include "shell/ShellPaint.h"
 
+#include "base/Dpi.h"
 #include "shell/ShellMetrics.h"
 
 namespace plat::shell {
 
 HFONT CreateShellFont(int points, bool bold) {
     int dpi = ScaleY(96);
-    int height = -((points * dpi + 36) / 72);
+    int height = plat::base::PointsToHeight(points, dpi);
     return CreateFontW(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, VARIABLE_PITCH | FF_SWISS,
                        u"Tahoma");

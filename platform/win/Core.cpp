@@ -5,13 +5,6 @@
 #include "win/WinState.h"
 #include "win/layout.h"
 
-namespace {
-DWORD g_lastError = 0;
-}
-
-DWORD WINAPI GetLastError() { return g_lastError; }
-void WINAPI SetLastError(DWORD e) { g_lastError = e; }
-
 namespace plat::win {
 
 WinState* g_state = nullptr;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 namespace plat::win {
 

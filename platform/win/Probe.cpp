@@ -93,59 +93,7 @@ void DumpWriter::Line(int indent, const std::string& text) {
     text_ += '\n';
 }
 
-std::string Utf8(const std::u16string& s) {
-    std::string o;
-    for (size_t i = 0; i < s.size(); ++i) {
-        uint32_t c = s[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
-            ++i;
-        }
-        if (c < 0x80) {
-            o += static_cast<char>(c);
-        } else if (c < 0x800) {
-            o += static_cast<char>(0xC0 | (c >> 6));
-            o += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            o += static_cast<char>(0xE0 | (c >> 12));
-            o += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            o += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            o += static_cast<char>(0xF0 | (c >> 18));
-            o += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            o += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            o += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return o;
-}
-
 std::string Utf8(LPCWSTR s) { return Utf8(ToU16(s)); }
-
-std::u16string FromUtf8(const std::string& s) {
-    std::u16string o;
-    for (size_t i = 0; i < s.size();) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        uint32_t c;
-        int n;
-        if (b < 0x80) { c = b; n = 1; }
-        else if ((b >> 5) == 6) { c = b & 0x1F; n = 2; }
-        else if ((b >> 4) == 14) { c = b & 0x0F; n = 3; }
-        else if ((b >> 3) == 30) { c = b & 0x07; n = 4; }
-        else { c = 0xFFFD; n = 1; }
-        if (i + static_cast<size_t>(n) > s.size()) { c = 0xFFFD; n = 1; }
-        for (int k = 1; k < n && c != 0xFFFD; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
-        i += static_cast<size_t>(n);
-        if (c >= 0x10000) {
-            c -= 0x10000;
-            o += static_cast<char16_t>(0xD800 + (c >> 10));
-            o += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-        } else {
-            o += static_cast<char16_t>(c);
-        }
-    }
-    return o;
-}
 
 std::string Quote(const std::u16string& s) {
     std::string u = Utf8(s), o = "\"";

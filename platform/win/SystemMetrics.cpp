@@ -1,5 +1,6 @@
 // System metrics (scaled with the display resolution), system colours and their brushes, system
 // parameters, the double-click time and MessageBeep.
+#include "base/Dpi.h"
 #include "win/WinState.h"
 #include "win/syscolors.h"
 
@@ -9,8 +10,8 @@ uint64_t g_sysColorGeneration = 1;
 
 namespace {
 
-// Scales a 96-DPI size to the device: (v * dpi + 48) / 96.
-int Scale(int v) { return (v * S().config.dpi + 48) / 96; }
+// Scales a 96-DPI size to the device.
+int Scale(int v) { return plat::base::ScaleFrom96(v, S().config.dpi); }
 
 COLORREF g_colors[C_SYS_COLOR_TYPES] = {
     RGB(192, 192, 192),  // SCROLLBAR

@@ -1,7 +1,7 @@
 // A control's notification to its parent, sent with one lookup of the control's handle.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 struct NMHDR;
 

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Utf.h"
 #include "win/winuser.h"
 
 namespace plat::win {
@@ -45,9 +46,9 @@ private:
 };
 
 // Formatting helpers shared by every contributor.
-std::string Utf8(const std::u16string& s);
+using plat::base::FromUtf8;
+using plat::base::Utf8;
 std::string Utf8(LPCWSTR s);
-std::u16string FromUtf8(const std::string& s);
 std::string Quote(const std::u16string& s);  // "text" with \" and \\ escaped, UTF-8
 std::string Quote(LPCWSTR s);
 std::string RectText(const RECT& r);  // l,t,r,b

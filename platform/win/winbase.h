@@ -1,7 +1,7 @@
 // Kernel services the window system provides: global/local memory handles, tick count, time, module handle.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 #define GMEM_FIXED 0x0000
 #define GMEM_MOVEABLE 0x0002

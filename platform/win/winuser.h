@@ -6,7 +6,7 @@
 // platform and implemented by the controls module.
 #pragma once
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 #include "win/winbase.h"
 
 typedef LRESULT(CALLBACK* WNDPROC)(HWND, UINT, WPARAM, LPARAM);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/GapVector.h"
+#include "base/GapVector.h"
 
 namespace {
 
