@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "locale/oleauto.h"
 #include "locale/winnls.h"
 
 namespace {
@@ -20,6 +21,8 @@ DateName g_abbrevDay[7];
 DateName g_day[7];
 DateName g_abbrevMonth[13];
 DateName g_month[13];
+DateName g_genitiveAbbrevMonth[13];  // the forms after a day number ("5 марта")
+DateName g_genitiveMonth[13];
 DateName g_am;
 DateName g_pm;
 bool g_bNamesLoaded = false;
@@ -215,7 +218,11 @@ void WriteField(Writer& out, const CDateFormatter& f, int letter, ptrdiff_t run)
             value = f.m_nMonth;
             break;
         }
-        if (run <= 4) WriteName(out, run == 3 ? g_abbrevMonth : g_month, f.m_nMonth - 1, 13);
+        if (run <= 4) {
+            const DateName* table = f.m_bGenitiveMonths ? (run == 3 ? g_genitiveAbbrevMonth : g_genitiveMonth)
+                                                        : (run == 3 ? g_abbrevMonth : g_month);
+            WriteName(out, table, f.m_nMonth - 1, 13);
+        }
         else WriteUnknown(out);
         return;
     case CDateFormatter::RUN_y:
@@ -298,6 +305,26 @@ void Scan(const CDateFormatter& f, const WCHAR* p, Writer& out) {
     }
 }
 
+// Whether a picture has a day number (d or dd outside quotes): its month names then take the
+// genitive form, as a day and month are written together ("5 марта 2005", but "март 2005").
+bool HasDayNumber(const WCHAR* p) {
+    for (;;) {
+        if (*p == 0) return false;
+        if (*p == u'\'') {
+            for (++p; *p != 0 && *p != u'\''; ++p) {}
+            if (*p == 0) return false;
+            ++p;
+        } else if (*p == u'd') {
+            const WCHAR* end = p + 1;
+            while (*end == u'd') ++end;
+            if (end - p <= 2) return true;
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+}
+
 }  // namespace
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
@@ -333,7 +360,7 @@ LPWSTR IntToText(int32_t value, LPWSTR buffer, int capacity, int minDigits) {
 
 CDateFormatter::CDateFormatter()
     : m_nYear(1899), m_nMonth(12), m_nDay(30), m_nHour(0), m_nMinute(0), m_nSecond(0), m_nRun(),
-      m_pszText(m_szOutput) {
+      m_pszText(m_szOutput), m_bGenitiveMonths(false) {
     m_szOutput[0] = 0;
     if (!g_bNamesLoaded) LoadDateNames();
 }
@@ -350,6 +377,10 @@ void CDateFormatter::LoadDateNames() {
     for (int i = 0; i < 13; ++i) {
         LoadName(i < 12 ? LOCALE_SABBREVMONTHNAME1 + i : LOCALE_SABBREVMONTHNAME13, &g_abbrevMonth[i]);
         LoadName(i < 12 ? LOCALE_SMONTHNAME1 + i : LOCALE_SMONTHNAME13, &g_month[i]);
+        LoadName((i < 12 ? LOCALE_SABBREVMONTHNAME1 + i : LOCALE_SABBREVMONTHNAME13) | LOCALE_RETURN_GENITIVE_NAMES,
+                 &g_genitiveAbbrevMonth[i]);
+        LoadName((i < 12 ? LOCALE_SMONTHNAME1 + i : LOCALE_SMONTHNAME13) | LOCALE_RETURN_GENITIVE_NAMES,
+                 &g_genitiveMonth[i]);
     }
     LoadName(LOCALE_S1159, &g_am);
     LoadName(LOCALE_S2359, &g_pm);
@@ -359,47 +390,23 @@ void CDateFormatter::LoadDateNames() {
 bool CDateFormatter::SetDate(DATE date) {
     // Written as a range test that NaN fails too.
     if (!(date <= 2958465.0 && date >= -657434.0)) return false;
-    const double r = date > 0.0 ? date + 1.0 / 172800.0 : date - 1.0 / 172800.0;
-    // In this range a conversion to int is trunc, and for the non-negative a also floor.
-    const int whole = static_cast<int>(r);
-    const double a = r < 0.0 ? -r : r;
-    const int s = static_cast<int>((a - (whole < 0 ? -whole : whole)) * 86400.0);
-
-    // The civil date of the day numbered n from 1 March of year 0 (day 0, 30 December 1899, is
-    // n = 693899; the range starts at n = 36465), so that a leap day ends its year. Each step
-    // divides by a constant, which the compiler makes a multiply and shift: the century and the day
-    // in it from 4n + 3 over 146097 (the days of 400 years); the year of the century and the day
-    // of the year from 4 * (day of the century) + 3 over 1461 (the days of 4 years), where the
-    // product with the 32-bit reciprocal 2939745 of 1461 holds the quotient above its 32 low bits
-    // and the remainder in them; the month and its day from the line 2141 / 65536 per day through
-    // the month starts (153 days for every five months from March). January and February come
-    // out as months 13 and 14 of the year before.
-    const uint32_t n = static_cast<uint32_t>(whole + 693899);
-    const uint32_t n1 = 4 * n + 3;
-    const uint32_t century = n1 / 146097;
-    const uint32_t dayOfCentury = n1 % 146097 / 4;
-    const uint64_t p2 = uint64_t{2939745} * (4 * dayOfCentury + 3);
-    const uint32_t yearOfCentury = static_cast<uint32_t>(p2 >> 32);
-    const uint32_t dayOfYear = static_cast<uint32_t>(p2) / 2939745 / 4;  // 0 = 1 March
-    const uint32_t n3 = 2141 * dayOfYear + 197913;
-    const bool janFeb = dayOfYear >= 306;
-    m_nYear = static_cast<int>(100 * century + yearOfCentury + (janFeb ? 1 : 0));
-    m_nMonth = static_cast<int>((n3 >> 16) - (janFeb ? 12 : 0));
-    m_nDay = static_cast<int>((n3 & 0xFFFF) / 2141 + 1);
-
-    const unsigned secs = static_cast<unsigned>(s);
-    const unsigned hour = secs / 3600;
-    const unsigned inHour = secs - 3600 * hour;
-    const unsigned minute = inHour / 60;
-    m_nHour = static_cast<int>(hour);
-    m_nMinute = static_cast<int>(minute);
-    m_nSecond = static_cast<int>(inHour - 60 * minute);
+    // The platform's conversion rounds to the nearest second and then takes the calendar day, the
+    // rule the date picker's value goes by as well, so that the row and the picker show one date.
+    SYSTEMTIME st;
+    if (!VariantTimeToSystemTime(date, &st)) return false;
+    m_nYear = st.wYear;
+    m_nMonth = st.wMonth;
+    m_nDay = st.wDay;
+    m_nHour = st.wHour;
+    m_nMinute = st.wMinute;
+    m_nSecond = st.wSecond;
     return true;
 }
 
 void CDateFormatter::Format(LPCWSTR pattern) {
     std::memset(m_nRun, 0, sizeof m_nRun);
     const WCHAR* p = pattern ? pattern : u"";
+    m_bGenitiveMonths = HasDayNumber(p);
     WholeText whole(m_szOutput);
     Scan(*this, p, whole);
     if (!whole.Full()) {

@@ -40,6 +40,7 @@ public:
     int m_nRun[RUN_COUNT];
     WCHAR m_szOutput[OUTPUT_UNITS];
     LPWSTR m_pszText;  // always m_szOutput
+    bool m_bGenitiveMonths;  // the picture of the last Format has a day number: genitive month names
 
 private:
     static void LoadDateNames();

@@ -161,6 +161,9 @@ std::vector<DtToken> ParseDatePicture(std::u16string_view pic) {
         out.push_back(std::move(t));
         i = j;
     }
+    // A day and a month written together take the month's genitive form.
+    bool dayNumber = std::any_of(out.begin(), out.end(), [](const DtToken& t) { return t.kind == DtField::Day; });
+    for (DtToken& t : out) t.genitive = dayNumber && t.kind == DtField::Month && t.width >= 3;
     return out;
 }
 
@@ -181,6 +184,8 @@ DtNames LoadUserLocaleNames() {
         std::u16string_view full = kMonths[i];
         n.month[i] = get(LOCALE_SMONTHNAME1 + i, full);
         n.abbrevMonth[i] = get(LOCALE_SABBREVMONTHNAME1 + i, full.substr(0, 3));
+        n.genitiveMonth[i] = get((LOCALE_SMONTHNAME1 + i) | LOCALE_RETURN_GENITIVE_NAMES, n.month[i]);
+        n.genitiveAbbrevMonth[i] = get((LOCALE_SABBREVMONTHNAME1 + i) | LOCALE_RETURN_GENITIVE_NAMES, n.abbrevMonth[i]);
     }
     for (int i = 0; i < 7; ++i) {
         // Locale day names run Monday (1) ... Sunday (7).
@@ -205,8 +210,8 @@ std::u16string FormatToken(const DtToken& t, const SYSTEMTIME& st, const DtNames
         return t.width >= 4 ? names.day[dow] : names.abbrevDay[dow];
     }
     case DtField::Month:
-        if (t.width >= 4) return names.month[(st.wMonth + 11) % 12];
-        if (t.width == 3) return names.abbrevMonth[(st.wMonth + 11) % 12];
+        if (t.width >= 4) return (t.genitive ? names.genitiveMonth : names.month)[(st.wMonth + 11) % 12];
+        if (t.width == 3) return (t.genitive ? names.genitiveAbbrevMonth : names.abbrevMonth)[(st.wMonth + 11) % 12];
         return Number(st.wMonth, t.width);
     case DtField::Year:
         if (t.width >= 3) return Number(st.wYear, 4);
@@ -303,63 +308,85 @@ void StepField(SYSTEMTIME* st, DtField kind, int delta) {
     NormalizeSystemTime(st);
 }
 
-bool DtDigitEntry::Feed(SYSTEMTIME* st, const DtToken& t, int digit) {
-    int lo = 0, hi = 0, maxDigits = 2;
+int ExpandTwoDigitYear(int twoDigits, int twoDigitYearMax) {
+    return twoDigitYearMax - ((twoDigitYearMax % 100 - twoDigits % 100 + 100) % 100);
+}
+
+namespace {
+
+// The values a field takes while typed and how many digits it has at most.
+struct TypedRange {
+    int lo = 0, hi = -1, maxDigits = 2;
+};
+
+TypedRange RangeOf(const DtToken& t) {
     switch (t.kind) {
-    case DtField::Day: lo = 1; hi = DaysInMonth(st->wYear, st->wMonth); break;
-    case DtField::Month: lo = 1; hi = 12; break;
-    case DtField::Hour12: lo = 1; hi = 12; break;
-    case DtField::Hour24: lo = 0; hi = 23; break;
+    case DtField::Day: return {1, 31, 2};
+    case DtField::Month: return {1, 12, 2};
+    case DtField::Hour12: return {1, 12, 2};
+    case DtField::Hour24: return {0, 23, 2};
     case DtField::Minute:
-    case DtField::Second: lo = 0; hi = 59; break;
-    case DtField::Year:
-        lo = 0;
-        if (t.width >= 3) {
-            hi = 9999;
-            maxDigits = 4;
-        } else {
-            hi = 99;
-        }
-        break;
-    default:
-        return false;
+    case DtField::Second: return {0, 59, 2};
+    case DtField::Year: return t.width >= 3 ? TypedRange{0, 9999, 4} : TypedRange{0, 99, 2};
+    default: return {};
     }
+}
+
+}  // namespace
+
+void DtTypedDate::Start(const SYSTEMTIME& value) {
+    m_draft = value;
+    m_active = true;
+    m_count = 0;
+    m_value = 0;
+}
+
+bool DtTypedDate::Feed(const DtToken& t, int digit, int twoDigitYearMax) {
+    const TypedRange r = RangeOf(t);
+    if (!m_active || r.hi < 0) return false;
     int cand = m_count > 0 ? m_value * 10 + digit : digit;
-    if (m_count > 0 && cand > hi) {
+    if (m_count > 0 && cand > r.hi) {
         cand = digit;
         m_count = 0;
     }
     m_value = cand;
     ++m_count;
-    m_applied = false;
-
-    bool complete = m_count >= maxDigits || (t.kind != DtField::Year && cand * 10 > hi);
-    if (t.kind == DtField::Year) {
-        if (m_count >= maxDigits) {
-            int year = maxDigits == 4 ? cand : (st->wYear / 100) * 100 + cand;
-            st->wYear = (WORD)std::clamp(year, kMinYear, kMaxYear);
-            ClampDay(st);
-        }
-        m_applied = m_count >= maxDigits;
-    } else if (cand >= lo) {
-        m_applied = true;
+    const bool complete = m_count >= r.maxDigits || (t.kind != DtField::Year && cand * 10 > r.hi);
+    if (t.kind != DtField::Year && cand >= r.lo) {
+        SYSTEMTIME& d = m_draft;
         switch (t.kind) {
-        case DtField::Day: st->wDay = (WORD)cand; break;
-        case DtField::Month: st->wMonth = (WORD)cand; ClampDay(st); break;
-        case DtField::Hour12: st->wHour = (WORD)(cand % 12 + (st->wHour >= 12 ? 12 : 0)); break;
-        case DtField::Hour24: st->wHour = (WORD)cand; break;
-        case DtField::Minute: st->wMinute = (WORD)cand; break;
-        case DtField::Second: st->wSecond = (WORD)cand; break;
+        case DtField::Day: d.wDay = (WORD)cand; break;
+        case DtField::Month: d.wMonth = (WORD)cand; break;
+        case DtField::Hour12: d.wHour = (WORD)(cand % 12 + (d.wHour >= 12 ? 12 : 0)); break;
+        case DtField::Hour24: d.wHour = (WORD)cand; break;
+        case DtField::Minute: d.wMinute = (WORD)cand; break;
+        case DtField::Second: d.wSecond = (WORD)cand; break;
         default: break;
         }
     }
-    NormalizeSystemTime(st);
-    if (complete) Reset();
+    if (complete) Finish(t, twoDigitYearMax);
     return complete;
 }
 
-std::u16string DtDigitEntry::PendingText(const DtToken& t) const {
-    if (m_count == 0 || m_applied) return {};
+void DtTypedDate::Finish(const DtToken& t, int twoDigitYearMax) {
+    if (m_count == 0) return;
+    if (t.kind == DtField::Year) {
+        const int year = m_count == 2 ? ExpandTwoDigitYear(m_value, twoDigitYearMax) : m_value;
+        if (year >= kMinYear && year <= kMaxYear) m_draft.wYear = (WORD)year;
+    }
+    m_count = 0;
+    m_value = 0;
+}
+
+SYSTEMTIME DtTypedDate::Settled() const {
+    SYSTEMTIME st = m_draft;
+    ClampDay(&st);
+    NormalizeSystemTime(&st);
+    return st;
+}
+
+std::u16string DtTypedDate::PendingText(const DtToken& t) const {
+    if (m_count == 0 || (t.kind != DtField::Year && m_value >= RangeOf(t).lo)) return {};
     return Number(m_value, m_count);
 }
 

@@ -43,21 +43,25 @@ enum class DtField {
 
 struct DtToken {
     DtField kind = DtField::Literal;
-    int width = 0;         // number of pattern letters (d = 1, dd = 2, ...)
-    std::u16string text;   // for literals
+    int width = 0;          // number of pattern letters (d = 1, dd = 2, ...)
+    std::u16string text;    // for literals
+    bool genitive = false;  // a month name in a picture with a day number: the genitive form
 };
 
 // Names and designators of one locale, read once per picture change.
 struct DtNames {
-    std::u16string month[12];
+    std::u16string month[12];  // nominative, a month on its own ("декабрь")
     std::u16string abbrevMonth[12];
+    std::u16string genitiveMonth[12];  // after a day number ("5 декабря")
+    std::u16string genitiveAbbrevMonth[12];
     std::u16string day[7];  // 0 = Sunday
     std::u16string abbrevDay[7];
     std::u16string am, pm;
 };
 
 // Splits a picture into tokens. Quoted text ('o''clock') is literal; any other character that
-// is not a pattern letter is literal as well. Adjacent literal characters form one token.
+// is not a pattern letter is literal as well. Adjacent literal characters form one token. Month
+// names of a picture with a day number are marked genitive.
 std::vector<DtToken> ParseDatePicture(std::u16string_view picture);
 
 // Reads month and day names and the AM/PM designators of the user locale; missing entries fall
@@ -77,27 +81,46 @@ bool IsEditableField(DtField kind);
 // = 28/29 Feb).
 void StepField(SYSTEMTIME* st, DtField kind, int delta);
 
-// Typed digits for the selected field. Feed each digit; the value is applied as soon as it is a
-// valid value of the field, and the entry reports when the field is complete (the next digit
-// could not extend it), so that the picker moves to the next field.
-//   state   digit        result
-//   empty   v            value v (pending when v is 0 or not yet in range, e.g. a year)
-//   one+    v            value*10 + v when it fits the field, otherwise a new entry starting at v
-// A 2-digit year keeps the century of the current year; a 4-digit year is applied only when its
-// four digits are typed.
-class DtDigitEntry {
+// The year a two-digit year stands for: the latest year up to twoDigitYearMax that ends in those
+// digits (with 2029: 29 is 2029, 30 is 1930).
+int ExpandTwoDigitYear(int twoDigits, int twoDigitYearMax);
+
+// Typed entry of a date's fields. The digits go into a draft of the date; the draft may hold a day
+// that its month does not have while the date is still being typed (29, then February, then 2000),
+// and the day is checked against the month and year only when the date is settled.
+//   digits of the field   next digit v                 result
+//   none                  v                            value v; complete when no second digit could follow
+//                                                      (a month of 2..9, a day of 4..9, a minute of 6..9)
+//   some, value n         v, n*10+v a value            n*10+v; complete when no further digit could follow
+//                                                      (two digits; a four-digit year field: four)
+//   some, value n         v, n*10+v no value           starts again at v (as from none)
+// A day takes up to 31 and a year has no limit while typed. Values are put into the draft as they
+// come, except a year (and a 0), which stay pending until the field is finished or complete:
+//   Finish: a pending year of two digits goes through the two-digit-year window, one of one or
+//   three digits is taken as it is; a year the picker does not hold, and a pending 0, leave the
+//   field as it was. Nothing stays pending: a later digit starts a new value.
+class DtTypedDate {
 public:
-    void Reset() { m_count = 0; m_value = 0; m_applied = false; }
-    bool Active() const { return m_count > 0; }
-    // Applies digit (0..9) to the field of st. Returns true when the field is complete.
-    bool Feed(SYSTEMTIME* st, const DtToken& token, int digit);
-    // Text shown for a field while digits are pending (a partly typed year), else empty.
-    std::u16string PendingText(const DtToken& token) const;
+    // Starts typing on a value; nothing pending.
+    void Start(const SYSTEMTIME& value);
+    void Stop() { m_active = false; m_count = 0; }
+    bool Active() const { return m_active; }
+    bool Pending() const { return m_count > 0; }
+    const SYSTEMTIME& Draft() const { return m_draft; }
+    // Applies a digit (0..9) to the field; true when the field is complete (finished already).
+    bool Feed(const DtToken& field, int digit, int twoDigitYearMax);
+    // Ends the digits of the field.
+    void Finish(const DtToken& field, int twoDigitYearMax);
+    // The draft as a valid date: a day beyond its month's end becomes the month's last day.
+    SYSTEMTIME Settled() const;
+    // Text shown for the field while its digits are pending and not yet in the draft, else empty.
+    std::u16string PendingText(const DtToken& field) const;
 
 private:
-    int m_count = 0;
+    SYSTEMTIME m_draft{};
+    bool m_active = false;
+    int m_count = 0;  // digits of the field being typed
     int m_value = 0;
-    bool m_applied = false;  // the digits so far were applied to the field
 };
 
 // Days of one month's 6-week grid that starts on firstDayOfWeek (0 = Sunday): cell 0 is the first

@@ -88,7 +88,8 @@ LRESULT DateTimePicker::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_KILLFOCUS:
         m_focused = false;
-        m_digits.Reset();
+        CommitTyping(true);
+        if (Destroyed()) return 0;
         CloseUp();
         Invalidate();
         return 0;
@@ -130,6 +131,7 @@ LRESULT DateTimePicker::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case DTM_GETSYSTEMTIME: {
         auto* st = reinterpret_cast<SYSTEMTIME*>(lp);
         if (!st) return GDT_ERROR;
+        CommitTyping(false);  // the reader gets what the user typed
         if (!m_valid) return GDT_NONE;
         *st = m_st;
         return GDT_VALID;
@@ -148,7 +150,8 @@ LRESULT DateTimePicker::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         } else {
             return FALSE;
         }
-        m_digits.Reset();
+        m_typed.Stop();
+        m_moved = false;
         Invalidate();
         return TRUE;
     }
@@ -177,13 +180,29 @@ LRESULT DateTimePicker::Handle(UINT msg, WPARAM wp, LPARAM lp) {
 void DateTimePicker::LoadPicture() {
     m_tokens = ParseDatePicture(m_format.empty() ? LocalePicture(Style()) : m_format);
     m_names = LoadUserLocaleNames();
-    m_digits.Reset();
+    m_typed.Stop();
+    m_moved = false;
+    DWORD yearMax = 0;
+    m_twoDigitYearMax = GetCalendarInfoW(LOCALE_USER_DEFAULT, CAL_GREGORIAN, CAL_ITWODIGITYEARMAX | CAL_RETURN_NUMBER,
+                                         nullptr, 0, &yearMax) && yearMax >= 99 && yearMax <= 9999
+                            ? (int)yearMax : 2029;
+    m_separators = u"/.-:, ";
+    WCHAR sep[8];
+    for (LCTYPE type : {LOCALE_SDATE, LOCALE_STIME})
+        if (GetLocaleInfoW(LOCALE_USER_DEFAULT, type, sep, 8) > 1) m_separators += sep;
     if (m_field >= (int)m_tokens.size() || (m_field >= 0 && !IsEditableField(m_tokens[(size_t)m_field].kind)))
         m_field = -1;
 }
 
+std::u16string DateTimePicker::FieldText(size_t i) const {
+    std::u16string s = (int)i == m_field ? m_typed.PendingText(m_tokens[i]) : std::u16string();
+    return s.empty() ? FormatToken(m_tokens[i], Shown(), m_names) : s;
+}
+
 std::u16string DateTimePicker::DisplayText() const {
-    return FormatPicture(m_tokens, m_st, m_names);
+    std::u16string out;
+    for (size_t i = 0; i < m_tokens.size(); ++i) out += FieldText(i);
+    return out;
 }
 
 void DateTimePicker::NotifyChange() {
@@ -203,14 +222,16 @@ void DateTimePicker::SetValue(const SYSTEMTIME& st, bool notify) {
 
 void DateTimePicker::SetChecked(bool checked) {
     m_valid = checked;
-    m_digits.Reset();
+    m_typed.Stop();
+    m_moved = false;
     Invalidate();
     NotifyChange();
 }
 
 void DateTimePicker::SelectField(int index) {
     if (index < 0 || index >= (int)m_tokens.size() || !IsEditableField(m_tokens[(size_t)index].kind)) return;
-    if (index != m_field) m_digits.Reset();
+    if (index != m_field) FinishField();
+    m_moved = false;
     m_field = index;
     Invalidate();
 }
@@ -229,9 +250,10 @@ void DateTimePicker::MoveField(int delta) {
 void DateTimePicker::StepSelected(int delta) {
     if (m_field < 0) MoveField(1);
     if (m_field < 0) return;
+    CommitTyping(true);
+    if (Destroyed()) return;
     SYSTEMTIME st = m_st;
     StepField(&st, m_tokens[(size_t)m_field].kind, delta);
-    m_digits.Reset();
     SetValue(st, true);
 }
 
@@ -262,9 +284,7 @@ std::vector<RECT> DateTimePicker::FieldRects(HDC dc, const RECT& text) const {
     std::vector<RECT> out;
     int x = text.left;
     for (size_t i = 0; i < m_tokens.size(); ++i) {
-        std::u16string s = (int)i == m_field ? m_digits.PendingText(m_tokens[i]) : std::u16string();
-        if (s.empty()) s = FormatToken(m_tokens[i], m_st, m_names);
-        int w = TextWidth(dc, s);
+        int w = TextWidth(dc, FieldText(i));
         out.push_back(RECT{x, text.top, x + w, text.bottom});
         x += w;
     }
@@ -305,8 +325,7 @@ void DateTimePicker::OnPaint() {
         HRGN clip = CreateRectRgnIndirect(&p.text);
         SelectClipRgn(dc, clip);
         for (size_t i = 0; i < m_tokens.size(); ++i) {
-            std::u16string s = (int)i == m_field ? m_digits.PendingText(m_tokens[i]) : std::u16string();
-            if (s.empty()) s = FormatToken(m_tokens[i], m_st, m_names);
+            std::u16string s = FieldText(i);
             RECT r = rects[i];
             bool hl = (int)i == m_field && m_focused && m_valid && enabled && !m_cal;
             if (hl) {
@@ -381,14 +400,20 @@ void DateTimePicker::OnKeyDown(UINT vk) {
     }
     switch (vk) {
     case VK_LEFT: MoveField(-1); break;
-    case VK_RIGHT: MoveField(1); break;
+    case VK_RIGHT:
+        // Right after a field completed itself stays on the field it moved to.
+        if (m_moved) m_moved = false;
+        else MoveField(1);
+        break;
     case VK_UP: StepSelected(1); break;
     case VK_DOWN: StepSelected(-1); break;
     case VK_HOME:
+        FinishField();
         m_field = -1;
         MoveField(1);
         break;
     case VK_END:
+        FinishField();
         m_field = -1;
         MoveField(-1);
         break;
@@ -397,21 +422,32 @@ void DateTimePicker::OnKeyDown(UINT vk) {
     }
 }
 
+// Typed entry. The digits go into a draft of the date (DtTypedDate), which is shown; the value is
+// the draft settled (a day beyond its month's end clamped), and the draft itself is settled when
+// the edit of the date ends. "moved" is set when a field completed itself and the selection moved on:
+//   state        input                          action
+//   any          digit                          into the selected field; complete: next field, moved
+//   moved        separator, Right               nothing more (that move already happened); not moved
+//   not moved    separator, Right               finish the field's digits, next field
+//   any          Left, Home, End, tap a field   finish the field's digits, select that field
+//   any          Up, Down, AM/PM letter         settle the date, then step the field
+//   any          focus lost, value read, F4     settle the date (the value keeps what was typed)
 void DateTimePicker::OnChar(WCHAR ch) {
     if (m_cal) return;
-    if (ch == u' ') {
-        if (Style() & DTS_SHOWNONE) SetChecked(!m_valid);
+    if (ch == u' ' && (Style() & DTS_SHOWNONE)) {
+        SetChecked(!m_valid);
         return;
     }
     if (m_field < 0) MoveField(1);
     if (m_field < 0) return;
     const DtToken& t = m_tokens[(size_t)m_field];
     if (ch >= u'0' && ch <= u'9') {
-        SYSTEMTIME st = m_st;
-        bool complete = m_digits.Feed(&st, t, ch - u'0');
-        SetValue(st, true);
-        if (Destroyed()) return;
-        if (complete) MoveField(1);
+        TypeDigit(ch - u'0');
+        return;
+    }
+    if (IsSeparator(ch)) {
+        if (m_moved) m_moved = false;
+        else MoveField(1);
         Invalidate();
         return;
     }
@@ -421,8 +457,48 @@ void DateTimePicker::OnChar(WCHAR ch) {
         if (!m_names.pm.empty() && lower(ch) == lower(m_names.pm[0])) wantPm = true;
         else if (!m_names.am.empty() && lower(ch) == lower(m_names.am[0])) wantPm = false;
         else return;
+        CommitTyping(true);
+        if (Destroyed()) return;
         if ((m_st.wHour >= 12) != wantPm) StepSelected(1);
     }
+}
+
+bool DateTimePicker::IsSeparator(WCHAR ch) const {
+    return m_separators.find((char16_t)ch) != std::u16string::npos;
+}
+
+void DateTimePicker::TypeDigit(int digit) {
+    if (!m_typed.Active()) m_typed.Start(m_st);
+    m_moved = false;
+    bool complete = m_typed.Feed(m_tokens[(size_t)m_field], digit, m_twoDigitYearMax);
+    ApplyDraft();
+    if (Destroyed()) return;
+    if (complete) {
+        int from = m_field;
+        MoveField(1);
+        m_moved = m_field != from;
+    }
+    Invalidate();
+}
+
+// The value is the draft as it would settle now, so that a reader never sees a date that does not exist.
+void DateTimePicker::ApplyDraft() {
+    if (m_typed.Active()) SetValue(m_typed.Settled(), true);
+}
+
+void DateTimePicker::FinishField() {
+    if (m_field < 0 || !m_typed.Pending()) return;
+    m_typed.Finish(m_tokens[(size_t)m_field], m_twoDigitYearMax);
+    ApplyDraft();
+}
+
+void DateTimePicker::CommitTyping(bool notify) {
+    m_moved = false;
+    if (!m_typed.Active()) return;
+    if (m_field >= 0) m_typed.Finish(m_tokens[(size_t)m_field], m_twoDigitYearMax);
+    SYSTEMTIME st = m_typed.Settled();
+    m_typed.Stop();
+    SetValue(st, notify);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -431,6 +507,8 @@ void DateTimePicker::OnChar(WCHAR ch) {
 
 void DateTimePicker::Drop() {
     if (m_cal || (Style() & DTS_UPDOWN) || !IsWindowEnabled(m_hwnd)) return;
+    CommitTyping(true);
+    if (Destroyed()) return;
     HWND cal = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, MONTHCAL_CLASSW, u"",
                                WS_POPUP | WS_BORDER, 0, 0, 0, 0, m_hwnd, nullptr, nullptr, m_hwnd);
     if (!cal) return;

@@ -24,9 +24,12 @@ namespace plat::controls {
 //   Left / Right            previous / next field
 //   Up / Down               step the field (DTN_DATETIMECHANGE); days stay within their month
 //   digits                  type the field's value; a complete field moves on to the next
-//   Space                   toggles the check box
+//   / . - : , space or the locale's date or time separator
+//                           ends the field and moves on to the next (typing 4/1/2005 gives that date)
+//   Space                   toggles the check box (with DTS_SHOWNONE; otherwise a separator)
 //   F4, Alt+Down            opens the calendar; while it is open, keys go to it and Escape closes it
-// Any change by the user checks the check box again.
+// Any change by the user checks the check box again. Digits still pending when the edit ends (the
+// focus leaves, the value is read, the calendar opens) are taken as typed, and the date settled.
 class DateTimePicker : public EditorWindow<DateTimePicker> {
 public:
     explicit DateTimePicker(HWND hwnd) : EditorWindow(hwnd) {}
@@ -39,7 +42,7 @@ public:
     HWND Calendar() const { return m_cal; }
     int SelectedField() const { return m_field; }  // index into Tokens(), -1 for none
     const std::vector<DtToken>& Tokens() const { return m_tokens; }
-    std::u16string DisplayText() const;
+    std::u16string DisplayText() const;  // as shown, with digits still being typed
 
 private:
     struct Parts {
@@ -55,6 +58,13 @@ private:
     void SetChecked(bool checked);
     void NotifyChange();
     void SelectField(int index);
+    std::u16string FieldText(size_t index) const;
+    const SYSTEMTIME& Shown() const { return m_typed.Active() ? m_typed.Draft() : m_st; }
+    void TypeDigit(int digit);
+    bool IsSeparator(WCHAR ch) const;
+    void ApplyDraft();
+    void FinishField();
+    void CommitTyping(bool notify);
     void MoveField(int delta);
     void StepSelected(int delta);
     void Drop();
@@ -71,7 +81,10 @@ private:
     std::vector<DtToken> m_tokens;
     DtNames m_names;
     int m_field = -1;
-    DtDigitEntry m_digits;
+    DtTypedDate m_typed;
+    bool m_moved = false;  // the field was selected by the one before completing itself
+    int m_twoDigitYearMax = 2029;
+    std::u16string m_separators;
     HFONT m_calFont = nullptr;
     bool m_focused = false;
     HWND m_cal = nullptr;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controls/commctrl.h"
+#include "locale/LocaleSelect.h"
 #include "locale/winnls.h"
 
 namespace plat::controls {
@@ -218,7 +219,9 @@ std::u16string MonthCal::TitleText() const {
 }
 
 std::u16string MonthCal::TodayText() const {
-    return u"Today: " + FormatPicture(ParseDatePicture(ShortDatePicture()), m_today, m_names);
+    // The locale's own word: "Today:" in English, "Heute:" in German.
+    return std::u16string(plat::locale::TodayWord()) + u": " +
+           FormatPicture(ParseDatePicture(ShortDatePicture()), m_today, m_names);
 }
 
 void MonthCal::AddTargets(std::vector<plat::win::TextTarget>& out) const {

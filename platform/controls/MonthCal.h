@@ -11,9 +11,9 @@
 
 namespace plat::controls {
 
-// Layout from the top: a title band ("<"  March 2005  ">"), a row of day-name initials, six weeks
-// of day cells starting on the locale's first day of the week (days of the neighbouring months in
-// gray), and a "Today:" line. Today's cell is framed in red, the selected day highlighted.
+// Layout from the top: a title band ("<"  March 2005  ">", the month named in its nominative
+// form), a row of day-name initials, six weeks of day cells starting on the locale's first day of
+// the week (days of the neighbouring months in gray), and a "Today:" line in the locale's language. Today's cell is framed in red, the selected day highlighted.
 //
 // Views:
 //   view    tap on            action

@@ -19,6 +19,7 @@
 #include "host/SdlHost.h"
 #include "shell/shellhost.h"
 #include "win/host.h"
+#include "win/probe.h"
 #ifdef QV_HAVE_LOCALE
 #include "locale/LocaleSelect.h"
 #endif
@@ -175,7 +176,8 @@ int RunMain(int argc, char** argv, int (*appEntry)()) {
     if (!plat::locale::SelectLocales(o.locale.empty() ? nullptr : o.locale.c_str(),
                                      o.systemLocale.empty() ? nullptr : o.systemLocale.c_str())) {
         std::string bad = !o.locale.empty() && !plat::locale::IsKnownLocale(o.locale.c_str()) ? o.locale : o.systemLocale;
-        std::fprintf(stderr, "%s: unknown locale %s\n", prog.c_str(), bad.c_str());
+        // The name as the user gave it, quoted and escaped: a name with a newline still gives one line.
+        std::fprintf(stderr, "%s: unknown locale %s\n", prog.c_str(), plat::win::Quote(plat::win::FromUtf8(bad)).c_str());
         return 2;
     }
 #endif

@@ -95,15 +95,28 @@ int Fail(DWORD error) {
     return 0;
 }
 
+int CopyItem(const std::u16string& text, int slot, LCTYPE flags, LPWSTR lpLCData, int cchData);
+
 // Every query: flags, numbers, size queries, short buffers and errors.
 [[gnu::noinline]] int QueryItem(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData) {
-    const LCTYPE flags = LCType & (LOCALE_NOUSEROVERRIDE | LOCALE_USE_CP_ACP | LOCALE_RETURN_NUMBER);
-    const int slot = SlotOf(LCType & ~flags);
+    const LCTYPE flags =
+        LCType & (LOCALE_NOUSEROVERRIDE | LOCALE_USE_CP_ACP | LOCALE_RETURN_NUMBER | LOCALE_RETURN_GENITIVE_NAMES);
+    int slot = SlotOf(LCType & ~flags);
     if (cchData < 0 || (cchData > 0 && lpLCData == nullptr)) return Fail(ERROR_INVALID_PARAMETER);
     const LocaleData* data = ResolveLocale(Locale);
     if (data == nullptr) return Fail(ERROR_INVALID_PARAMETER);
     if (slot < 0) return Fail(ERROR_INVALID_FLAGS);
-    const std::u16string& text = data->text[slot];
+    if (flags & LOCALE_RETURN_GENITIVE_NAMES) {
+        // Only month names have a genitive form.
+        if (slot >= kMonthName1 && slot < kMonthName1 + 13) slot += kGenitiveMonthName1 - kMonthName1;
+        else if (slot >= kAbbrevMonthName1 && slot < kAbbrevMonthName1 + 13) slot += kGenitiveAbbrevMonthName1 - kAbbrevMonthName1;
+        else return Fail(ERROR_INVALID_FLAGS);
+    }
+    return CopyItem(data->text[slot], slot, flags, lpLCData, cchData);
+}
+
+// An item's text into the caller's buffer, or with LOCALE_RETURN_NUMBER its value as a DWORD.
+int CopyItem(const std::u16string& text, int slot, LCTYPE flags, LPWSTR lpLCData, int cchData) {
 
     if (flags & LOCALE_RETURN_NUMBER) {
         // The value goes into the buffer as a DWORD, which takes two units.
@@ -144,4 +157,24 @@ int WINAPI GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchDa
         }
     }
     return QueryItem(Locale, LCType, lpLCData, cchData);
+}
+
+int WINAPI GetCalendarInfoW(LCID Locale, CALID Calendar, CALTYPE CalType, LPWSTR lpCalData, int cchData,
+                            LPDWORD lpValue) {
+    using namespace plat::locale;
+    const CALTYPE flags = CalType & (LOCALE_NOUSEROVERRIDE | LOCALE_USE_CP_ACP | CAL_RETURN_NUMBER);
+    const CALTYPE item = CalType & ~flags;
+    if (cchData < 0 || (cchData > 0 && lpCalData == nullptr)) return Fail(ERROR_INVALID_PARAMETER);
+    const LocaleData* data = ResolveLocale(Locale);
+    if (data == nullptr || Calendar != CAL_GREGORIAN) return Fail(ERROR_INVALID_PARAMETER);
+    if (item != CAL_ITWODIGITYEARMAX) return Fail(ERROR_INVALID_FLAGS);
+    const std::u16string& text = data->text[kTwoDigitYearMax];
+    if (flags & CAL_RETURN_NUMBER) {
+        if (lpValue == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+        DWORD value = 0;
+        for (char16_t c : text) value = value * 10 + static_cast<DWORD>(c - u'0');
+        *lpValue = value;
+        return sizeof(DWORD) / sizeof(WCHAR);
+    }
+    return CopyItem(text, kTwoDigitYearMax, flags, lpCalData, cchData);
 }

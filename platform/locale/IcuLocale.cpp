@@ -6,6 +6,7 @@
 #include <unicode/udat.h>
 #include <unicode/udatpg.h>
 #include <unicode/uloc.h>
+#include <unicode/ureldatefmt.h>
 #include <unicode/unum.h>
 
 #include <cstring>
@@ -44,6 +45,33 @@ bool HasLanguageData(const char* lang) {
         if (U_SUCCESS(err) && std::strcmp(l, lang) == 0) return true;
     }
     return false;
+}
+
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// True when ICU has data for exactly this locale.
+bool HasLocaleData(const char* id) {
+    int32_t n = uloc_countAvailable();
+    for (int32_t i = 0; i < n; ++i)
+        if (std::strcmp(uloc_getAvailable(i), id) == 0) return true;
+    return false;
+}
+
+// A name without a region takes the language's likely region ("de" -> "de_DE", "pt" -> "pt_BR"),
+// keeping a script the name gives; the name as it is when ICU knows no likely region.
+std::string WithLikelyRegion(const char* id) {
+    char full[ULOC_FULLNAME_CAPACITY], lang[ULOC_LANG_CAPACITY], script[ULOC_SCRIPT_CAPACITY];
+    char country[ULOC_COUNTRY_CAPACITY];
+    UErrorCode err = U_ZERO_ERROR;
+    uloc_addLikelySubtags(id, full, sizeof full, &err);
+    if (U_FAILURE(err)) return id;
+    uloc_getCountry(full, country, sizeof country, &err);
+    uloc_getLanguage(id, lang, sizeof lang, &err);
+    uloc_getScript(id, script, sizeof script, &err);
+    if (U_FAILURE(err) || country[0] == 0) return id;
+    std::string out = lang;
+    if (script[0] != 0) out += std::string("_") + script;
+    return out + "_" + country;
 }
 
 // The picture letters that one ICU pattern letter run becomes ("" = dropped).
@@ -168,7 +196,11 @@ std::string IcuLocaleId(const char* name) {
     char country[ULOC_COUNTRY_CAPACITY];
     err = U_ZERO_ERROR;
     uloc_getCountry(id, country, sizeof country, &err);
-    if (U_FAILURE(err) || (country[0] != 0 && uloc_getISO3Country(id)[0] == 0)) return std::string();
+    if (U_FAILURE(err)) return std::string();
+    if (country[0] == 0) return WithLikelyRegion(id);
+    // A numeric region (419 Latin America, 150 Europe) names no country: ICU must have its data.
+    if (IsAsciiDigit(country[0])) return HasLocaleData(id) ? std::string(id) : std::string();
+    if (uloc_getISO3Country(id)[0] == 0) return std::string();
     return id;
 }
 
@@ -291,15 +323,29 @@ std::unique_ptr<LocaleData> DeriveFromIcu(const std::string& icuId, const std::s
             t[kDayName1 + i] = symbol(UDAT_WEEKDAYS, icuDay);
             t[kAbbrevDayName1 + i] = symbol(UDAT_SHORT_WEEKDAYS, icuDay);
         }
+        // A month on its own (a heading) takes the stand-alone form; a month after a day number
+        // the format form, which is the genitive in languages that have one.
         int months = udat_countSymbols(f, UDAT_MONTHS);
         for (int i = 0; i < 13 && i < months; ++i) {
-            t[kMonthName1 + i] = symbol(UDAT_MONTHS, i);
-            t[kAbbrevMonthName1 + i] = symbol(UDAT_SHORT_MONTHS, i);
+            t[kMonthName1 + i] = symbol(UDAT_STANDALONE_MONTHS, i);
+            t[kAbbrevMonthName1 + i] = symbol(UDAT_STANDALONE_SHORT_MONTHS, i);
+            t[kGenitiveMonthName1 + i] = symbol(UDAT_MONTHS, i);
+            t[kGenitiveAbbrevMonthName1 + i] = symbol(UDAT_SHORT_MONTHS, i);
         }
         t[kAM] = symbol(UDAT_AM_PMS, 0);
         t[kPM] = symbol(UDAT_AM_PMS, 1);
         udat_close(f);
     }
+    FillGenitiveFromNominative(d.get());
+    t[kTwoDigitYearMax] = u"2029";
+    // The language's own word for today, capitalised as a heading starts.
+    err = U_ZERO_ERROR;
+    if (URelativeDateTimeFormatter* rel = ureldatefmt_open(loc, nullptr, UDAT_STYLE_LONG,
+                                                           UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE, &err)) {
+        t[kToday] = IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return ureldatefmt_format(rel, 0.0, UDAT_REL_UNIT_DAY, b, n, e); });
+        ureldatefmt_close(rel);
+    }
+    if (t[kToday].empty()) t[kToday] = u"Today";
     err = U_ZERO_ERROR;
     if (UCalendar* cal = ucal_open(nullptr, 0, loc, UCAL_GREGORIAN, &err)) {
         int first = ucal_getAttribute(cal, UCAL_FIRST_DAY_OF_WEEK);  // 1 = Sunday

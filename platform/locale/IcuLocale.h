@@ -10,7 +10,8 @@
 namespace plat::locale {
 
 // The ICU identifier ("de_DE") for a name such as "de-DE", "de_DE" or "de_DE.UTF-8@euro", or an
-// empty string when ICU does not know its language or region.
+// empty string when ICU does not know its language or region. A name without a region takes its
+// language's likely one ("de" -> "de_DE"); a numeric region ("es-419") is known where ICU has data.
 std::string IcuLocaleId(const char* name);
 
 // The tag form of an ICU identifier ("de_DE" -> "de-DE").

@@ -6,7 +6,7 @@ namespace plat::locale {
 bool IsNumericSlot(int slot) {
     switch (slot) {
     case kDigits: case kLeadingZero: case kNegNumber: case kCurrDigits: case kIntlCurrDigits:
-    case kCurrencyOrder: case kNegCurrencyOrder: case kFirstDayOfWeek:
+    case kCurrencyOrder: case kNegCurrencyOrder: case kFirstDayOfWeek: case kTwoDigitYearMax:
         return true;
     default:
         return false;
@@ -72,6 +72,14 @@ void LocaleData::Finish() {
     currency.MeasureTexts();
 }
 
+void FillGenitiveFromNominative(LocaleData* d) {
+    for (int i = 0; i < 13; ++i) {
+        if (d->text[kGenitiveMonthName1 + i].empty()) d->text[kGenitiveMonthName1 + i] = d->text[kMonthName1 + i];
+        if (d->text[kGenitiveAbbrevMonthName1 + i].empty())
+            d->text[kGenitiveAbbrevMonthName1 + i] = d->text[kAbbrevMonthName1 + i];
+    }
+}
+
 std::unique_ptr<LocaleData> MakeBuiltinEnUS() {
     static const char16_t* const kDays[7] = {u"Monday", u"Tuesday", u"Wednesday", u"Thursday",
                                              u"Friday", u"Saturday", u"Sunday"};
@@ -121,6 +129,9 @@ std::unique_ptr<LocaleData> MakeBuiltinEnUS() {
         t[kMonthName1 + i] = kMonths[i];
         t[kAbbrevMonthName1 + i] = std::u16string(kMonths[i], 3);
     }
+    FillGenitiveFromNominative(d.get());
+    t[kTwoDigitYearMax] = u"2029";
+    t[kToday] = u"Today";
     d->Finish();
     return d;
 }

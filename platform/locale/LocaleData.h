@@ -18,9 +18,15 @@ enum Slot : int {
     kDateSep, kTimeSep, kShortDate, kLongDate, kTimeFormat, kYearMonth, kAM, kPM, kFirstDayOfWeek,
     kDayName1,                   // 7 entries, Monday first
     kAbbrevDayName1 = kDayName1 + 7,
-    kMonthName1 = kAbbrevDayName1 + 7,  // 13 entries
+    kMonthName1 = kAbbrevDayName1 + 7,  // 13 entries, nominative (a month on its own)
     kAbbrevMonthName1 = kMonthName1 + 13,
-    kSlotCount = kAbbrevMonthName1 + 13
+    // The genitive forms (a month after a day number, "5 марта"); the nominative where the
+    // language has no such form.
+    kGenitiveMonthName1 = kAbbrevMonthName1 + 13,
+    kGenitiveAbbrevMonthName1 = kGenitiveMonthName1 + 13,
+    kTwoDigitYearMax = kGenitiveAbbrevMonthName1 + 13,  // a two-digit year is the latest year up to it
+    kToday,                                             // the word for today, as a heading ("Today")
+    kSlotCount
 };
 
 // Whether a slot holds a number (these answer LOCALE_RETURN_NUMBER).
@@ -102,6 +108,9 @@ struct LocaleData {
     // Parses the number and currency styles from the text items; call once the text is complete.
     void Finish();
 };
+
+// Genitive month names the data lacks take the nominative ones.
+void FillGenitiveFromNominative(LocaleData* d);
 
 // The built-in en-US data: the values a handheld of the era shipped with.
 std::unique_ptr<LocaleData> MakeBuiltinEnUS();

@@ -81,6 +81,8 @@ int FirstDayOfWeek() {
     return (monday0 + 1) % 7;
 }
 
+const char16_t* TodayWord() { return Reg().user->text[kToday].c_str(); }
+
 int DerivedLocaleCount() { return static_cast<int>(Reg().derived.size()); }
 
 void SetUpRegistry() { Reg(); }

@@ -19,6 +19,9 @@ const char* SystemLocaleName();
 // First day of the week of the user locale: 0 = Sunday ... 6 = Saturday.
 int FirstDayOfWeek();
 
+// The user locale's word for today as a heading starts ("Today", "Heute", "Сегодня").
+const char16_t* TodayWord();
+
 // How many locales have been derived from ICU so far (each name is derived once and cached).
 int DerivedLocaleCount();
 

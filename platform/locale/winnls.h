@@ -1,4 +1,5 @@
-// Locale information and number/currency formatting: GetLocaleInfoW, GetNumberFormatW, GetCurrencyFormatW.
+// Locale information and number/currency formatting: GetLocaleInfoW, GetCalendarInfoW, GetNumberFormatW,
+// GetCurrencyFormatW.
 #pragma once
 
 #include "base/wintypes.h"
@@ -13,6 +14,7 @@
 #define LOCALE_NOUSEROVERRIDE 0x80000000
 #define LOCALE_USE_CP_ACP 0x40000000
 #define LOCALE_RETURN_NUMBER 0x20000000
+#define LOCALE_RETURN_GENITIVE_NAMES 0x10000000  // with a month name item: its genitive form
 
 // Identification.
 #define LOCALE_SENGLANGUAGE 0x1001
@@ -132,6 +134,20 @@ typedef const CURRENCYFMTW* LPCCURRENCYFMTW;
 // DWORD and the result is 2. Failure returns 0: ERROR_INSUFFICIENT_BUFFER, ERROR_INVALID_FLAGS
 // (unknown item or flag) or ERROR_INVALID_PARAMETER (unknown locale, bad buffer).
 int WINAPI GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchData);
+
+// Calendar information.
+typedef DWORD CALID;
+typedef DWORD CALTYPE;
+#define CAL_GREGORIAN 1
+#define CAL_ITWODIGITYEARMAX 0x00000030  // the latest year a two-digit year stands for (2029: 30 is 1930)
+#define CAL_RETURN_NUMBER LOCALE_RETURN_NUMBER
+
+// Copies a calendar item of the locale: as text into lpCalData (same conventions as GetLocaleInfoW),
+// or with CAL_RETURN_NUMBER as a number into *lpValue, returning 2 (lpCalData null, cchData 0).
+// Only the Gregorian calendar is known; other calendars fail with ERROR_INVALID_PARAMETER, other
+// items with ERROR_INVALID_FLAGS.
+int WINAPI GetCalendarInfoW(LCID Locale, CALID Calendar, CALTYPE CalType, LPWSTR lpCalData, int cchData,
+                            LPDWORD lpValue);
 
 // Formats the plain decimal number text lpValue ("-1234.5") by lpFormat or, when it is null, by
 // the locale's own number format. Rounds half away from zero. Same buffer conventions as above.

@@ -96,10 +96,25 @@ void DumpWriter::Line(int indent, const std::string& text) {
 std::string Utf8(LPCWSTR s) { return Utf8(ToU16(s)); }
 
 std::string Quote(const std::u16string& s) {
-    std::string u = Utf8(s), o = "\"";
-    for (char c : u) {
-        if (c == '"' || c == '\\') o += '\\';
-        o += c;
+    // Control characters are written as escapes, so that a quoted text never breaks its line.
+    std::string o = "\"";
+    size_t run = 0;  // start of the characters not yet written
+    for (size_t i = 0; i <= s.size(); ++i) {
+        const char16_t c = i < s.size() ? s[i] : 0;
+        const char* esc = c == u'"' ? "\\\"" : c == u'\\' ? "\\\\" : c == u'\n' ? "\\n" : c == u'\r' ? "\\r"
+                        : c == u'\t' ? "\\t" : nullptr;
+        const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+        if (i < s.size() && !esc && !control) continue;
+        o += Utf8(s.substr(run, i - run));
+        run = i + 1;
+        if (i == s.size()) break;
+        if (esc) {
+            o += esc;
+        } else {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\u%04X", static_cast<unsigned>(c));
+            o += b;
+        }
     }
     return o + "\"";
 }

@@ -49,7 +49,8 @@ private:
 using plat::base::FromUtf8;
 using plat::base::Utf8;
 std::string Utf8(LPCWSTR s);
-std::string Quote(const std::u16string& s);  // "text" with \" and \\ escaped, UTF-8
+std::string Quote(const std::u16string& s);  // "text" with \" and \\ escaped, \n \r \t and \uXXXX for other
+                                             // control characters, UTF-8
 std::string Quote(LPCWSTR s);
 std::string RectText(const RECT& r);  // l,t,r,b
 std::string Hex(unsigned v);           // 0x30

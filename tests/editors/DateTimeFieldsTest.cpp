@@ -24,6 +24,8 @@ DtNames English() {
     for (int i = 0; i < 12; ++i) {
         n.month[i] = months[i];
         n.abbrevMonth[i] = n.month[i].substr(0, 3);
+        n.genitiveMonth[i] = u"of " + n.month[i];
+        n.genitiveAbbrevMonth[i] = u"of " + n.abbrevMonth[i];
     }
     for (int i = 0; i < 7; ++i) {
         n.day[i] = days[i];
@@ -91,8 +93,12 @@ TEST(Pictures, FormatByPicture) {
     } cases[] = {
         {u"M/d/yyyy", u"3/5/2005"},
         {u"dd.MM.yy", u"05.03.05"},
-        {u"dddd, MMMM dd, yyyy", u"Saturday, March 05, 2005"},
-        {u"ddd d MMM", u"Sat 5 Mar"},
+        // With a day number a month name takes its genitive form ("of ..." in these test names).
+        {u"dddd, MMMM dd, yyyy", u"Saturday, of March 05, 2005"},
+        {u"ddd d MMM", u"Sat 5 of Mar"},
+        {u"MMMM yyyy", u"March 2005"},
+        {u"dddd MMMM", u"Saturday March"},
+        {u"'d' MMM", u"d Mar"},
         {u"h:mm:ss tt", u"1:07:09 PM"},
         {u"HH:mm t", u"13:07 P"},
         {u"'Date:' d", u"Date: 5"},
@@ -132,50 +138,92 @@ TEST(FieldEdits, StepWrapsAndClampsTheDay) {
 }
 
 TEST(FieldEdits, TypedDigits) {
+    // Digits typed into one field from a start value; "finish" ends the field afterwards (the user
+    // left it), otherwise what the last digit left is looked at.
     struct Case {
         SYSTEMTIME from;
         DtToken field;
         const char* digits;
-        SYSTEMTIME to;
+        bool finish;
+        SYSTEMTIME draft;
         bool complete;  // after the last digit
+        const char16_t* pending;
     } cases[] = {
-        {Date(2005, 3, 5), Field(DtField::Day, 1), "15", Date(2005, 3, 15), true},
-        {Date(2005, 3, 5), Field(DtField::Day, 1), "4", Date(2005, 3, 4), true},     // 40 cannot be a day
-        {Date(2005, 3, 5), Field(DtField::Day, 1), "3", Date(2005, 3, 3), false},    // 30, 31 may follow
-        {Date(2005, 2, 5), Field(DtField::Day, 1), "3", Date(2005, 2, 3), true},     // February has no 30
-        {Date(2005, 3, 5), Field(DtField::Day, 1), "39", Date(2005, 3, 9), true},    // 39 starts over
-        {Date(2005, 3, 5), Field(DtField::Day, 1), "0", Date(2005, 3, 5), false},    // pending
-        {Date(2005, 1, 31), Field(DtField::Month, 1), "2", Date(2005, 2, 28), true}, // day clamped
-        {Date(2005, 3, 5), Field(DtField::Month, 1), "1", Date(2005, 1, 5), false},
-        {Date(2005, 3, 5), Field(DtField::Month, 1), "12", Date(2005, 12, 5), true},
-        {Date(2005, 3, 5), Field(DtField::Year, 4), "20", Date(2005, 3, 5), false},  // not yet four digits
-        {Date(2004, 2, 29), Field(DtField::Year, 4), "2005", Date(2005, 2, 28), true},
-        {Date(2005, 3, 5), Field(DtField::Year, 2), "99", Date(2099, 3, 5), true},
-        {Date(2005, 3, 5, 14), Field(DtField::Hour12, 1), "3", Date(2005, 3, 5, 15), true},
-        {Date(2005, 3, 5, 14), Field(DtField::Minute, 2), "07", Date(2005, 3, 5, 14, 7), true},
+        {Date(2005, 3, 5), Field(DtField::Day, 1), "15", false, Date(2005, 3, 15), true, u""},
+        {Date(2005, 3, 5), Field(DtField::Day, 1), "4", false, Date(2005, 3, 4), true, u""},     // 40 cannot be a day
+        {Date(2005, 3, 5), Field(DtField::Day, 1), "3", false, Date(2005, 3, 3), false, u""},    // 30, 31 may follow
+        {Date(2005, 2, 5), Field(DtField::Day, 1), "3", false, Date(2005, 2, 3), false, u""},    // the month is not asked yet
+        {Date(2005, 2, 5), Field(DtField::Day, 1), "29", false, Date(2005, 2, 29), true, u""},   // held until the date settles
+        {Date(2005, 3, 5), Field(DtField::Day, 1), "39", false, Date(2005, 3, 9), true, u""},    // 39 starts over
+        {Date(2005, 3, 5), Field(DtField::Day, 1), "0", false, Date(2005, 3, 5), false, u"0"},   // pending
+        {Date(2005, 3, 5), Field(DtField::Day, 1), "0", true, Date(2005, 3, 5), false, u""},     // a lone 0 changes nothing
+        {Date(2005, 3, 5), Field(DtField::Day, 2), "07", false, Date(2005, 3, 7), true, u""},
+        {Date(2005, 1, 31), Field(DtField::Month, 1), "2", false, Date(2005, 2, 31), true, u""},
+        {Date(2005, 3, 5), Field(DtField::Month, 1), "1", false, Date(2005, 1, 5), false, u""},
+        {Date(2005, 3, 5), Field(DtField::Month, 1), "12", false, Date(2005, 12, 5), true, u""},
+        {Date(2005, 3, 5), Field(DtField::Month, 1), "15", false, Date(2005, 5, 5), true, u""},  // 15 starts over at 5
+        {Date(2005, 3, 5), Field(DtField::Year, 4), "20", false, Date(2005, 3, 5), false, u"20"},
+        {Date(2005, 3, 5), Field(DtField::Year, 4), "200", false, Date(2005, 3, 5), false, u"200"},
+        {Date(2004, 2, 29), Field(DtField::Year, 4), "2005", false, Date(2005, 2, 29), true, u""},
+        {Date(2005, 3, 5), Field(DtField::Year, 4), "75", true, Date(1975, 3, 5), false, u""},   // the two-digit window
+        {Date(2005, 3, 5), Field(DtField::Year, 4), "1", true, Date(2005, 3, 5), false, u""},    // year 1: not held
+        {Date(2005, 3, 5), Field(DtField::Year, 4), "1999", true, Date(1999, 3, 5), true, u""},
+        {Date(2005, 3, 5), Field(DtField::Year, 2), "99", false, Date(1999, 3, 5), true, u""},
+        {Date(2005, 3, 5), Field(DtField::Year, 2), "7", false, Date(2005, 3, 5), false, u"7"},
+        {Date(2005, 3, 5, 14), Field(DtField::Hour12, 1), "3", false, Date(2005, 3, 5, 15), true, u""},
+        {Date(2005, 3, 5, 14), Field(DtField::Hour24, 1), "2", false, Date(2005, 3, 5, 2), false, u""},
+        {Date(2005, 3, 5, 14), Field(DtField::Minute, 2), "07", false, Date(2005, 3, 5, 14, 7), true, u""},
+        {Date(2005, 3, 5, 14), Field(DtField::Second, 2), "6", false, Date(2005, 3, 5, 14, 0, 6), true, u""},
     };
     for (const Case& c : cases) {
-        SYSTEMTIME st = c.from;
-        DtDigitEntry entry;
+        DtTypedDate typed;
+        typed.Start(c.from);
         bool complete = false;
-        for (const char* p = c.digits; *p; ++p) complete = entry.Feed(&st, c.field, *p - '0');
-        EXPECT_EQ(IsoDate(st) + " " + IsoTime(st), IsoDate(c.to) + " " + IsoTime(c.to)) << c.digits;
+        for (const char* p = c.digits; *p; ++p) complete = typed.Feed(c.field, *p - '0', 2029);
         EXPECT_EQ(complete, c.complete) << c.digits;
+        if (c.finish) typed.Finish(c.field, 2029);
+        EXPECT_EQ(typed.PendingText(c.field), c.pending) << c.digits;
+        const SYSTEMTIME& d = typed.Draft();
+        EXPECT_EQ(IsoDate(d) + " " + IsoTime(d), IsoDate(c.draft) + " " + IsoTime(c.draft)) << c.digits;
     }
 }
 
-TEST(FieldEdits, PendingYearIsShownWhileTyped) {
-    SYSTEMTIME st = Date(2005, 3, 5);
-    DtDigitEntry entry;
-    DtToken year = Field(DtField::Year, 4);
-    entry.Feed(&st, year, 1);
-    entry.Feed(&st, year, 9);
-    EXPECT_EQ(entry.PendingText(year), u"19");
-    EXPECT_EQ(st.wYear, 2005);
-    entry.Feed(&st, year, 9);
-    entry.Feed(&st, year, 9);
-    EXPECT_EQ(st.wYear, 1999);
-    EXPECT_EQ(entry.PendingText(year), u"");
+TEST(FieldEdits, TwoDigitYearWindow) {
+    struct Case {
+        int twoDigits, yearMax, year;
+    } cases[] = {
+        {29, 2029, 2029}, {30, 2029, 1930}, {99, 2029, 1999}, {0, 2029, 2000},
+        {49, 2049, 2049}, {50, 2049, 1950}, {0, 1999, 1900}, {99, 1999, 1999},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExpandTwoDigitYear(c.twoDigits, c.yearMax), c.year) << c.twoDigits << " up to " << c.yearMax;
+    // Typed into a field, both edges of the default window.
+    for (const Case& c : {Case{29, 2029, 2029}, Case{30, 2029, 1930}}) {
+        DtTypedDate typed;
+        typed.Start(Date(2005, 3, 5));
+        typed.Feed(Field(DtField::Year, 4), c.twoDigits / 10, c.yearMax);
+        typed.Feed(Field(DtField::Year, 4), c.twoDigits % 10, c.yearMax);
+        typed.Finish(Field(DtField::Year, 4), c.yearMax);
+        EXPECT_EQ(typed.Draft().wYear, c.year);
+    }
+}
+
+TEST(FieldEdits, SettlingClampsTheDayToItsMonth) {
+    struct Case {
+        SYSTEMTIME draft, settled;
+    } cases[] = {
+        {Date(2005, 2, 29), Date(2005, 2, 28)},
+        {Date(2000, 2, 29), Date(2000, 2, 29)},
+        {Date(2005, 4, 31), Date(2005, 4, 30)},
+        {Date(2005, 2, 31, 10, 5, 7), Date(2005, 2, 28, 10, 5, 7)},
+    };
+    for (const Case& c : cases) {
+        DtTypedDate typed;
+        typed.Start(c.draft);
+        SYSTEMTIME st = typed.Settled();
+        EXPECT_EQ(IsoDate(st) + " " + IsoTime(st), IsoDate(c.settled) + " " + IsoTime(c.settled));
+        EXPECT_EQ(st.wDayOfWeek, DayOfWeek(c.settled.wYear, c.settled.wMonth, c.settled.wDay));
+    }
 }
 
 TEST(MonthGrids, StartOnTheFirstDayOfTheWeek) {

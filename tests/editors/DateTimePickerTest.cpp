@@ -4,6 +4,7 @@
 #include "EditorsTestSupport.h"
 #include "controls/DateTimePicker.h"
 #include "controls/MonthCal.h"
+#include "locale/LocaleSelect.h"
 
 using namespace editorstest;
 using plat::controls::DateTimePicker;
@@ -121,33 +122,134 @@ TEST_F(PickerTest, FieldEditsAcrossMonthEndsAndLeapDays) {
     struct Step {
         const char* key;     // or null for typed text
         const char16_t* text;
-        const char* value;
+        const char* value;   // the picker's value (a date typed so far that does not exist keeps the last one)
+        const char16_t* shown;
     } steps[] = {
-        {"UP", nullptr, "2005-02-28"},    // 31 January, next month: the day is clamped
-        {"RIGHT", nullptr, "2005-02-28"},
-        {"UP", nullptr, "2005-02-01"},    // days wrap within the month
-        {"DOWN", nullptr, "2005-02-28"},
-        {nullptr, u"29", "2005-02-09"},   // 29 does not exist in February 2005: 9, then on to the year
-        {nullptr, u"2004", "2004-02-09"},
-        {"LEFT", nullptr, "2004-02-09"},
-        {nullptr, u"29", "2004-02-29"},   // a leap year has it
-        {"UP", nullptr, "2005-02-28"},    // the year field is selected again: next year has no 29th
-        {"DOWN", nullptr, "2004-02-28"},
-        {"HOME", nullptr, "2004-02-28"},
-        {nullptr, u"1", "2004-01-28"},
-        {nullptr, u"2", "2004-12-28"},    // 12 completes the month
+        {"UP", nullptr, "2005-02-28", u"2/28/2005"},    // 31 January, next month: the day is clamped
+        {"RIGHT", nullptr, "2005-02-28", u"2/28/2005"},
+        {"UP", nullptr, "2005-02-01", u"2/1/2005"},     // days wrap within the month
+        {"DOWN", nullptr, "2005-02-28", u"2/28/2005"},
+        {nullptr, u"29", "2005-02-28", u"2/29/2005"},   // not checked against the year being replaced
+        {nullptr, u"2004", "2004-02-29", u"2/29/2004"}, // a leap year has it
+        {"LEFT", nullptr, "2004-02-29", u"2/29/2004"},
+        {nullptr, u"30", "2004-02-29", u"2/30/2004"},   // shown as typed, on to the year
+        {"UP", nullptr, "2005-02-28", u"2/28/2005"},    // the date settles (29th), then next year has no 29th
+        {"DOWN", nullptr, "2004-02-28", u"2/28/2004"},
+        {"HOME", nullptr, "2004-02-28", u"2/28/2004"},
+        {nullptr, u"1", "2004-01-28", u"1/28/2004"},
+        {nullptr, u"2", "2004-12-28", u"12/28/2004"},   // 12 completes the month
     };
     for (const Step& s : steps) {
         if (s.key) ASSERT_TRUE(dev->Key(s.key)) << s.key;
         else dev->Type(s.text);
-        Get(p, &st);
-        EXPECT_EQ(plat::controls::IsoDate(st), s.value) << (s.key ? s.key : plat::win::Utf8(s.text));
-        EXPECT_EQ(plat::controls::IsoTime(st), "10:00:00");
+        const std::string what = s.key ? s.key : plat::win::Utf8(s.text);
+        EXPECT_EQ(plat::controls::IsoDate(DateTimePicker::From(p)->Value()), s.value) << what;
+        EXPECT_EQ(DateTimePicker::From(p)->DisplayText(), s.shown) << what;
+        EXPECT_EQ(plat::controls::IsoTime(DateTimePicker::From(p)->Value()), "10:00:00");
     }
     // Every change was reported with the new date.
     EXPECT_GE(log.Count(WM_NOTIFY, DTN_DATETIMECHANGE), 9);
     EXPECT_EQ(plat::controls::IsoDate(log.lastChange.st), "2004-12-28");
     EXPECT_EQ(log.lastChange.dwFlags, (DWORD)GDT_VALID);
+}
+
+// Dates typed the way they are written, field by field, in each locale's short date order; the
+// edit then ends one way or another, and the value read back is the date typed.
+struct TypedDateCase {
+    const char* locale;
+    const char16_t* typed;
+    const char* ending;  // "focus" (the focus moves away), "read" (the value is read), "F4" (the calendar opens)
+    const char* value;
+};
+
+class TypedDates : public PickerTest, public testing::WithParamInterface<TypedDateCase> {};
+
+TEST_P(TypedDates, GiveTheDateAsWritten) {
+    const TypedDateCase& c = GetParam();
+    ASSERT_TRUE(plat::locale::SelectLocales(c.locale, nullptr)) << c.locale;
+    HWND p = MakePicker();
+    SYSTEMTIME st = Date(1899, 12, 30);
+    Set(p, GDT_VALID, &st);
+    SetFocus(p);
+    dev->Type(c.typed);
+    const std::string ending = c.ending;
+    if (ending == "focus") {
+        SetFocus(nullptr);
+    } else if (ending == "F4") {
+        ASSERT_TRUE(dev->Key("F4"));
+    }
+    EXPECT_EQ(Get(p, &st), (DWORD)GDT_VALID);
+    EXPECT_EQ(Iso(st), std::string(c.value) + " 00:00:00") << plat::win::Utf8(c.typed) << " " << c.locale;
+    // The value the parent was told of last is the date typed as well.
+    if (ending != "read") {
+        EXPECT_EQ(plat::controls::IsoDate(log.lastChange.st), c.value);
+    }
+    plat::locale::SelectLocales("en-US", nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TypedDates,
+    testing::Values(
+        // en-US: M/d/yyyy
+        TypedDateCase{"en-US", u"4/1/2005", "focus", "2005-04-01"},
+        TypedDateCase{"en-US", u"1/15/2005", "focus", "2005-01-15"},
+        TypedDateCase{"en-US", u"2/29/2000", "read", "2000-02-29"},
+        TypedDateCase{"en-US", u"3/15/75", "focus", "1975-03-15"},
+        TypedDateCase{"en-US", u"3/15/75", "read", "1975-03-15"},
+        TypedDateCase{"en-US", u"3/15/75", "F4", "1975-03-15"},
+        TypedDateCase{"en-US", u"12/31/29", "read", "2029-12-31"},
+        TypedDateCase{"en-US", u"12/31/30", "read", "1930-12-31"},
+        TypedDateCase{"en-US", u"1/1/99", "read", "1999-01-01"},
+        TypedDateCase{"en-US", u"1/1/00", "read", "2000-01-01"},
+        TypedDateCase{"en-US", u"10 5 2005", "read", "2005-10-05"},   // spaces part the fields too
+        TypedDateCase{"en-US", u"4-1-2005", "read", "2005-04-01"},
+        TypedDateCase{"en-US", u"2/30/2005", "read", "2005-02-28"},   // no 30th: the month's last day
+        TypedDateCase{"en-US", u"7/4/1776", "read", "1776-07-04"},
+        TypedDateCase{"en-US", u"7/4/999", "read", "1899-07-04"},     // a year the picker does not hold
+        // de-DE: dd.MM.yyyy
+        TypedDateCase{"de-DE", u"1.5.2005", "focus", "2005-05-01"},
+        TypedDateCase{"de-DE", u"3.10.2005", "focus", "2005-10-03"},
+        TypedDateCase{"de-DE", u"29.2.2000", "focus", "2000-02-29"},
+        TypedDateCase{"de-DE", u"31.12.1999", "read", "1999-12-31"},
+        TypedDateCase{"de-DE", u"05.03.05", "read", "2005-03-05"},
+        TypedDateCase{"de-DE", u"29.2.2001", "read", "2001-02-28"},
+        // fr-FR: dd/MM/yyyy
+        TypedDateCase{"fr-FR", u"1/5/2005", "focus", "2005-05-01"},
+        TypedDateCase{"fr-FR", u"29/2/2000", "read", "2000-02-29"},
+        // ja-JP: yyyy/MM/dd
+        TypedDateCase{"ja-JP", u"2005/4/1", "focus", "2005-04-01"},
+        TypedDateCase{"ja-JP", u"2000/2/29", "read", "2000-02-29"},
+        TypedDateCase{"ja-JP", u"75/3/15", "read", "1975-03-15"},
+        // ru-RU: dd.MM.yyyy
+        TypedDateCase{"ru-RU", u"1.5.2005", "focus", "2005-05-01"},
+        TypedDateCase{"ru-RU", u"29.2.2000", "read", "2000-02-29"}));
+
+TEST_F(PickerTest, RightAfterAFieldCompletedItselfMovesOneField) {
+    HWND p = MakePicker();  // M/d/yyyy
+    SYSTEMTIME st = Date(2005, 1, 1);
+    Set(p, GDT_VALID, &st);
+    SetFocus(p);
+    dev->Type(u"3");  // completes the month, the day is selected
+    ASSERT_TRUE(dev->Key("RIGHT"));
+    EXPECT_EQ(DateTimePicker::From(p)->SelectedField(), 2);  // still the day
+    dev->Type(u"15");
+    ASSERT_TRUE(dev->Key("RIGHT"));
+    EXPECT_EQ(DateTimePicker::From(p)->SelectedField(), 4);  // the year
+    ASSERT_TRUE(dev->Key("LEFT"));
+    EXPECT_EQ(DateTimePicker::From(p)->SelectedField(), 2);
+    // A digit left pending is never merged with typing in another field.
+    dev->Type(u"1");
+    ASSERT_TRUE(dev->Key("RIGHT"));
+    dev->Type(u"1975");
+    Get(p, &st);
+    EXPECT_EQ(Iso(st), "1975-03-01 00:00:00");
+    ASSERT_TRUE(dev->Key("LEFT"));
+    dev->Type(u"2");
+    ASSERT_TRUE(dev->Key("LEFT"));
+    ASSERT_TRUE(dev->Key("RIGHT"));
+    dev->Type(u"8");
+    Get(p, &st);
+    EXPECT_EQ(Iso(st), "1975-03-08 00:00:00");
 }
 
 TEST_F(PickerTest, FieldSelectionByTap) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "format/DateFormatter.h"
+#include "locale/oleauto.h"
 #include "locale/winnls.h"
 
 namespace {
@@ -81,6 +84,38 @@ TEST(DateFormatter, Pictures) {
     for (const PictureCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "date " << c.date);
         EXPECT_EQ(Text(c.date, c.pattern), c.text);
+    }
+}
+
+// The row rounds a date as the picker's conversion does: to the nearest second, then the calendar
+// day, the fraction of a negative date counting forward from the midnight of its truncated day.
+TEST(DateFormatter, RoundsAsThePickersConversion) {
+    struct Case {
+        double date;
+        const char16_t* text;
+    } cases[] = {
+        {0.99999999, u"1899-12-31 00:00:00"},
+        {-0.99999999, u"1899-12-31 00:00:00"},
+        {-0.000001, u"1899-12-30 00:00:00"},
+        {-36526.999995, u"1799-12-29 00:00:00"},
+        {-36526.000005, u"1799-12-28 00:00:00"},
+        {-1.99999, u"1899-12-29 23:59:59"},
+        {-1.0 - 86399.6 / 86400, u"1899-12-30 00:00:00"},
+        {1.5 + 0.4 / 86400, u"1899-12-31 12:00:00"},
+        {1.5 + 0.6 / 86400, u"1899-12-31 12:00:01"},
+        {38416.999999, u"2005-03-06 00:00:00"},
+        {2958464.999999, u"9999-12-31 00:00:00"},
+        {-657433.9999999, u"0100-01-03 00:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "date " << c.date);
+        EXPECT_EQ(Text(c.date, u"yyyy-MM-dd HH:mm:ss"), c.text);
+        SYSTEMTIME st{};
+        ASSERT_TRUE(VariantTimeToSystemTime(c.date, &st));
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", st.wYear, st.wMonth, st.wDay, st.wHour,
+                      st.wMinute, st.wSecond);
+        EXPECT_EQ(std::u16string(buf, buf + std::strlen(buf)), c.text);
     }
 }
 

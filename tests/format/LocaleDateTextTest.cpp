@@ -69,6 +69,10 @@ protected:
     std::u16string Ours(double date, LCTYPE type) {
         WCHAR pattern[128];
         EXPECT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, type, pattern, 128), 0);
+        return Ours(date, pattern);
+    }
+
+    std::u16string Ours(double date, const WCHAR* pattern) {
         CDateFormatter f;
         EXPECT_TRUE(f.SetDate(date));
         f.Format(pattern);
@@ -92,6 +96,17 @@ TEST_F(IcuDates, LongDateIsIcusFullDate) {
 
 TEST_F(IcuDates, TimeIsIcusMediumTime) {
     for (double d : kDates) EXPECT_EQ(Ours(d, LOCALE_STIMEFORMAT), Icu(d, UDAT_MEDIUM, UDAT_NONE)) << d;
+}
+
+// A month with a day number takes ICU's format form (the genitive in Russian or Polish), a month on
+// its own the stand-alone form.
+TEST_F(IcuDates, MonthNamesInTheFormTheirPlaceNeeds) {
+    for (double d : kDates) {
+        EXPECT_EQ(Ours(d, u"d MMMM yyyy"), Icu(d, UDAT_NONE, UDAT_NONE, u"d MMMM y")) << d;
+        EXPECT_EQ(Ours(d, u"MMMM yyyy"), Icu(d, UDAT_NONE, UDAT_NONE, u"LLLL y")) << d;
+        EXPECT_EQ(Ours(d, u"dd MMM"), Icu(d, UDAT_NONE, UDAT_NONE, u"dd MMM")) << d;
+        EXPECT_EQ(Ours(d, u"MMM"), Icu(d, UDAT_NONE, UDAT_NONE, u"LLL")) << d;
+    }
 }
 
 }  // namespace

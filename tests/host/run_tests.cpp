@@ -95,7 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"--headless", "tapcell 0 0\n", 3, "no visible list view has cell 0,0"},
                       StatusCase{"--headless", "expect \"class=\\\"Nope\\\"\"\n", 4, "is not in the dump"},
                       StatusCase{"--headless", "expectnot SampleMain\n", 4, "is in the dump"},
-                      StatusCase{"--headless --locale xx-NOPE", "", 2, "unknown locale xx-NOPE"}));
+                      StatusCase{"--headless --locale xx-NOPE", "", 2, "unknown locale \"xx-NOPE\""},
+                      // Control characters in the name are escaped: the message stays one line.
+                      StatusCase{"--headless --locale \"$(printf 'xx\\nNO\\033PE')\"", "", 2,
+                                 "unknown locale \"xx\\nNO\\u001BPE\""},
+                      StatusCase{"--headless --locale en-US --system-locale 'de\"x'", "", 2,
+                                 "unknown locale \"de\\\"x\""}));
 
 TEST(Run, MalformedScriptStartsNothing) {
     std::string png = ::testing::TempDir() + "qv_never_" + std::to_string(getpid()) + ".png";

@@ -22,9 +22,14 @@ TEST(LocaleSelect, NamesInBothFormsAndRefusals) {
         const char* tag;  // null = refused
     } cases[] = {
         {"de-DE", "de-DE"}, {"de_DE", "de-DE"}, {"de_DE.UTF-8", "de-DE"}, {"ja-JP", "ja-JP"},
-        {"fr_FR", "fr-FR"}, {"en-US", "en-US"}, {"en_US", "en-US"}, {"de", "de"},
+        {"fr_FR", "fr-FR"}, {"en-US", "en-US"}, {"en_US", "en-US"},
+        // A language alone takes its likely region; a script the name gives stays.
+        {"de", "de-DE"}, {"ja", "ja-JP"}, {"pt", "pt-BR"}, {"fr", "fr-FR"}, {"en", "en-US"}, {"de.UTF-8", "de-DE"},
+        {"zh-Hant", "zh-Hant-TW"},
+        // Numeric regions where ICU has their data.
+        {"es-419", "es-419"}, {"en-150", "en-150"}, {"es_419.UTF-8", "es-419"}, {"de-419", nullptr}, {"es-999", nullptr},
         {"xx-XX", nullptr}, {"de-XX", nullptr}, {"klingon", nullptr}, {"", nullptr}, {"de--DE", nullptr},
-        {"12-34", nullptr},
+        {"12-34", nullptr}, {"de\nDE", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,6 +88,34 @@ TEST(LocaleSelect, EnvironmentDecidesWithoutAName) {
     for (int i = 0; i < 3; ++i) {
         if (had[i]) setenv(vars[i], saved[i].c_str(), 1);
         else unsetenv(vars[i]);
+    }
+}
+
+TEST(LocaleSelect, ALanguageAloneHasItsRegionsCurrency) {
+    struct Case {
+        const char* name;
+        const char16_t* currency;
+    } cases[] = {{"de", u"\u20AC"}, {"fr", u"\u20AC"}, {"ja", u"\uFFE5"}, {"pt", u"R$"}};
+    for (const Case& c : cases) {
+        ScopedLocales scope(c.name, nullptr);
+        ASSERT_TRUE(scope.ok) << c.name;
+        EXPECT_EQ(Info(LOCALE_USER_DEFAULT, LOCALE_SCURRENCY), c.currency) << c.name;
+        WCHAR buf[64];
+        ASSERT_GT(GetCurrencyFormatW(LOCALE_USER_DEFAULT, 0, u"0", nullptr, buf, 64), 0);
+        EXPECT_EQ(std::u16string(buf).find(u'\u00A4'), std::u16string::npos) << c.name;
+    }
+}
+
+TEST(LocaleSelect, TheWordForToday) {
+    struct Case {
+        const char* name;
+        const char16_t* word;
+    } cases[] = {{"en-US", u"Today"}, {"de-DE", u"Heute"}, {"fr-FR", u"Aujourd\u2019hui"},
+                 {"ru-RU", u"\u0421\u0435\u0433\u043E\u0434\u043D\u044F"}, {"ja-JP", u"\u4ECA\u65E5"}};
+    for (const Case& c : cases) {
+        ScopedLocales scope(c.name, "en-US");
+        ASSERT_TRUE(scope.ok) << c.name;
+        EXPECT_EQ(std::u16string(plat::locale::TodayWord()), c.word) << c.name;
     }
 }
 
@@ -210,9 +243,13 @@ TEST_P(IcuRegion, SymbolsAndNamesMatchIcu) {
         int32_t n = udat_getSymbols(f, type, index, buf, 64, &err);
         return std::u16string(buf, static_cast<size_t>(n));
     };
+    // A month on its own is named in the stand-alone form, a month after a day number in the format form.
     for (int m = 0; m < 12; ++m) {
-        EXPECT_EQ(Info(LOCALE_USER_DEFAULT, LOCALE_SMONTHNAME1 + m), symbol(UDAT_MONTHS, m));
-        EXPECT_EQ(Info(LOCALE_USER_DEFAULT, LOCALE_SABBREVMONTHNAME1 + m), symbol(UDAT_SHORT_MONTHS, m));
+        EXPECT_EQ(Info(LOCALE_USER_DEFAULT, LOCALE_SMONTHNAME1 + m), symbol(UDAT_STANDALONE_MONTHS, m));
+        EXPECT_EQ(Info(LOCALE_USER_DEFAULT, LOCALE_SABBREVMONTHNAME1 + m), symbol(UDAT_STANDALONE_SHORT_MONTHS, m));
+        EXPECT_EQ(Info(LOCALE_USER_DEFAULT, (LOCALE_SMONTHNAME1 + m) | LOCALE_RETURN_GENITIVE_NAMES), symbol(UDAT_MONTHS, m));
+        EXPECT_EQ(Info(LOCALE_USER_DEFAULT, (LOCALE_SABBREVMONTHNAME1 + m) | LOCALE_RETURN_GENITIVE_NAMES),
+                  symbol(UDAT_SHORT_MONTHS, m));
     }
     EXPECT_EQ(Info(LOCALE_USER_DEFAULT, LOCALE_SMONTHNAME13), u"");
     EXPECT_EQ(Info(LOCALE_USER_DEFAULT, LOCALE_SDAYNAME7), symbol(UDAT_WEEKDAYS, UCAL_SUNDAY));
@@ -223,7 +260,61 @@ TEST_P(IcuRegion, SymbolsAndNamesMatchIcu) {
     udat_close(f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Regions, IcuRegion, testing::Values("de-DE", "fr-FR", "ja-JP"));
+INSTANTIATE_TEST_SUITE_P(Regions, IcuRegion, testing::Values("de-DE", "fr-FR", "ja-JP", "ru-RU", "pl-PL"));
+
+TEST(IcuLocale, NominativeAndGenitiveMonthNames) {
+    struct Case {
+        const char* name;
+        const char16_t* december;  // on its own
+        const char16_t* ofDecember;  // after a day number
+    } cases[] = {
+        {"en-US", u"December", u"December"},
+        {"de-DE", u"Dezember", u"Dezember"},
+        {"ru-RU", u"\u0434\u0435\u043A\u0430\u0431\u0440\u044C", u"\u0434\u0435\u043A\u0430\u0431\u0440\u044F"},
+        {"pl-PL", u"grudzie\u0144", u"grudnia"},
+    };
+    for (const Case& c : cases) {
+        ScopedLocales scope(c.name, nullptr);
+        ASSERT_TRUE(scope.ok) << c.name;
+        EXPECT_EQ(Info(LOCALE_USER_DEFAULT, LOCALE_SMONTHNAME12), c.december) << c.name;
+        EXPECT_EQ(Info(LOCALE_USER_DEFAULT, LOCALE_SMONTHNAME12 | LOCALE_RETURN_GENITIVE_NAMES), c.ofDecember) << c.name;
+    }
+    // Only month names have a genitive form.
+    WCHAR buf[64];
+    SetLastError(0);
+    EXPECT_EQ(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDAYNAME1 | LOCALE_RETURN_GENITIVE_NAMES, buf, 64), 0);
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_INVALID_FLAGS);
+}
+
+TEST(IcuLocale, TwoDigitYearMaxOfTheCalendar) {
+    ScopedLocales scope("de-DE", nullptr);
+    DWORD value = 0;
+    EXPECT_EQ(GetCalendarInfoW(LOCALE_USER_DEFAULT, CAL_GREGORIAN, CAL_ITWODIGITYEARMAX | CAL_RETURN_NUMBER, nullptr, 0,
+                               &value), 2);
+    EXPECT_EQ(value, 2029u);
+    WCHAR buf[8];
+    EXPECT_EQ(GetCalendarInfoW(LOCALE_USER_DEFAULT, CAL_GREGORIAN, CAL_ITWODIGITYEARMAX, buf, 8, nullptr), 5);
+    EXPECT_EQ(std::u16string(buf), u"2029");
+    struct Failure {
+        LCID lcid;
+        CALID cal;
+        CALTYPE type;
+        DWORD error;
+    } failures[] = {
+        {LOCALE_USER_DEFAULT, 2, CAL_ITWODIGITYEARMAX | CAL_RETURN_NUMBER, ERROR_INVALID_PARAMETER},
+        {0x1234, CAL_GREGORIAN, CAL_ITWODIGITYEARMAX | CAL_RETURN_NUMBER, ERROR_INVALID_PARAMETER},
+        {LOCALE_USER_DEFAULT, CAL_GREGORIAN, 0x31 | CAL_RETURN_NUMBER, ERROR_INVALID_FLAGS},
+    };
+    for (const Failure& f : failures) {
+        SetLastError(0);
+        EXPECT_EQ(GetCalendarInfoW(f.lcid, f.cal, f.type, nullptr, 0, &value), 0);
+        EXPECT_EQ(GetLastError(), f.error);
+    }
+    // A buffer too short for the text.
+    SetLastError(0);
+    EXPECT_EQ(GetCalendarInfoW(LOCALE_USER_DEFAULT, CAL_GREGORIAN, CAL_ITWODIGITYEARMAX, buf, 4, nullptr), 0);
+    EXPECT_EQ(GetLastError(), (DWORD)ERROR_INSUFFICIENT_BUFFER);
+}
 
 TEST(IcuLocale, YenHasNoDecimals) {
     ScopedLocales ja("ja-JP", nullptr);
