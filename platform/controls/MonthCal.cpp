@@ -25,6 +25,12 @@ std::u16string ShortDatePicture() {
     return n > 1 ? std::u16string(buf, (size_t)n - 1) : std::u16string(u"M/d/yyyy");
 }
 
+std::u16string YearMonthPicture() {
+    WCHAR buf[128];
+    int n = GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SYEARMONTH, buf, 128);
+    return n > 1 ? std::u16string(buf, (size_t)n - 1) : std::u16string(u"MMMM yyyy");
+}
+
 SYSTEMTIME DateOnly(const SYSTEMTIME& st) {
     SYSTEMTIME d{};
     d.wYear = st.wYear;
@@ -215,6 +221,17 @@ RECT MonthCal::MonthRect(const Layout& l, int m) const {
 
 std::u16string MonthCal::TitleText() const {
     if (m_monthsView) return Digits(m_year);
+    // The month named on its own (the nominative, "декабрь"), then the year; languages that put
+    // the year first write the heading by their year-month picture ("1899年12月").
+    std::vector<DtToken> picture = ParseDatePicture(YearMonthPicture());
+    auto first = std::find_if(picture.begin(), picture.end(), [](const DtToken& t) {
+        return t.kind == DtField::Year || t.kind == DtField::Month;
+    });
+    SYSTEMTIME st{};
+    st.wYear = (WORD)m_year;
+    st.wMonth = (WORD)m_month;
+    st.wDay = 1;
+    if (first != picture.end() && first->kind == DtField::Year) return FormatPicture(picture, st, m_names);
     return m_names.month[m_month - 1] + u" " + Digits(m_year);
 }
 

@@ -1,5 +1,5 @@
 // Automation date conversions, by day counts relative to 1 March of year 0 (proleptic Gregorian).
-#include <cmath>
+#include <cstdint>
 
 #include "locale/oleauto.h"
 
@@ -19,16 +19,28 @@ long SerialFromCivil(long y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<long>(doe) - kEpochShift;
 }
 
+// The civil date of the day numbered n from 1 March of year 0 (day 0, 30 December 1899, is
+// n = 693899; the range starts at n = 36465), so that a leap day ends its year. Each step divides
+// by a constant, which the compiler makes a multiply and shift: the century and the day in it from
+// 4n + 3 over 146097 (the days of 400 years); the year of the century and the day of the year from
+// 4 * (day of the century) + 3 over 1461 (the days of 4 years), where the product with the 32-bit
+// reciprocal 2939745 of 1461 holds the quotient above its 32 low bits and the remainder in them;
+// the month and its day from the line 2141 / 65536 per day through the month starts (153 days for
+// every five months from March). January and February come out as months 13 and 14 of the year
+// before.
 void CivilFromSerial(long serial, long* y, unsigned* m, unsigned* d) {
-    const long z = serial + kEpochShift;
-    const long era = z / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    *d = doy - (153 * mp + 2) / 5 + 1;
-    *m = mp < 10 ? mp + 3 : mp - 9;
-    *y = static_cast<long>(yoe) + era * 400 + (*m <= 2);
+    const uint32_t n = static_cast<uint32_t>(serial + kEpochShift);
+    const uint32_t n1 = 4 * n + 3;
+    const uint32_t century = n1 / 146097;
+    const uint32_t dayOfCentury = n1 % 146097 / 4;
+    const uint64_t p2 = uint64_t{2939745} * (4 * dayOfCentury + 3);
+    const uint32_t yearOfCentury = static_cast<uint32_t>(p2 >> 32);
+    const uint32_t dayOfYear = static_cast<uint32_t>(p2) / 2939745 / 4;  // 0 = 1 March
+    const uint32_t n3 = 2141 * dayOfYear + 197913;
+    const bool janFeb = dayOfYear >= 306;
+    *y = static_cast<long>(100 * century + yearOfCentury + (janFeb ? 1 : 0));
+    *m = (n3 >> 16) - (janFeb ? 12 : 0);
+    *d = (n3 & 0xFFFF) / 2141 + 1;
 }
 
 bool IsLeap(long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
@@ -42,10 +54,13 @@ unsigned DaysInMonth(long y, unsigned m) {
 
 INT WINAPI VariantTimeToSystemTime(DOUBLE vtime, LPSYSTEMTIME st) {
     if (st == nullptr || !(vtime > kFirstDay - 1.0 && vtime < kLastDay + 1.0)) return FALSE;
-    // The fraction counts forward from midnight of the truncated day, also for negative dates.
-    double whole = std::trunc(vtime);
-    long serial = static_cast<long>(whole);
-    long seconds = std::lround(std::fabs(vtime - whole) * 86400.0);
+    // The fraction counts forward from midnight of the truncated day, also for negative dates; it
+    // is rounded to the nearest second, and a day's last half second is the next day's midnight.
+    // In this range a conversion to long truncates toward zero, and the rounded seconds are not
+    // negative (the casts stand for trunc and lround, which are calls on the baseline target).
+    long serial = static_cast<long>(vtime);
+    const double fraction = vtime - static_cast<double>(serial);
+    long seconds = static_cast<long>((fraction < 0.0 ? -fraction : fraction) * 86400.0 + 0.5);
     if (seconds >= 86400) {
         seconds -= 86400;
         ++serial;  // serials count calendar days forward on both sides of day 0

@@ -6,6 +6,7 @@
 #include "locale/LocaleSelect.h"
 #include "locale/oleauto.h"
 #include "tests/items/ItemTestSupport.h"
+#include "win/probe.h"
 
 using namespace qvtest;
 
@@ -415,4 +416,72 @@ TEST_F(DateRow, DestroyingTheListEndsAnOpenEdit)
     EXPECT_EQ(back.wYear, 1999);
     EXPECT_EQ(back.wMonth, 12);
     EXPECT_EQ(back.wDay, 31);
+}
+
+// A date typed into the picker is stored as typed however the edit ends, digits still pending
+// included (a two-digit year through the platform's window).
+TEST_F(DateRow, TypedDateIsStoredHoweverTheEditEnds)
+{
+    struct Case {
+        const char16_t* typed;
+        const char* ending;  // "tap" another row, "close" the list
+        const char* row;
+        int year, month, day;
+    } cases[] = {
+        {u"4/1/2005", "tap", "4/1/2005", 2005, 4, 1},
+        {u"3/15/75", "tap", "3/15/1975", 1975, 3, 15},
+        {u"3/15/75", "close", nullptr, 1975, 3, 15},
+        {u"2/29/2000", "close", nullptr, 2000, 2, 29},
+        {u"12/31/29", "tap", "12/31/2029", 2029, 12, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(plat::win::Utf8(c.typed) + " " + c.ending);
+        FormTest::TearDown();
+        FormTest::SetUp();
+        CDateItem* date = Date(u"Birth date:", 0, 0.0);
+        Root<CProbeItem>(u"Other:");
+        Open();
+        TapCell(0, 1);
+        ASSERT_NE(Picker(), (HWND)NULL);
+        m_dev->Type(c.typed);
+        if (std::string(c.ending) == "tap") {
+            TapCell(1, 1);
+            m_dev->Pump();
+            const std::string dump = m_dev->Dump();
+            EXPECT_NE(dump.find(std::string("row 0 \"Birth date:\" \"") + c.row + "\""), std::string::npos) << dump;
+        } else {
+            Close();
+        }
+        EXPECT_EQ(date->m_value.GetStatus(), COleDateTime::valid);
+        SYSTEMTIME back = {};
+        ASSERT_TRUE(VariantTimeToSystemTime(date->m_value.m_dt, &back));
+        EXPECT_EQ(back.wYear, c.year);
+        EXPECT_EQ(back.wMonth, c.month);
+        EXPECT_EQ(back.wDay, c.day);
+    }
+}
+
+// The row and the picker opened on it show one date for values near midnight, on both sides of day 0.
+TEST_F(DateRow, RowAndPickerRoundAlike)
+{
+    struct Case {
+        DATE value;
+        const char* text;
+    } cases[] = {
+        {-36526.999995, "12/29/1799"}, {-36526.000005, "12/28/1799"}, {-0.99999999, "12/31/1899"},
+        {0.99999999, "12/31/1899"}, {-1.99999, "12/29/1899"}, {38416.999999, "3/6/2005"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FormTest::TearDown();
+        FormTest::SetUp();
+        CDateItem* date = Date(u"Birth date:", 0, c.value);
+        Open();
+        EXPECT_EQ(plat::win::Utf8(Text(*date, 1)), c.text);
+        TapCell(0, 1);
+        ASSERT_NE(Picker(), (HWND)NULL);
+        SYSTEMTIME st = {};
+        ASSERT_EQ(SendMessageW(Picker(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)), GDT_VALID);
+        EXPECT_EQ(std::to_string(st.wMonth) + "/" + std::to_string(st.wDay) + "/" + std::to_string(st.wYear), c.text);
+    }
 }

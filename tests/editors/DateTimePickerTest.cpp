@@ -319,6 +319,36 @@ TEST_F(PickerTest, CalendarNavigationAndPicking) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// The heading names the month on its own (the nominative where the language has cases) and the
+// Today line is in the locale's language.
+TEST_F(PickerTest, CalendarHeadingAndTodayInTheLocalesLanguage) {
+    struct Case {
+        const char* locale;
+        const char16_t* heading;
+        const char16_t* today;
+    } cases[] = {
+        {"en-US", u"March 2005", u"Today: 3/5/2005"},
+        {"de-DE", u"M\u00E4rz 2005", u"Heute: 05.03.2005"},
+        {"ru-RU", u"\u043C\u0430\u0440\u0442 2005", u"\u0421\u0435\u0433\u043E\u0434\u043D\u044F: 05.03.2005"},
+        {"pl-PL", u"marzec 2005", u"Dzisiaj: 5.03.2005"},
+        {"ja-JP", u"2005\u5E743\u6708", u"\u4ECA\u65E5: 2005/03/05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ASSERT_TRUE(plat::locale::SelectLocales(c.locale, nullptr));
+        HWND p = MakePicker();
+        SYSTEMTIME st = Date(2005, 3, 5);
+        Set(p, GDT_VALID, &st);
+        TapButton(p);
+        ASSERT_NE(SendMessageW(p, DTM_GETMONTHCAL, 0, 0), 0);
+        POINT pt;
+        EXPECT_TRUE(TargetCentre(c.heading, &pt)) << DumpLine("monthcal");
+        EXPECT_TRUE(TargetCentre(c.today, &pt));
+        DestroyWindow(p);
+    }
+    plat::locale::SelectLocales("en-US", nullptr);
+}
+
 TEST_F(PickerTest, CalendarGridStartsOnTheFirstDayOfTheWeek) {
     HWND p = MakePicker();
     TapButton(p);

@@ -61,6 +61,7 @@ TEST(LocaleSelect, EnvironmentDecidesWithoutAName) {
         {"de_DE.UTF-8", nullptr, "fr_FR.UTF-8", "de-DE"},
         {nullptr, "ja_JP.UTF-8", "fr_FR.UTF-8", "ja-JP"},
         {nullptr, nullptr, "fr_FR.UTF-8", "fr-FR"},
+        {nullptr, nullptr, "de.UTF-8", "de-DE"},
         {"C", nullptr, "fr_FR.UTF-8", "en-US"},
         {"POSIX", nullptr, nullptr, "en-US"},
         {"xx_XX.UTF-8", nullptr, nullptr, "en-US"},
