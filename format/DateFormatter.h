@@ -1,4 +1,5 @@
-// CDateFormatter: automation dates to text by a date/time picture, with its own calendar arithmetic.
+// CDateFormatter: automation dates to text by a date/time picture; the calendar fields come from the
+// platform's automation-date conversion, the day of the week and the week number from its own routines.
 #pragma once
 
 #include "base/wintypes.h"
