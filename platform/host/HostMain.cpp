@@ -1,20 +1,26 @@
 // Command-line options, device boot and the run of the application with its script.
 #include "host/HostMain.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "base/Dpi.h"
 #include "host/Dump.h"
 #include "host/HeadlessHost.h"
 #include "host/Png.h"
+#include "host/QuoteText.h"
 #include "host/Script.h"
+#include "host/ScriptReader.h"
 #include "host/ScriptRunner.h"
 #include "host/SdlHost.h"
 #include "shell/shellhost.h"
@@ -27,18 +33,12 @@
 namespace plat::host {
 namespace {
 
-const char* kUsage =
-    "usage: %s [options]\n"
-    "  --headless              no window; input comes only from --script; virtual clock\n"
-    "  --script FILE           run the script in FILE (\"-\" = standard input)\n"
-    "  --screenshot FILE       write the screen as PNG when the script ends (or at exit)\n"
-    "  --dpi N                 display resolution, 72..384 (default 96); screen is 240x320 scaled by N/96\n"
-    "  --screen WxH            screen size in device pixels, overriding the default\n"
-    "  --locale NAME           user locale, e.g. en-US, de-DE, fr-FR, ja-JP\n"
-    "  --system-locale NAME    system locale (day and month names), default = --locale\n"
-    "  --zoom N                desktop window scale factor 1..4 (default 2 at 96 DPI, else 1)\n"
-    "  --help                  show this help\n"
-    "  --version               show the version\n";
+const char* kUsageEnd =
+    "A script is read and run one line at a time; standard output is flushed after each command.\n"
+    "A script file is checked whole before anything runs, a script from a pipe line by line.\n"
+    "Exit status: 0 the script ran to its end (or to quit); 2 a bad option, script line or file,\n"
+    "or output that could not be written; 3 a target was not found; 4 an expectation failed;\n"
+    "5 the program ended before the script did (the first line not run is named).\n";
 
 struct Options {
     bool headless = false;
@@ -60,73 +60,105 @@ bool ParseNumber(const std::string& s, int lo, int hi, int* out) {
     return true;
 }
 
-// Returns an error message, empty when the options are fine.
-std::string Parse(int argc, char** argv, Options* o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i], value;
-        bool inlineValue = false;
-        if (a.rfind("--", 0) == 0) {
-            size_t eq = a.find('=');
-            if (eq != std::string::npos) {
-                value = a.substr(eq + 1);
-                a = a.substr(0, eq);
-                inlineValue = true;
-            }
-        }
-        auto need = [&](std::string* v) -> bool {
-            if (inlineValue) {
-                *v = value;
-                return true;
-            }
-            if (i + 1 >= argc) return false;
-            *v = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") o->headless = true;
-        else if (a == "--help" || a == "-h") o->help = true;
-        else if (a == "--version") o->version = true;
-        else if (a == "--script") {
-            if (!need(&v) || v.empty()) return "--script needs a file name";
-            o->script = v;
-        } else if (a == "--screenshot") {
-            if (!need(&v) || v.empty()) return "--screenshot needs a file name";
-            o->screenshot = v;
-        } else if (a == "--dpi") {
-            if (!need(&v) || !ParseNumber(v, 72, 384, &o->dpi)) return "--dpi needs a number from 72 to 384";
-        } else if (a == "--screen") {
-            size_t x = std::string::npos;
-            if (!need(&v) || (x = v.find('x')) == std::string::npos || !ParseNumber(v.substr(0, x), 16, 8192, &o->width) ||
-                !ParseNumber(v.substr(x + 1), 16, 8192, &o->height))
-                return "--screen needs a size like 240x320";
-        } else if (a == "--locale") {
-            if (!need(&v) || v.empty()) return "--locale needs a locale name such as en-US";
-            o->locale = v;
-        } else if (a == "--system-locale") {
-            if (!need(&v) || v.empty()) return "--system-locale needs a locale name such as en-US";
-            o->systemLocale = v;
-        } else if (a == "--zoom") {
-            if (!need(&v) || !ParseNumber(v, 1, 4, &o->zoom)) return "--zoom needs a number from 1 to 4";
-        } else {
-            return "unknown option " + std::string(argv[i]) + " (see --help)";
-        }
-    }
+std::string SetText(std::string* field, const std::string& v, const char* problem) {
+    if (v.empty()) return problem;
+    *field = v;
     return {};
 }
 
-bool ReadAll(const std::string& path, std::string* text) {
-    if (path == "-") {
-        std::ostringstream s;
-        s << std::cin.rdbuf();
-        *text = s.str();
-        return true;
+// One command-line option: its name, the placeholder of its value (null: it takes none), its help
+// line (null: not listed) and what it does with the value; that returns the problem, empty when fine.
+// A missing value reaches it as an empty one.
+struct HostOption {
+    const char* name;
+    const char* value;
+    const char* help;
+    std::string (*apply)(Options& o, const std::string& value);
+};
+
+const HostOption kOptions[] = {
+    {"--headless", nullptr, "no window; input comes only from --script; virtual clock",
+     [](Options& o, const std::string&) -> std::string {
+         o.headless = true;
+         return {};
+     }},
+    {"--script", "FILE", "run the script in FILE (\"-\" = standard input)",
+     [](Options& o, const std::string& v) { return SetText(&o.script, v, "--script needs a file name"); }},
+    {"--screenshot", "FILE", "write the screen as PNG when the script ends (or at exit)",
+     [](Options& o, const std::string& v) { return SetText(&o.screenshot, v, "--screenshot needs a file name"); }},
+    {"--dpi", "N", "display resolution, 72..384 (default 96); screen is 240x320 scaled by N/96",
+     [](Options& o, const std::string& v) -> std::string {
+         return ParseNumber(v, 72, 384, &o.dpi) ? "" : "--dpi needs a number from 72 to 384";
+     }},
+    {"--screen", "WxH", "screen size in device pixels, overriding the default",
+     [](Options& o, const std::string& v) -> std::string {
+         size_t x = v.find('x');
+         if (x == std::string::npos || !ParseNumber(v.substr(0, x), 16, 8192, &o.width) ||
+             !ParseNumber(v.substr(x + 1), 16, 8192, &o.height))
+             return "--screen needs a size like 240x320";
+         return {};
+     }},
+    {"--locale", "NAME", "user locale, e.g. en-US, de-DE, fr-FR, ja-JP",
+     [](Options& o, const std::string& v) { return SetText(&o.locale, v, "--locale needs a locale name such as en-US"); }},
+    {"--system-locale", "NAME", "system locale (day and month names), default = --locale",
+     [](Options& o, const std::string& v) {
+         return SetText(&o.systemLocale, v, "--system-locale needs a locale name such as en-US");
+     }},
+    {"--zoom", "N", "desktop window scale factor 1..4 (default 2 at 96 DPI, else 1)",
+     [](Options& o, const std::string& v) -> std::string {
+         return ParseNumber(v, 1, 4, &o.zoom) ? "" : "--zoom needs a number from 1 to 4";
+     }},
+    {"--help", nullptr, "show this help",
+     [](Options& o, const std::string&) -> std::string {
+         o.help = true;
+         return {};
+     }},
+    {"-h", nullptr, nullptr,
+     [](Options& o, const std::string&) -> std::string {
+         o.help = true;
+         return {};
+     }},
+    {"--version", nullptr, "show the version",
+     [](Options& o, const std::string&) -> std::string {
+         o.version = true;
+         return {};
+     }},
+};
+
+std::string Usage(const std::string& prog) {
+    std::string u = "usage: " + prog + " [options]\n";
+    for (const HostOption& opt : kOptions) {
+        if (!opt.help) continue;
+        std::string left = std::string("  ") + opt.name + (opt.value ? std::string(" ") + opt.value : "");
+        left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
+        u += left + opt.help + "\n";
     }
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    std::ostringstream s;
-    s << f.rdbuf();
-    *text = s.str();
-    return true;
+    return u + kUsageEnd;
+}
+
+// Returns an error message, empty when the options are fine.
+std::string Parse(int argc, char** argv, Options* o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string name = argv[i], value;
+        bool inlineValue = false;
+        if (name.rfind("--", 0) == 0) {
+            size_t eq = name.find('=');
+            if (eq != std::string::npos) {
+                value = name.substr(eq + 1);
+                name.resize(eq);
+                inlineValue = true;
+            }
+        }
+        const HostOption* opt = nullptr;
+        for (const HostOption& candidate : kOptions)
+            if (name == candidate.name) opt = &candidate;
+        if (!opt) return "unknown option " + QuoteText(argv[i]) + " (see --help)";
+        if (!opt->value && inlineValue) return name + " takes no value";
+        if (opt->value && !inlineValue && i + 1 < argc) value = argv[++i];
+        std::string problem = opt->apply(*o, value);
+        if (!problem.empty()) return problem;
+    }
+    return {};
 }
 
 std::string ProgramName(const char* argv0) {
@@ -135,39 +167,77 @@ std::string ProgramName(const char* argv0) {
     return s == std::string::npos ? p : p.substr(s + 1);
 }
 
+// A closed standard descriptor is opened on /dev/null for reading, so that no file opened later
+// takes its number (a write meant for standard output landing in a screenshot) and writes to it fail.
+void KeepStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd)
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            int opened = ::open("/dev/null", O_RDONLY);
+            if (opened >= 0 && opened != fd) {
+                ::dup2(opened, fd);
+                ::close(opened);
+            }
+        }
+}
+
+// Writes text to standard output and flushes it; false (with one line on standard error) on failure.
+bool PrintOut(const std::string& prog, const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return true;
+    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", prog.c_str(), std::strerror(errno));
+    return false;
+}
+
+// Opens the script: standard input, or a regular file. A file is checked whole first (and read
+// again from where it began); a pipe is checked line by line as it runs. -1 after printing a line.
+int OpenScript(const std::string& prog, const std::string& path) {
+    const bool standardInput = path == "-";
+    // Non-blocking, so that naming a FIFO cannot hang here; reads are made blocking again below.
+    int fd = standardInput ? 0 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat st;
+    const char* problem = nullptr;
+    if (fd < 0 || ::fstat(fd, &st) != 0) problem = std::strerror(errno);
+    else if (!standardInput && !S_ISREG(st.st_mode)) problem = S_ISDIR(st.st_mode) ? "it is a folder" : "not a regular file";
+    if (problem) {
+        std::fprintf(stderr, "%s: cannot read script %s: %s\n", prog.c_str(),
+                     standardInput ? "from standard input" : QuoteText(path).c_str(), problem);
+        if (fd > 0) ::close(fd);
+        return -1;
+    }
+    if (!standardInput) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    off_t start = S_ISREG(st.st_mode) ? ::lseek(fd, 0, SEEK_CUR) : -1;
+    if (start >= 0) {
+        ScriptReader check(fd);
+        std::string err;
+        if (!ParseScript(check, nullptr, &err) || ::lseek(fd, start, SEEK_SET) != start) {
+            std::fprintf(stderr, "%s\n", err.empty() ? std::strerror(errno) : err.c_str());
+            if (fd > 0) ::close(fd);
+            return -1;
+        }
+    }
+    return fd;
+}
+
 }  // namespace
 
 int RunMain(int argc, char** argv, int (*appEntry)()) {
     std::string prog = ProgramName(argc > 0 ? argv[0] : nullptr);
+    KeepStandardDescriptors();
+    // Output that cannot be written (a reader gone, a size limit) is an error status, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     Options o;
     std::string err = Parse(argc, argv, &o);
     if (!err.empty()) {
         std::fprintf(stderr, "%s: %s\n", prog.c_str(), err.c_str());
         return 2;
     }
-    if (o.help) {
-        std::printf(kUsage, prog.c_str());
-        return 0;
-    }
-    if (o.version) {
-        std::printf("%s 1.0.0.1\n", prog.c_str());
-        return 0;
-    }
+    if (o.help) return PrintOut(prog, Usage(prog)) ? 0 : 2;
+    if (o.version) return PrintOut(prog, prog + " 1.0.0.1\n") ? 0 : 2;
 
-    std::vector<ScriptCommand> commands;
-    bool haveScript = !o.script.empty();
-    if (haveScript) {
-        std::string text;
-        if (!ReadAll(o.script, &text)) {
-            std::fprintf(stderr, "%s: cannot read script %s: %s\n", prog.c_str(), o.script.c_str(), std::strerror(errno));
-            return 2;
-        }
-        if (!ParseScript(text, &commands, &err)) {
-            std::fprintf(stderr, "%s: %s: %s\n", prog.c_str(), o.script == "-" ? "standard input" : o.script.c_str(),
-                         err.c_str());
-            return 2;
-        }
-    }
+    int scriptFd = -1;
+    if (!o.script.empty() && (scriptFd = OpenScript(prog, o.script)) < 0) return 2;
+    std::unique_ptr<ScriptReader> reader;
+    if (scriptFd >= 0) reader = std::make_unique<ScriptReader>(scriptFd);
 
     // Locales: the user and the system locale; an unknown name stops here.
     std::string userName = o.locale.empty() ? "en-US" : o.locale;
@@ -217,12 +287,9 @@ int RunMain(int argc, char** argv, int (*appEntry)()) {
     }
 
     std::unique_ptr<ScriptRunner> runner;
-    if (haveScript) {
-        runner = std::make_unique<ScriptRunner>(*host, std::move(commands), o.screenshot);
-        runner->Install();
-    } else if (o.headless) {
-        // Nothing to drive the program: close it as soon as it idles.
-        runner = std::make_unique<ScriptRunner>(*host, std::vector<ScriptCommand>{}, o.screenshot);
+    if (reader || o.headless) {
+        // Without a script a headless run has nothing to drive the program: it closes as soon as it idles.
+        runner = std::make_unique<ScriptRunner>(*host, reader.get(), o.screenshot);
         runner->Install();
     } else {
         host->SetStarved([](uint64_t) {});
@@ -231,17 +298,24 @@ int RunMain(int argc, char** argv, int (*appEntry)()) {
     plat::win::SetHost(host.get());
     plat::win::BootDevice(cfg);
     int code = appEntry ? appEntry() : 0;
-    if (!o.screenshot.empty() && !(runner && runner->ScreenshotWritten())) {
+    if (runner) {
+        runner->ProgramEnded();
+        if (runner->ExitCode()) code = runner->ExitCode();
+    }
+    if (!o.screenshot.empty() && !(runner && runner->ScreenshotAttempted())) {
         if (!WritePng(o.screenshot, *plat::win::Framebuffer(), &err)) {
-            std::fprintf(stderr, "%s: cannot write screenshot %s: %s\n", prog.c_str(), o.screenshot.c_str(), err.c_str());
+            // The same line as the runner's when the script ends.
+            std::fprintf(stderr, "cannot write screenshot %s: %s\n", QuoteText(o.screenshot).c_str(), err.c_str());
             if (!code) code = 2;
         }
     }
-    std::fflush(stdout);
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && !code) {
+        std::fprintf(stderr, "%s: cannot write to standard output: %s\n", prog.c_str(), std::strerror(errno ? errno : EIO));
+        code = 2;
+    }
     plat::win::ShutdownDevice();
     plat::win::SetHost(nullptr);
     host.reset();
-    if (runner && runner->ExitCode()) return runner->ExitCode();
     return code;
 }
 

@@ -8,28 +8,56 @@
 #include <cstring>
 #include <memory>
 
+#include "host/AtomicFile.h"
+
 namespace plat::host {
 
-bool WritePng(const std::string& path, const plat::gdi::Surface& s, std::string* error) {
-    if (!s.bits || s.width <= 0 || s.height <= 0) {
-        if (error) *error = "no screen to write";
-        return false;
+namespace {
+
+// What went wrong while libpng wrote: the errno of a failed write, else libpng's own message (its
+// errors and warnings come here instead of standard error).
+struct PngWriteState {
+    std::FILE* file = nullptr;
+    int writeErrno = 0;
+    std::string message;
+};
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp message) {
+    auto* state = static_cast<PngWriteState*>(png_get_error_ptr(png));
+    if (state->message.empty()) state->message = message ? message : "PNG encoding failed";
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp png, png_const_charp message) {
+    auto* state = static_cast<PngWriteState*>(png_get_error_ptr(png));
+    if (state->message.empty() && message) state->message = message;
+}
+
+void OnPngWrite(png_structp png, png_bytep data, size_t length) {
+    auto* state = static_cast<PngWriteState*>(png_get_io_ptr(png));
+    if (std::fwrite(data, 1, length, state->file) != length) {
+        state->writeErrno = errno ? errno : EIO;
+        png_error(png, "write failed");
     }
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        if (error) *error = std::strerror(errno);
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+}
+
+void OnPngFlush(png_structp) {}
+
+// Encodes the surface into the open file; false with the reason when libpng or a write fails.
+bool EncodePng(std::FILE* f, const plat::gdi::Surface& s, std::string* error) {
+    PngWriteState state;
+    state.file = f;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::vector<unsigned char> row(static_cast<size_t>(s.width) * 3);
     if (!png || !info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        if (error) *error = "PNG encoding failed";
+        *error = state.writeErrno ? std::strerror(state.writeErrno)
+                 : state.message.empty() ? "PNG encoding failed"
+                                         : "PNG encoding failed: " + state.message;
         return false;
     }
-    png_init_io(png, f);
+    png_set_write_fn(png, &state, OnPngWrite, OnPngFlush);
     png_set_IHDR(png, info, static_cast<png_uint_32>(s.width), static_cast<png_uint_32>(s.height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -44,8 +72,16 @@ bool WritePng(const std::string& path, const plat::gdi::Surface& s, std::string*
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    bool ok = std::fclose(f) == 0;
-    if (!ok && error) *error = std::strerror(errno);
+    return true;
+}
+
+}  // namespace
+
+bool WritePng(const std::string& path, const plat::gdi::Surface& s, std::string* error) {
+    std::string reason = "no screen to write";
+    bool ok = s.bits && s.width > 0 && s.height > 0 &&
+              WriteFileAtomically(path, [&s](std::FILE* f, std::string* why) { return EncodePng(f, s, why); }, &reason);
+    if (!ok && error) *error = reason;
     return ok;
 }
 

@@ -2,34 +2,14 @@
 #include "host/Script.h"
 
 #include <cstdlib>
-#include <sstream>
 
 #include "host/KeyNames.h"
+#include "host/QuoteText.h"
+#include "host/ScriptReader.h"
+#include "host/ScriptRunner.h"
 
 namespace plat::host {
 namespace {
-
-enum Arg { Int, NonNeg, Positive, Text, Key };
-
-struct CommandShape {
-    const char* name;
-    std::vector<Arg> required;
-    std::vector<Arg> optional;
-};
-
-const std::vector<CommandShape>& CommandShapes() {
-    static const std::vector<CommandShape> shapes = {
-        {"tap", {Int, Int}, {}},         {"down", {Int, Int}, {}},         {"move", {Int, Int}, {}},
-        {"up", {Int, Int}, {}},          {"hold", {Int, Int}, {}},         {"dbltap", {Int, Int}, {}},
-        {"tapon", {Text}, {}},           {"holdon", {Text}, {}},           {"tapcell", {NonNeg, NonNeg}, {}},
-        {"holdcell", {NonNeg, NonNeg}, {}}, {"key", {Key}, {Positive}},    {"keydown", {Key}, {Positive}},
-        {"keyup", {Key}, {}},            {"type", {Text}, {}},             {"clipboard", {Text}, {}},
-        {"wait", {NonNeg}, {}},          {"dump", {}, {}},                 {"expect", {Text}, {}},
-        {"expectnot", {Text}, {}},       {"pixel", {NonNeg, NonNeg}, {}},  {"screenshot", {Text}, {}},
-        {"quit", {}, {}},
-    };
-    return shapes;
-}
 
 bool ParseInt(const std::string& s, int* v) {
     if (s.empty() || s.size() > 10) return false;
@@ -49,13 +29,21 @@ std::string Lower(std::string s) {
     return s;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 }  // namespace
 
-bool SplitWords(const std::string& line, std::vector<std::string>* words, std::string* error) {
+const CommandSpec* FindCommand(std::string_view name) {
+    for (const CommandSpec& s : ScriptRunner::Commands())
+        if (name == s.name) return &s;
+    return nullptr;
+}
+
+bool SplitWords(std::string_view line, std::vector<std::string>* words, std::string* error) {
     words->clear();
     size_t i = 0, n = line.size();
     while (i < n) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < n && IsBlank(line[i])) ++i;
         if (i >= n) break;
         std::string w;
         if (line[i] == '"') {
@@ -80,64 +68,79 @@ bool SplitWords(const std::string& line, std::vector<std::string>* words, std::s
                 *error = "unterminated quoted text";
                 return false;
             }
-            if (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+            if (i < n && !IsBlank(line[i])) {
                 *error = "text after a closing quote";
                 return false;
             }
         } else {
-            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') w += line[i++];
+            while (i < n && !IsBlank(line[i])) w += line[i++];
         }
-        words->push_back(w);
+        words->push_back(std::move(w));
     }
     return true;
 }
 
-bool ParseScript(const std::string& text, std::vector<ScriptCommand>* out, std::string* error) {
-    out->clear();
-    std::istringstream in(text);
-    std::string line;
-    int no = 0;
+bool ParseLine(std::string_view text, int line, ScriptCommand* out, std::string* error) {
+    *out = ScriptCommand{};
+    out->line = line;
     auto fail = [&](const std::string& why) {
-        *error = "line " + std::to_string(no) + ": " + why;
+        *error = "line " + std::to_string(line) + ": " + why;
         return false;
     };
-    while (std::getline(in, line)) {
-        ++no;
-        size_t first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
-        std::vector<std::string> words;
-        std::string why;
-        if (!SplitWords(line, &words, &why)) return fail(why);
-        ScriptCommand c;
-        c.line = no;
-        c.name = Lower(words[0]);
-        c.args.assign(words.begin() + 1, words.end());
-        const CommandShape* shape = nullptr;
-        for (const CommandShape& s : CommandShapes())
-            if (c.name == s.name) shape = &s;
-        if (!shape) return fail("unknown command \"" + words[0] + "\"");
-        size_t lo = shape->required.size(), hi = lo + shape->optional.size();
-        if (c.args.size() < lo || c.args.size() > hi) {
-            std::string want = lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi);
-            return fail(c.name + " takes " + want + " argument" + (hi == 1 ? "" : "s") + ", got " +
-                        std::to_string(c.args.size()) + " (quote text that has spaces)");
-        }
-        for (size_t k = 0; k < c.args.size(); ++k) {
-            Arg kind = k < lo ? shape->required[k] : shape->optional[k - lo];
-            const std::string& a = c.args[k];
-            if (kind == Int || kind == NonNeg || kind == Positive) {
-                int v;
-                if (!ParseInt(a, &v) || (kind == NonNeg && v < 0) || (kind == Positive && v < 1))
-                    return fail(c.name + ": \"" + a + "\" is not a " +
-                                (kind == NonNeg ? "non-negative " : kind == Positive ? "positive " : "") + "number");
-                c.numbers.push_back(v);
-            } else if (kind == Key) {
-                if (!ParseKeyChord(a, nullptr)) return fail(c.name + ": unknown key \"" + a + "\"");
-            }
-        }
-        out->push_back(std::move(c));
+    size_t first = 0;
+    while (first < text.size() && IsBlank(text[first])) ++first;
+    if (first == text.size() || text[first] == '#') return true;
+    std::vector<std::string> words;
+    std::string why;
+    if (!SplitWords(text, &words, &why)) return fail(why);
+    out->name = Lower(words[0]);
+    out->args.assign(words.begin() + 1, words.end());
+    const CommandSpec* spec = FindCommand(out->name);
+    if (!spec) return fail("unknown command " + QuoteText(words[0]));
+    size_t lo = spec->required.size(), hi = lo + spec->optional.size();
+    if (out->args.size() < lo || out->args.size() > hi) {
+        std::string want = lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi);
+        return fail(out->name + " takes " + want + " argument" + (hi == 1 ? "" : "s") + ", got " +
+                    std::to_string(out->args.size()) + " (quote text that has spaces)");
     }
+    for (size_t k = 0; k < out->args.size(); ++k) {
+        ArgKind kind = k < lo ? spec->required[k] : spec->optional[k - lo];
+        const std::string& a = out->args[k];
+        if (kind == ArgKind::Int || kind == ArgKind::NonNeg || kind == ArgKind::Positive) {
+            int v;
+            if (!ParseInt(a, &v) || (kind == ArgKind::NonNeg && v < 0) || (kind == ArgKind::Positive && v < 1))
+                return fail(out->name + ": " + QuoteText(a) + " is not a " +
+                            (kind == ArgKind::NonNeg     ? "non-negative "
+                             : kind == ArgKind::Positive ? "positive "
+                                                         : "") +
+                            "number");
+            out->numbers.push_back(v);
+        } else if (kind == ArgKind::Key) {
+            if (!ParseKeyChord(a, nullptr)) return fail(out->name + ": unknown key " + QuoteText(a));
+        }
+    }
+    out->spec = spec;
     return true;
+}
+
+bool ParseScript(ScriptReader& reader, std::vector<ScriptCommand>* out, std::string* error) {
+    if (out) out->clear();
+    std::string line;
+    ScriptCommand c;
+    for (;;) {
+        switch (reader.Next(&line, error)) {
+        case ScriptReader::Status::End: return true;
+        case ScriptReader::Status::Error: return false;
+        case ScriptReader::Status::Line: break;
+        }
+        if (!ParseLine(line, reader.LineNumber(), &c, error)) return false;
+        if (out && c.spec) out->push_back(std::move(c));
+    }
+}
+
+bool ParseScript(std::string_view text, std::vector<ScriptCommand>* out, std::string* error) {
+    ScriptReader reader(text);
+    return ParseScript(reader, out, error);
 }
 
 }  // namespace plat::host

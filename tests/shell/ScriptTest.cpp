@@ -54,7 +54,10 @@ TEST(ShellScript, SoftKeysAndTheirPopupAnswerTapon) {
         "tapon Menu\n"
         "tapon Exit\n"
         "expect \"never reached: the program has closed\"\n");
-    EXPECT_EQ(r.status, 0) << r.err << r.out;
+    // Exit ended the program with a line left: the run says so instead of passing.
+    EXPECT_EQ(r.status, 5) << r.err << r.out;
+    EXPECT_EQ(r.err, "line 13: the program ended before this line ran: "
+                     "\"expect \\\"never reached: the program has closed\\\"\"\n");
 }
 
 TEST(ShellScript, HoldGivesTheContextMenuAndATapDoesNot) {
