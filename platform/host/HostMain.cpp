@@ -34,11 +34,13 @@ namespace plat::host {
 namespace {
 
 const char* kUsageEnd =
-    "A script is read and run one line at a time; standard output is flushed after each command.\n"
-    "A script file is checked whole before anything runs, a script from a pipe line by line.\n"
-    "Exit status: 0 the script ran to its end (or to quit); 2 a bad option, script line or file,\n"
-    "or output that could not be written; 3 a target was not found; 4 an expectation failed;\n"
-    "5 the program ended before the script did (the first line not run is named).\n";
+    "\n"
+    "Scripts have one command a line and are read and run one line at a time; standard output is\n"
+    "flushed after each command. A script file (a regular file) is checked whole before anything\n"
+    "runs, standard input line by line. Lines are at most 1 MiB of UTF-8, a script at most 256 MiB.\n"
+    "Exit status: 0 the script ran to its end (or to quit); 2 a bad option, script line or file, or\n"
+    "output that could not be written; 3 a target was not found; 4 an expectation failed; 5 the\n"
+    "program ended (Exit) before the script did, and the first line not run is named.\n";
 
 struct Options {
     bool headless = false;
@@ -82,7 +84,7 @@ const HostOption kOptions[] = {
          o.headless = true;
          return {};
      }},
-    {"--script", "FILE", "run the script in FILE (\"-\" = standard input)",
+    {"--script", "FILE", "run the script in FILE, a regular file (\"-\" = standard input)",
      [](Options& o, const std::string& v) { return SetText(&o.script, v, "--script needs a file name"); }},
     {"--screenshot", "FILE", "write the screen as PNG when the script ends (or at exit)",
      [](Options& o, const std::string& v) { return SetText(&o.screenshot, v, "--screenshot needs a file name"); }},

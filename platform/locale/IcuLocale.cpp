@@ -146,6 +146,13 @@ int Match(const std::u16string& shape, const char16_t* const* table, int count, 
 
 std::u16string Number(int v) { return Widen(std::to_string(v).c_str()); }
 
+// A sign without the direction marks (LRM, RLM, ALM) that ICU writes around it for right-to-left
+// locales: the platform's sign is the character alone.
+std::u16string WithoutDirectionMarks(std::u16string s) {
+    std::erase_if(s, [](char16_t c) { return c == 0x200E || c == 0x200F || c == 0x061C; });
+    return s;
+}
+
 // The first run of separator characters in a picture ("dd.MM.yyyy" -> ".").
 std::u16string FirstSeparator(const std::u16string& picture) {
     std::u16string sep;
@@ -368,7 +375,7 @@ std::unique_ptr<LocaleData> DeriveFromIcu(const std::string& icuId, const std::s
     if (UNumberFormat* f = unum_open(UNUM_DECIMAL, nullptr, 0, loc, nullptr, &err)) {
         t[kDecimal] = numberSymbol(f, UNUM_DECIMAL_SEPARATOR_SYMBOL);
         t[kThousand] = numberSymbol(f, UNUM_GROUPING_SEPARATOR_SYMBOL);
-        t[kNegativeSign] = numberSymbol(f, UNUM_MINUS_SIGN_SYMBOL);
+        t[kNegativeSign] = WithoutDirectionMarks(numberSymbol(f, UNUM_MINUS_SIGN_SYMBOL));
         t[kGrouping] = GroupingText(f);
         t[kNegNumber] = Number(NegativeNumberOrder(pattern(f)));
         unum_close(f);

@@ -317,6 +317,23 @@ TEST(IcuLocale, TwoDigitYearMaxOfTheCalendar) {
     EXPECT_EQ(GetLastError(), (DWORD)ERROR_INSUFFICIENT_BUFFER);
 }
 
+// ICU writes the minus sign of right-to-left locales with a direction mark (LRM, RLM, ALM); the
+// locale's sign is the sign alone, and a negative number starts with it.
+TEST(IcuLocale, MinusSignWithoutDirectionMarks) {
+    for (const char* tag : {"ar-SA", "he-IL", "fa-IR", "ar-EG", "ur-PK", "de-DE", "ja-JP"}) {
+        SCOPED_TRACE(tag);
+        ScopedLocales scope(tag, nullptr);
+        ASSERT_TRUE(scope.ok);
+        const std::u16string sign = Info(LOCALE_USER_DEFAULT, LOCALE_SNEGATIVESIGN);
+        std::string units;
+        for (char16_t c : sign) units += std::to_string(static_cast<int>(c)) + " ";
+        EXPECT_TRUE(sign == u"-" || sign == u"\u2212") << units;
+        WCHAR out[64];
+        ASSERT_GT(GetNumberFormatW(LOCALE_USER_DEFAULT, 0, u"-12", nullptr, out, 64), 0);
+        EXPECT_EQ(std::u16string(out).substr(0, sign.size()), sign);
+    }
+}
+
 TEST(IcuLocale, YenHasNoDecimals) {
     ScopedLocales ja("ja-JP", nullptr);
     EXPECT_EQ(Info(LOCALE_USER_DEFAULT, LOCALE_ICURRDIGITS), u"0");
