@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "host/ClipboardText.h"
 #include "host/Dump.h"
 #include "host/KeyNames.h"
 #include "host/Png.h"
@@ -205,17 +206,7 @@ void ScriptRunner::Type(const ScriptCommand& c) {
     for (char16_t ch : FromUtf8(c.args[0])) InjectChar(ch);
 }
 
-void ScriptRunner::Clipboard(const ScriptCommand& c) {
-    std::u16string t = FromUtf8(c.args[0]);
-    if (OpenClipboard(nullptr)) {
-        EmptyClipboard();
-        HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, (t.size() + 1) * sizeof(WCHAR));
-        std::memcpy(GlobalLock(h), t.c_str(), (t.size() + 1) * sizeof(WCHAR));
-        GlobalUnlock(h);
-        SetClipboardData(CF_UNICODETEXT, h);
-        CloseClipboard();
-    }
-}
+void ScriptRunner::Clipboard(const ScriptCommand& c) { PutClipboardText(FromUtf8(c.args[0])); }
 
 void ScriptRunner::Wait(const ScriptCommand& c) { host_.QueueWaitFront(static_cast<uint64_t>(c.numbers[0])); }
 

@@ -1,9 +1,16 @@
-// The graphics checks the soak relies on see the faults they are meant to see: a DC released with
-// a created object still selected, and an object left undeleted.
+// The checks the soak relies on see the faults they are meant to see: a DC released with a created
+// object still selected, an object left undeleted; and its record of typed and pasted text agrees
+// with a real edit control, so a character lost or altered there is a difference.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "controls/commctrl.h"
 #include "gdi/surface.h"
+#include "host/ClipboardText.h"
 #include "host/HeadlessDevice.h"
+#include "tests/soak/TypedText.h"
 #include "win/winuser.h"
 
 namespace {
@@ -29,6 +36,65 @@ TEST(SoakChecks, ReleaseWithCreatedSelectionIsCountedRestoredIsNot) {
         EXPECT_EQ(plat::gdi::UnrestoredDCReleases() - before, c.counted);
         EXPECT_TRUE(::DeleteObject(pen));
         EXPECT_EQ(plat::gdi::LiveObjects().pens, live.pens);
+    }
+}
+
+struct TypedInput {
+    bool paste;          // the text goes through the clipboard, else character by character
+    std::u16string text;
+};
+
+struct TypedCase {
+    const char* what;
+    std::u16string start;
+    int limit;  // 0: the control's default
+    std::vector<TypedInput> inputs;
+    std::u16string expected;
+};
+
+TEST(SoakChecks, TypedRecordAgreesWithAnEditControl) {
+    const TypedCase cases[] = {
+        {"typed after the text", u"ab", 0, {{false, u"cd"}}, u"abcd"},
+        {"control characters are not text", u"a", 0, {{false, std::u16string(u"\r\n\t\x1B\0\x7F", 6)}}, u"a"},
+        {"backspace takes a surrogate pair whole", u"x\xD83D\xDE00", 0, {{false, u"\b"}}, u"x"},
+        {"backspace on nothing", u"", 0, {{false, u"\b\bq"}}, u"q"},
+        {"lone surrogates are kept", u"", 0, {{false, u"\xD800-\xDFFF"}}, u"\xD800-\xDFFF"},
+        {"a paste stops at the first line break", u"0", 0, {{true, u"first\r\nsecond"}}, u"0first"},
+        {"a paste drops tabs and stops at NUL", u"", 0, {{true, std::u16string(u"be\tfore\0after", 13)}}, u"before"},
+        {"the limit cuts typing and pasting", u"abc", 5, {{false, u"defg"}, {true, u"xyz"}}, u"abcde"},
+        {"typing after a paste", u"", 0, {{true, u"12"}, {false, u"3\b4"}}, u"124"},
+    };
+    plat::host::HeadlessDevice dev;
+    InitCommonControls();
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND edit = ::CreateWindowExW(0, u"EDIT", c.start.c_str(), WS_VISIBLE | ES_AUTOHSCROLL, 0, 40, 200, 20, nullptr,
+                                      nullptr, nullptr, nullptr);
+        ASSERT_NE(edit, nullptr);
+        if (c.limit) ::SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(c.limit), 0);
+        ::SetFocus(edit);
+        ::SendMessageW(edit, EM_SETSEL, 0, -1);
+        dev.Pump();
+        dev.Key(VK_END);
+        qvsoak::TypedText record(c.start, static_cast<size_t>(::SendMessageW(edit, EM_GETLIMITTEXT, 0, 0)));
+        for (const TypedInput& in : c.inputs) {
+            if (in.paste) {
+                ASSERT_TRUE(plat::host::PutClipboardText(in.text));
+                record.Paste(in.text);
+                dev.Key("CTRL+V");
+            } else {
+                for (char16_t ch : in.text) {
+                    record.Char(ch);
+                    dev.Char(ch);
+                }
+            }
+        }
+        WCHAR buf[256] = {};
+        ::GetWindowTextW(edit, buf, 256);
+        EXPECT_EQ(std::u16string(buf), c.expected);
+        EXPECT_EQ(record.Text(), c.expected);
+        ::DestroyWindow(edit);
+        dev.Pump();
     }
 }
 

@@ -12,12 +12,16 @@
 #include "afx/afxwin.h"
 #include "app/DemoApp.h"
 #include "app/FormDlg.h"
+#include "host/ClipboardText.h"
 #include "host/KeyNames.h"
 #include "host/Png.h"
+#include "host/QuoteText.h"
 #include "host/Shutdown.h"
 #include "itemlist/ItemListCtrl.h"
+#include "items/TextItem.h"
 #include "locale/LocaleSelect.h"
 #include "res/Resources.h"
+#include "tests/soak/TypedText.h"
 #include "win/host.h"
 #include "win/probe.h"
 #include "win/winbase.h"
@@ -138,6 +142,9 @@ private:
     void Drag();
     void Keys();
     void Chars();
+    void TypeIntoRow();
+    // From inside a step: the stylus goes down now and comes up as the very next step.
+    void PressNow(int x, int y);
 
     int W() const { return plat::win::CurrentDevice().width; }
     int H() const { return plat::win::CurrentDevice().height; }
@@ -256,6 +263,15 @@ void Monkey::TapAt(int x, int y, bool hold) {
     });
 }
 
+void Monkey::PressNow(int x, int y) {
+    m_stylusDown = true;
+    plat::win::InjectStylusDown(x, y);
+    m_host.QueueFront([this, x, y] {
+        m_stylusDown = false;
+        plat::win::InjectStylusUp(x, y);
+    });
+}
+
 // The target is looked up when the tap is due, on the screen as it is then; a random point otherwise.
 void Monkey::TapTarget(const std::u16string& text, bool hold) {
     Trace("tapon " + plat::win::Utf8(text) + (hold ? " (hold)" : ""));
@@ -335,6 +351,129 @@ void Monkey::Chars() {
     });
 }
 
+std::string Shown(const std::u16string& s) {
+    return plat::host::QuoteText(plat::win::Utf8(s), 120) + " (" + std::to_string(s.size()) + " units)";
+}
+
+// One edit of a text row with the soak's own record: the value cell is tapped, End pressed, random
+// characters typed and a random clipboard text pasted, and the edit ended by a tap on another row or
+// by Tab and Up or Down. When the edit has ended, the row must store and show what the record says;
+// the steps run back to back, with no other action between them. A row that does not open its
+// editor, or an edit that does not end, is left without a check.
+void Monkey::TypeIntoRow() {
+    struct Edit {
+        CItemListCtrl* list = nullptr;
+        CTextItem* item = nullptr;
+        int row = -1;
+        std::unique_ptr<TypedText> record;
+    };
+    auto e = std::make_shared<Edit>();
+    const int pick = Rand(1000);
+    Trace("type into a text row");
+    Queue([this, e, pick] {
+        ListProbe p;
+        EnumWindows(ClassifyTop, reinterpret_cast<LPARAM>(&p));
+        if (!p.list) return;
+        std::vector<int> rows;
+        RECT r;
+        for (int row = 0; row < p.list->GetItemCount(); ++row)
+            if (dynamic_cast<CTextItem*>(p.list->GetItem(row)) && plat::win::FindCell(row, 1, &r)) rows.push_back(row);
+        if (rows.empty()) return;
+        e->row = rows[static_cast<size_t>(pick) % rows.size()];
+        e->list = p.list;
+        e->item = static_cast<CTextItem*>(p.list->GetItem(e->row));
+        plat::win::FindCell(e->row, 1, &r);
+        PressNow((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    });
+    Queue([e] {
+        if (!e->list) return;
+        HWND editor = ::GetFocus();
+        if (e->list->m_nEditRow != e->row || !editor || ::GetDlgCtrlID(editor) != 1201 ||
+            ::GetParent(editor) != e->list->m_hWnd) {
+            e->list = nullptr;
+            return;
+        }
+        const int len = ::GetWindowTextLengthW(editor);
+        std::u16string shown(static_cast<size_t>(len) + 1, u'\0');
+        shown.resize(static_cast<size_t>(::GetWindowTextW(editor, shown.data(), len + 1)));
+        const size_t limit = static_cast<size_t>(::SendMessageW(editor, EM_GETLIMITTEXT, 0, 0));
+        e->record = std::make_unique<TypedText>(shown, limit);
+        plat::win::InjectKeyDown(VK_END, 1);
+    });
+    Queue([] { plat::win::InjectKeyUp(VK_END); });
+    const int n = Rand(12);
+    for (int i = 0; i < n; ++i) {
+        char16_t c = RandomChar(m_rng);
+        // Select all, copy, paste, cut and undo are control characters the record does not follow.
+        if (c == 0x01 || c == 0x03 || c == 0x16 || c == 0x18 || c == 0x1A) c = u'x';
+        Queue([e, c] {
+            if (!e->list) return;
+            e->record->Char(c);
+            plat::win::InjectChar(c);
+        });
+    }
+    if (Rand(2) == 0) {
+        const std::u16string t = ClipboardText(m_rng);
+        Queue([e, t] {
+            if (!e->list || !plat::host::PutClipboardText(t)) return;
+            e->record->Paste(t);
+            plat::win::InjectKeyDown(VK_CONTROL, 1);
+        });
+        Queue([] { plat::win::InjectKeyDown('V', 1); });
+        Queue([] { plat::win::InjectKeyUp('V'); });
+        Queue([] { plat::win::InjectKeyUp(VK_CONTROL); });
+    }
+    // Another row's label is tapped to end the edit (a text row's when one is in sight); Tab with Up
+    // or Down may leave the editor open (Up on the first row), and the tap follows then.
+    auto tapOtherRow = [this, e] {
+        if (!e->list) return;
+        const int row = e->list->FindRow(e->item);
+        if (row < 0 || e->list->m_nEditRow != row) return;
+        RECT r;
+        int other = -1;
+        for (int i = 0; i < e->list->GetItemCount() && other < 0; ++i)
+            if (i != row && dynamic_cast<CTextItem*>(e->list->GetItem(i)) && plat::win::FindCell(i, 0, &r)) other = i;
+        if (other < 0 && !plat::win::FindCell(other = row == 0 ? 1 : row - 1, 0, &r)) return;
+        PressNow((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    };
+    const int way = Rand(3);
+    if (way > 0) {
+        const UINT vk = way == 1 ? VK_UP : VK_DOWN;
+        Queue([e] {
+            if (e->list) plat::win::InjectKeyDown(VK_TAB, 1);
+        });
+        Queue([e, vk] {
+            if (!e->list) return;
+            plat::win::InjectKeyUp(VK_TAB);
+            plat::win::InjectKeyDown(vk, 1);
+            plat::win::InjectKeyUp(vk);
+        });
+    }
+    Queue(tapOtherRow);
+    Queue([this, e] {
+        if (!e->list) return;
+        // The form may have ended or the list may have gone: only the same list is looked at.
+        ListProbe p;
+        EnumWindows(ClassifyTop, reinterpret_cast<LPARAM>(&p));
+        if (p.list != e->list) return;
+        // A row folded away by the tap still stores its value; the edit has ended when its editor is gone.
+        if (e->item->m_edit.GetSafeHwnd()) return;
+        ++m_result.editsChecked;
+        const std::u16string stored(static_cast<LPCWSTR>(e->item->m_strValue));
+        const std::u16string& typed = e->record->Text();
+        const int row = e->list->FindRow(e->item);
+        if (stored != typed)
+            Fail("row " + std::to_string(e->row) + " stores " + Shown(stored) + " after the edit; typed and pasted: " +
+                 Shown(typed));
+        else if (row >= 0) {
+            // The list view asks the row for its text and shows what fits its text buffer.
+            const std::u16string shown(static_cast<LPCWSTR>(e->list->GetItemText(row, 1)));
+            if (stored.compare(0, shown.size(), shown) != 0 || (shown.size() < stored.size() && shown.size() < 255))
+                Fail("row " + std::to_string(row) + " shows " + Shown(shown) + " but stores " + Shown(stored));
+        }
+    });
+}
+
 void Monkey::Generate() {
     // A closed form is opened again soon, so most of the run happens inside it.
     if (m_sinceForm > 3 && Rand(2) == 0) {
@@ -368,19 +507,12 @@ void Monkey::Generate() {
         TapAt(x, y, false);
     } else if (r < 64) Drag();
     else if (r < 78) Keys();
-    else if (r < 88) Chars();
+    else if (r < 84) Chars();
+    else if (r < 88) TypeIntoRow();
     else if (r < 92) {
         const std::u16string t = ClipboardText(m_rng);
         Trace("clipboard of " + std::to_string(t.size()) + " units");
-        Queue([t] {
-            if (!OpenClipboard(nullptr)) return;
-            EmptyClipboard();
-            HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, (t.size() + 1) * sizeof(WCHAR));
-            std::memcpy(GlobalLock(h), t.c_str(), (t.size() + 1) * sizeof(WCHAR));
-            GlobalUnlock(h);
-            SetClipboardData(CF_UNICODETEXT, h);
-            CloseClipboard();
-        });
+        Queue([t] { plat::host::PutClipboardText(t); });
     } else if (r < 96) {
         Trace("paste");
         Queue([] {

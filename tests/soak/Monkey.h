@@ -32,6 +32,7 @@ struct MonkeyResult {
     long restChecks = 0;         // times the graphics object count was checked at rest
     long editorsSeen = 0;        // actions that found an editor open
     long modalSeen = 0;          // actions that found a menu, message box or nested dialog open
+    long editsChecked = 0;       // edits of a text row ended and checked against the soak's record
 };
 
 // Runs the application (its own entry, AfxWinMain) on a headless device of the configuration and
@@ -43,7 +44,9 @@ struct MonkeyResult {
 //   - at rest (stylus up, nothing captured, no menu, message box, editor or nested dialog open) the
 //     live graphics objects are those of the first time that screen was at rest;
 //   - the application took the previous action and waits for the next (a watchdog on real time
-//     reports a loop that never waits).
+//     reports a loop that never waits);
+//   - after an edit of a text row in which the soak typed and pasted (TypedText keeps its own record
+//     of what that gives), the row stores and shows exactly the recorded text.
 // When the actions are sent (and after every Exit) every window is closed, and the objects must be
 // back at their count after a warm-up run that opened the form once. The selected locales and DPI
 // are cached per process, so a process runs one configuration, once.

@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
     }
     const qvsoak::MonkeyResult r = qvsoak::RunMonkey(c);
     std::printf("soak seed %llu dpi %d locale %s: %ld actions, form up at %ld, %ld restarts after Exit, "
-                "%ld rest checks, editor open at %ld, menu/box/dialog open at %ld: %s\n",
+                "%ld rest checks, editor open at %ld, menu/box/dialog open at %ld, %ld edits checked: %s\n",
                 static_cast<unsigned long long>(c.seed), c.dpi, c.locale.c_str(), r.events, r.formsOpened, r.restarts,
-                r.restChecks, r.editorsSeen, r.modalSeen, r.ok ? "ok" : r.failure.c_str());
+                r.restChecks, r.editorsSeen, r.modalSeen, r.editsChecked, r.ok ? "ok" : r.failure.c_str());
     if (!r.ok)
         std::printf("replay: %s --seed %llu --events %ld --dpi %d --locale %s --trace\n", argv[0],
                     static_cast<unsigned long long>(c.seed), c.events, c.dpi, c.locale.c_str());
