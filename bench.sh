@@ -42,6 +42,7 @@ if [ -x "$build/app/quorvex" ]; then
   echo "== process: quorvex --headless --script <empty>"
   python3 bench/process_figures.py "$build/app/quorvex" 20 | tee "$out/process96.json"
   python3 bench/process_figures.py "$build/app/quorvex" 20 --dpi 192 | tee "$out/process192.json"
+  python3 bench/process_figures.py "$build/app/quorvex" 3 --lines 1000000 | tee "$out/stream1M.json"
 fi
 
 echo "== targets"

@@ -87,13 +87,20 @@ def main():
     print()
     for g, name in (("editors", "Paste1MB"), ("form96", "KeypadOpen"), ("form192", "KeypadOpen")):
         print(f"{name + (' @' + g[4:] if g.startswith('form') else ''):44} {fmt(get(g, name)):>10}")
-    for tag in ("process96", "process192"):
+    for tag in ("process96", "process192", "stream1M"):
         p = os.path.join(d, tag + ".json")
         if os.path.exists(p):
             with open(p) as f:
                 pr = json.load(f)
             print(f"{pr['command']:44} wall {pr['wall_ms_median']} ms (median of {pr['runs']}), "
                   f"peak RSS {pr['peak_rss_kib_max'] / 1024:.1f} MiB")
+    # A script is streamed: a million lines run in the memory of a short one.
+    p = os.path.join(d, "stream1M.json")
+    stream = json.load(open(p)) if os.path.exists(p) else None
+    ok = stream is not None and stream["peak_rss_kib_max"] <= 32 * 1024
+    missed += not ok
+    print(f"{'1,000,000-line script peak RSS <= 32 MiB':44} "
+          f"{'missing' if stream is None else ('met' if ok else 'MISSED')}")
     return 1 if missed else 0
 
 
