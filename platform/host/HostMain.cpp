@@ -249,7 +249,7 @@ int RunMain(int argc, char** argv, int (*appEntry)()) {
                                      o.systemLocale.empty() ? nullptr : o.systemLocale.c_str())) {
         std::string bad = !o.locale.empty() && !plat::locale::IsKnownLocale(o.locale.c_str()) ? o.locale : o.systemLocale;
         // The name as the user gave it, quoted and escaped: a name with a newline still gives one line.
-        std::fprintf(stderr, "%s: unknown locale %s\n", prog.c_str(), plat::win::Quote(plat::win::FromUtf8(bad)).c_str());
+        std::fprintf(stderr, "%s: unknown locale %s\n", prog.c_str(), QuoteText(bad).c_str());
         return 2;
     }
 #endif

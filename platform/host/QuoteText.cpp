@@ -72,8 +72,7 @@ std::string QuoteText(std::string_view s, size_t maxBytes) {
         case '\r': q += "\\r"; break;
         case '\t': q += "\\t"; break;
         default:
-            if (c < 0x20 || c == 0x7F) q += Hex("\\x%02X", c);
-            else if (EscapedAsUnicode(c)) q += Hex("\\u%04X", c);
+            if (c < 0x20 || c == 0x7F || EscapedAsUnicode(c)) q += Hex("\\u%04X", c);
             else q.append(s.substr(i, n));
         }
         i += n;

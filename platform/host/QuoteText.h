@@ -13,9 +13,10 @@ namespace plat::host {
 size_t InvalidUtf8At(std::string_view s);
 
 // `s` in double quotes, safe to print on one terminal line: `"` and `\` as \" and \\ (as a script
-// writes them), line breaks and tabs as \n \r \t, other control characters, NUL and bytes that are
-// not UTF-8 as \xHH, C1 controls, bidirectional controls and line separators as \uHHHH. A text of
-// more than maxBytes bytes is cut at a character there and followed by "...".
+// writes them), line breaks and tabs as \n \r \t, other control characters (NUL and C1 among them),
+// bidirectional controls and line separators as \uHHHH (as the dump writes control characters), and
+// bytes that are not UTF-8 as \xHH. A text of more than maxBytes bytes is cut at a character there
+// and followed by "...".
 std::string QuoteText(std::string_view s, size_t maxBytes = 200);
 
 }  // namespace plat::host

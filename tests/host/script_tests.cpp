@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"\n\ntapon \"Show\n", "line 3: unterminated quoted text"},
                       BadLine{"type \"a\"b\n", "text after a closing quote"},
                       BadLine{"tapcell -1 0\n", "not a non-negative number"},
-                      BadLine{"dump\r\nfl\x1by\n", "line 2: unknown command \"fl\\x1By\""},
+                      BadLine{"dump\r\nfl\x1by\n", "line 2: unknown command \"fl\\u001By\""},
                       BadLine{"# ok\ntype \"A\xC3zB\"\n", "line 2: byte 8 (0xC3) is not valid UTF-8"},
                       BadLine{"dump\n\nclipboard \"a\xC0\x80" "b\"\n", "line 3: byte 13 (0xC0) is not valid UTF-8"}));
 
@@ -190,8 +190,8 @@ TEST_P(Quoting, OutsideTextBecomesOnePrintableLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Quoting,
     ::testing::Values(QuoteCase{"Show Form", "\"Show Form\""}, QuoteCase{"a \"q\" \\", "\"a \\\"q\\\" \\\\\""},
-                      QuoteCase{"\x1b[2J\n\t\r\x7f", "\"\\x1B[2J\\n\\t\\r\\x7F\""},
-                      QuoteCase{std::string("a\0b", 3), "\"a\\x00b\""},
+                      QuoteCase{"\x1b[2J\n\t\r\x7f", "\"\\u001B[2J\\n\\t\\r\\u007F\""},
+                      QuoteCase{std::string("a\0b", 3), "\"a\\u0000b\""},
                       QuoteCase{"A\xC3zB \xC0\x80", "\"A\\xC3zB \\xC0\\x80\""},
                       QuoteCase{"\xC2\x85 \xE2\x80\xAE \xE2\x80\x8E", "\"\\u0085 \\u202E \\u200E\""},
                       QuoteCase{"\xC3\xA9t\xC3\xA9 \xE6\x9D\xB1", "\"\xC3\xA9t\xC3\xA9 \xE6\x9D\xB1\""},

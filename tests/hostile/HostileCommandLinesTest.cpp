@@ -111,9 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"$Q --version=x", 2, "quorvex: --version takes no value"},
         HostileCase{"$Q --headless --script=", 2, "quorvex: --script needs a file name"},
         HostileCase{"$Q --headless --dpi=131 --script=- </dev/null", 0, ""},
-        HostileCase{"$Q \"--bo$(printf '\\033')gus\"", 2, "quorvex: unknown option \"--bo\\x1Bgus\" (see --help)"},
+        HostileCase{"$Q \"--bo$(printf '\\033')gus\"", 2, "quorvex: unknown option \"--bo\\u001Bgus\" (see --help)"},
+        HostileCase{"$Q --headless --locale \"xx$(printf '\\033')\\\"\"", 2, "quorvex: unknown locale \"xx\\u001B\\\"\""},
+        HostileCase{"$Q --headless --locale \"$(printf 'x\\377y')\"", 2, "quorvex: unknown locale \"x\\xFFy\""},
         // Script text in messages is escaped.
-        HostileCase{"printf 'fl\\033[2Jy\\n' | $Q --headless --script -", 2, "line 1: unknown command \"fl\\x1B[2Jy\""},
+        HostileCase{"printf 'fl\\033[2Jy\\n' | $Q --headless --script -", 2, "line 1: unknown command \"fl\\u001B[2Jy\""},
         HostileCase{"printf 'tapon \"\\342\\200\\256gnirts\"\\n' | $Q --headless --script -", 3,
                     "line 1: tapon: no visible element shows \"\\u202Egnirts\""},
         HostileCase{"printf 'expect \"tab\\there\"\\n' | $Q --headless --script -", 4,
