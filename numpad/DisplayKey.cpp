@@ -1,7 +1,82 @@
-// CDisplayKey: painting of the display key.
+// CDisplayKey: painting of the display key, with its text fitted to the key's width.
 #include "numpad/DisplayKey.h"
 
+#include <cstdlib>
+
+namespace {
+
+// A copy of the font's description with another character height.
+bool CreateSized(const CFont& font, int nHeight, CFont& sized)
+{
+    LOGFONTW lf = {};
+    if (font.GetLogFont(&lf) == 0)
+        return false;
+    lf.lfHeight = -nHeight;
+    return sized.CreateFontIndirect(&lf) != FALSE;
+}
+
+int OwnHeight(const CFont& font)
+{
+    LOGFONTW lf = {};
+    return font.GetLogFont(&lf) != 0 ? std::abs(lf.lfHeight) : 0;
+}
+
+} // namespace
+
+CDisplayKey::CDisplayKey(UINT nStyle, LPCTSTR pszText, int x, int y, int cx, int cy, UINT nID)
+    : CPadKey(nStyle, pszText, x, y, cx, cy, nID), m_nMinTextHeight(0)
+{
+}
+
 CDisplayKey::~CDisplayKey() = default;
+
+RECT CDisplayKey::TextRect() const
+{
+    RECT rc = m_rect;
+    InflateRect(&rc, -2, -2);
+    return rc;
+}
+
+int CDisplayKey::SmallestHeight(int nOwn) const
+{
+    return m_nMinTextHeight > 0 && m_nMinTextHeight < nOwn ? m_nMinTextHeight : nOwn;
+}
+
+int CDisplayKey::FitTextHeight(CDC* pDC, LPCTSTR pszText) const
+{
+    const RECT rc = TextRect();
+    const LONG cxRoom = rc.right - rc.left;
+    CString strText(pszText);
+    if (m_pFont == NULL) {
+        TEXTMETRICW tm = {};
+        pDC->GetTextMetrics(&tm);
+        return tm.tmHeight > 0 ? tm.tmHeight : 1;
+    }
+
+    const int nOwn = OwnHeight(*m_pFont);
+    const int nMin = SmallestHeight(nOwn);
+    for (int nHeight = nOwn; nHeight >= nMin && nHeight > 0; --nHeight) {
+        CFont sized;
+        CFont* pFont = const_cast<CFont*>(m_pFont);
+        if (nHeight != nOwn) {
+            if (!CreateSized(*m_pFont, nHeight, sized))
+                return 0;
+            pFont = &sized;
+        }
+        CFont* pOld = pDC->SelectObject(pFont);
+        const LONG cx = pDC->GetTextExtent(strText).cx;
+        pDC->SelectObject(pOld);
+        if (cx <= cxRoom)
+            return nHeight;
+    }
+    return 0;
+}
+
+BOOL CDisplayKey::CanShow(LPCTSTR pszText) const
+{
+    CClientDC dc(NULL);
+    return FitTextHeight(&dc, pszText) != 0;
+}
 
 void CDisplayKey::Draw(CDC* pDC)
 {
@@ -10,9 +85,7 @@ void CDisplayKey::Draw(CDC* pDC)
     else
         pDC->Rectangle(&m_rect);
 
-    RECT rcText = m_rect;
-    InflateRect(&rcText, -2, -2);
-
+    RECT rcText = TextRect();
     UINT nFormat = DT_SINGLELINE | DT_VCENTER;
     switch (m_nStyle & KS_ALIGNMASK) {
     case KS_ALIGNRIGHT:
@@ -26,7 +99,19 @@ void CDisplayKey::Draw(CDC* pDC)
         break;
     }
 
-    CFont* pOldFont = m_pFont != NULL ? pDC->SelectObject(m_pFont) : NULL;
+    // The display's own font, or the size of it at which the whole text fits (the smallest allowed
+    // when none does; the keypad gives such values a shorter text).
+    CFont sized;
+    CFont* pFont = m_pFont;
+    if (m_pFont != NULL) {
+        const int nOwn = OwnHeight(*m_pFont);
+        int nHeight = FitTextHeight(pDC, m_strText);
+        if (nHeight == 0)
+            nHeight = SmallestHeight(nOwn);
+        if (nHeight != nOwn && CreateSized(*m_pFont, nHeight, sized))
+            pFont = &sized;
+    }
+    CFont* pOldFont = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     pDC->DrawText(m_strText, &rcText, nFormat);
     if (pOldFont != NULL)
         pDC->SelectObject(pOldFont);

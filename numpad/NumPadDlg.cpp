@@ -18,6 +18,8 @@ const UINT kButtonStyle = KS_REDRAWONPRESS | KS_ROUNDED;               // 0x1001
 const UINT kDisplayStyle = KS_ALIGNRIGHT | KS_ROUNDED | KS_REDRAWONPRESS;  // 0x04001001
 
 const double kIntegerEntryLimit = 1e14;
+const int kMostDigits = 15;         // digits a number can be typed with, and shown without loss
+const double kResultLimit = 1e15;   // a result needs 16 integer digits from here on
 const double kDigitShift = 10.0;
 const double kDecimalWeightFactor = 0.1;
 const double kFirstDecimalWeight = 0.1;
@@ -76,7 +78,8 @@ END_MESSAGE_MAP()
 
 CNumPadDlg::CNumPadDlg(int nMode)
     : m_nMode(nMode), m_dValue(0.0), m_dAccumulator(0.0), m_dDecimalWeight(0.0), m_nPendingOp(NUMPAD_OP_NONE),
-      m_bError(false), m_bDecimalEntry(false), m_bNewEntry(true), m_szDecimalSep{}, m_pDisplayKey(NULL)
+      m_bError(false), m_bDecimalEntry(false), m_bNewEntry(true), m_nRowDigits(NumberDigits(nMode)),
+      m_nFractionDigits(0), m_szDecimalSep{}, m_pDisplayKey(NULL)
 {
     // Keep the template size: no shell full-screen initialisation.
     m_bFullScreen = FALSE;
@@ -124,14 +127,19 @@ void CNumPadDlg::CreateKeyFont(CFont& font, int nPoints, LONG nWeight, int nDpiY
 BOOL CNumPadDlg::OnInitDialog()
 {
     CDC* pDC = GetDC();
-    CreateKeyFont(m_fontBold, 9, FW_BOLD, pDC != NULL ? pDC->GetDeviceCaps(LOGPIXELSY) : ScreenDpiY());
-    if (m_pDisplayKey != NULL)
+    const int nDpiY = pDC != NULL ? pDC->GetDeviceCaps(LOGPIXELSY) : ScreenDpiY();
+    CreateKeyFont(m_fontBold, 9, FW_BOLD, nDpiY);
+    if (m_pDisplayKey != NULL) {
         m_pDisplayKey->m_pFont = &m_fontBold;
-    CreateKeyFont(m_fontNormal, 8, FW_NORMAL, pDC != NULL ? pDC->GetDeviceCaps(LOGPIXELSY) : ScreenDpiY());
+        // A long number is drawn smaller, down to three quarters of the display's size (at 96 DPI
+        // 9 pixels, which holds a 13-digit amount with its currency sign).
+        m_pDisplayKey->m_nMinTextHeight = (3 * ((9 * nDpiY + 36) / 72) + 3) / 4;
+    }
+    CreateKeyFont(m_fontNormal, 8, FW_NORMAL, nDpiY);
 
     CDialog::OnInitDialog();
     SetWindowText(m_strTitle);
-    RefreshDisplay();
+    InitValue();
 
     CRect rcClient;
     GetClientRect(&rcClient);
@@ -145,26 +153,30 @@ BOOL CNumPadDlg::OnInitDialog()
     return TRUE;
 }
 
-// The template's size in dialog units follows the dialog font's metrics, which do not scale exactly
-// with the resolution; where the key field would be cut off, the dialog grows (around its centre) so
-// that every key, with the field's 4-pixel margin, stays visible.
+// The template's size in dialog units follows the metrics of the font the dialog gets for "Tahoma",
+// which need not be the ones the template was drawn for; the key field fixes the size instead: its
+// 4-pixel margin (scaled) on every side, the whole dialog centred in the work area.
 void CNumPadDlg::FitClientToKeys(CRect& rcClient)
 {
+    if (m_wndKeys.m_keys.empty())
+        return;
     LONG cxNeeded = 0;
     LONG cyNeeded = 0;
     for (const CPadKey* pKey : m_wndKeys.m_keys) {
         cxNeeded = std::max(cxNeeded, pKey->m_rect.right + DpiScaleX(4));
         cyNeeded = std::max(cyNeeded, pKey->m_rect.bottom + DpiScaleY(4));
     }
-    const int dx = std::max<LONG>(0, cxNeeded - rcClient.Width());
-    const int dy = std::max<LONG>(0, cyNeeded - rcClient.Height());
-    if (dx == 0 && dy == 0)
+    if (cxNeeded == rcClient.Width() && cyNeeded == rcClient.Height())
         return;
 
-    CRect rcWindow;
-    GetWindowRect(&rcWindow);
-    SetWindowPos(nullptr, rcWindow.left - dx / 2, rcWindow.top - dy / 2, rcWindow.Width() + dx,
-                 rcWindow.Height() + dy, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT rcFrame = {0, 0, cxNeeded, cyNeeded};
+    ::AdjustWindowRectEx(&rcFrame, GetStyle(), FALSE, GetExStyle());
+    const int cx = rcFrame.right - rcFrame.left;
+    const int cy = rcFrame.bottom - rcFrame.top;
+    RECT rcWork = {};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rcWork, 0);
+    SetWindowPos(nullptr, rcWork.left + (rcWork.right - rcWork.left - cx) / 2,
+                 rcWork.top + (rcWork.bottom - rcWork.top - cy) / 2, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
     GetClientRect(&rcClient);
 }
 
@@ -234,18 +246,35 @@ void CNumPadDlg::OnKeyDivide()
 // Calculator
 // ---------------------------------------------------------------------------------------------
 
+// The caller's value as the row can hold it, so what is shown is what arithmetic and OK use.
+void CNumPadDlg::InitValue()
+{
+    if (std::fabs(m_dValue) < kResultLimit)
+        m_dValue = RoundNumber(m_dValue, m_nRowDigits);
+    RefreshDisplay();
+}
+
 void CNumPadDlg::RefreshDisplay()
 {
     if (m_pDisplayKey == NULL)
         return;  // nothing to show the text in
-    // NumberText answers values without a plain decimal text (too large, infinite, not a number)
-    // with its own fallback text, so the display never shows stale or undefined text.
-    WCHAR szText[66] = {};
     if (m_bError) {
         m_pDisplayKey->SetText(u"ERROR");
         return;
     }
+    // NumberText answers values without a plain decimal text (too large, infinite, not a number)
+    // with its own fallback text, so the display never shows stale or undefined text. A text too
+    // wide for the display even at its smallest size goes into exponent form, with as many of the
+    // value's digits as fit: never a number cut at its left.
+    WCHAR szText[66] = {};
     NumberText(m_dValue, szText, 64, m_nMode);
+    if (std::isfinite(m_dValue) && !m_pDisplayKey->CanShow(szText)) {
+        for (int nPrecision = kMostDigits; nPrecision >= 1; --nPrecision) {
+            NumberTextExponent(m_dValue, nPrecision, szText, 64, m_nMode);
+            if (m_pDisplayKey->CanShow(szText))
+                break;
+        }
+    }
     m_pDisplayKey->SetText(szText);
 }
 
@@ -256,11 +285,26 @@ void CNumPadDlg::OnDigit(int nDigit)
         m_bNewEntry = false;
         m_bDecimalEntry = false;
     }
+    // A number made negative by "+/-" grows away from zero like a positive one (-0 included).
+    const double dSigned = std::copysign(static_cast<double>(nDigit), m_dValue);
     if (m_bDecimalEntry) {
-        m_dValue = nDigit * m_dDecimalWeight + m_dValue;
-        m_dDecimalWeight = m_dDecimalWeight * kDecimalWeightFactor;
+        int nIntegerDigits = 0;
+        for (double dPower = 1.0; nIntegerDigits < kMostDigits && std::fabs(m_dValue) >= dPower; dPower *= 10.0)
+            ++nIntegerDigits;
+        // A double holds 15 decimal digits exactly: the integer digits and the row's decimals
+        // together stay within them, or the number shown would not be the number typed.
+        if (m_nFractionDigits < m_nRowDigits && nIntegerDigits + m_nRowDigits <= kMostDigits) {
+            m_dValue = dSigned * m_dDecimalWeight + m_dValue;
+            m_dDecimalWeight = m_dDecimalWeight * kDecimalWeightFactor;
+            ++m_nFractionDigits;
+            // The nearest double to the decimal typed, not the sum of rounded weights (and -0.0
+            // stays negative for the digits after it).
+            m_dValue = std::copysign(RoundNumber(m_dValue, m_nFractionDigits), m_dValue);
+        } else {
+            MessageBeep(MB_ICONWARNING);
+        }
     } else if (std::fabs(m_dValue) < kIntegerEntryLimit) {
-        m_dValue = nDigit + m_dValue * kDigitShift;
+        m_dValue = dSigned + m_dValue * kDigitShift;
     } else {
         MessageBeep(MB_ICONWARNING);
     }
@@ -271,7 +315,12 @@ void CNumPadDlg::OnDecimalPoint()
 {
     if (m_bDecimalEntry)
         return;
+    if (m_nRowDigits == 0) {
+        MessageBeep(MB_ICONWARNING);  // a row of whole units keeps no fraction
+        return;
+    }
     m_dDecimalWeight = kFirstDecimalWeight;
+    m_nFractionDigits = 0;
     if (m_bNewEntry) {
         m_dValue = 0.0;
         m_bNewEntry = false;
@@ -283,25 +332,35 @@ void CNumPadDlg::OnDecimalPoint()
 void CNumPadDlg::OnEquals()
 {
     m_bError = false;
+    double dResult = 0.0;
     switch (m_nPendingOp) {
     case NUMPAD_OP_ADD:
-        m_dValue = m_dAccumulator + m_dValue;
+        dResult = m_dAccumulator + m_dValue;
         break;
     case NUMPAD_OP_SUBTRACT:
-        m_dValue = m_dAccumulator - m_dValue;
+        dResult = m_dAccumulator - m_dValue;
         break;
     case NUMPAD_OP_MULTIPLY:
-        m_dValue = m_dAccumulator * m_dValue;
+        dResult = m_dAccumulator * m_dValue;
         break;
     case NUMPAD_OP_DIVIDE:
         if (m_dValue == 0.0)
             m_bError = true;
         else
-            m_dValue = m_dAccumulator / m_dValue;
+            dResult = m_dAccumulator / m_dValue;
         break;
     default:
         m_dAccumulator = 0.0;
         break;
+    }
+    if (m_nPendingOp >= NUMPAD_OP_ADD && m_nPendingOp <= NUMPAD_OP_DIVIDE && !m_bError) {
+        // The result as the row shows and stores it; one the row cannot hold is an error, and the
+        // register keeps its operand as with a division by zero.
+        dResult = RoundNumber(dResult, m_nRowDigits);
+        if (std::fabs(dResult) < kResultLimit)
+            m_dValue = dResult == 0.0 ? 0.0 : dResult;
+        else
+            m_bError = true;
     }
     m_bDecimalEntry = false;
     m_bNewEntry = true;
@@ -336,4 +395,15 @@ void CNumPadDlg::OnClearAll()
     m_dAccumulator = 0.0;
     m_nPendingOp = NUMPAD_OP_NONE;
     OnClear();
+}
+
+void CNumPadDlg::OnOK()
+{
+    if (m_bError) {
+        OnCancel();
+        return;
+    }
+    if (std::fabs(m_dValue) < kResultLimit)
+        m_dValue = RoundNumber(m_dValue, m_nRowDigits);
+    CDialog::OnOK();
 }

@@ -35,10 +35,16 @@ class CDisplayKey;
 //   state              flags                entered by                          next digit
 //   showing a value    m_bNewEntry          construction, =, an operator, C, AC starts a new number from 0
 //   integer entry      none                 a digit while showing a value       appended (while |value| < 1e14)
-//   fraction entry     m_bDecimalEntry      the decimal point                   added at m_dDecimalWeight
-//   error              m_bError (+ any)     = or an operator on "x / 0"          entered as usual, "ERROR" shown
+//   fraction entry     m_bDecimalEntry      the decimal point                   appended while the row's decimals
+//                                                                                and 15 digits in all allow
+//   error              m_bError (+ any)     = or an operator on "x / 0", or a   entered as usual, "ERROR" shown
+//                                           result of 1e15 or more, inf or NaN
 //
-// Only =, an operator (through =), C and AC clear the error. OK returns m_dValue as it stands.
+// The register holds what the row can store: a result is rounded (half away from zero) to the row's
+// decimals (m_nRowDigits: none for whole units) before it is shown, and a digit the row could not
+// keep is refused with a beep, as is the decimal point in a row of whole units. Digits after "+/-"
+// extend the negative number (5 +/- 3 gives -53). Only =, an operator (through =), C and AC clear
+// the error; OK in the error state closes the keypad as Cancel does, so an error is never stored.
 class CNumPadDlg : public CDialog {
 public:
     // Mode 0 integer, 1 number, 2 currency: builds the template and the keys; ready for DoModal.
@@ -53,9 +59,12 @@ public:
     void OnNegate();
     void OnClear();
     void OnClearAll();
+    // Takes the caller's m_dValue as the row can hold it (rounded to its decimals) and shows it.
+    void InitValue();
     // "ERROR" or the number text of the value register for the mode, into the display key.
     void RefreshDisplay();
-    // Grows the dialog where its template is too small for the key field.
+    // Sizes the dialog to the key field with its 4-pixel margin on every side, centred in the work
+    // area (the template's dialog units follow whatever font the system gives "Tahoma").
     void FitClientToKeys(CRect& rcClient);
 
     int m_nMode;
@@ -68,6 +77,8 @@ public:
     bool m_bError;
     bool m_bDecimalEntry;
     bool m_bNewEntry;
+    int m_nRowDigits;       // decimals the mode keeps (0 for whole units)
+    int m_nFractionDigits;  // decimals typed in the number being entered
     WCHAR m_szDecimalSep[7];
     CDlgTemplateBuffer m_template;
     CSubWndCont m_wndKeys;
@@ -76,6 +87,9 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // The register rounded to the row's decimals is the value returned; in the error state the
+    // keypad closes as Cancel does.
+    void OnOK() override;
 
     afx_msg void OnKeyDigit(UINT nID);
     afx_msg void OnKeyAdd();

@@ -9,10 +9,11 @@ BEGIN_MESSAGE_MAP(CSubWndCont, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_MESSAGE(WM_SETFONT, &CSubWndCont::OnSetFont)
+    ON_MESSAGE(WM_CAPTURECHANGED, &CSubWndCont::OnCaptureChanged)
 END_MESSAGE_MAP()
 
 CSubWndCont::CSubWndCont()
-    : m_pCapturedKey(NULL), m_hFont(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)))
+    : m_pCapturedKey(NULL), m_hFont(static_cast<HFONT>(GetStockObject(SYSTEM_FONT))), m_bReleasing(false)
 {
     m_keys.reserve(64);
     RegisterWndClass();
@@ -95,8 +96,11 @@ void CSubWndCont::OnPaint()
 void CSubWndCont::PressAt(UINT nEvents, CPoint point)
 {
     m_pCapturedKey = HitTest(point.x, point.y);
-    if (m_pCapturedKey != NULL)
-        m_pCapturedKey->OnPointer(nEvents, point.x, point.y);
+    if (m_pCapturedKey == NULL)
+        return;
+    // Held from press to release, so the release is seen wherever the stylus is lifted.
+    SetCapture();
+    m_pCapturedKey->OnPointer(nEvents, point.x, point.y);
 }
 
 void CSubWndCont::OnLButtonDown(UINT nFlags, CPoint point)
@@ -113,6 +117,20 @@ void CSubWndCont::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (m_pCapturedKey != NULL)
         m_pCapturedKey->OnPointer(KEY_RELEASE, point.x, point.y);
+    // The key's command may have closed the keypad; the capture goes back only if still held.
+    if (m_hWnd != NULL && ::GetCapture() == m_hWnd) {
+        m_bReleasing = true;
+        ::ReleaseCapture();
+        m_bReleasing = false;
+    }
+}
+
+LRESULT CSubWndCont::OnCaptureChanged(WPARAM wParam, LPARAM lParam)
+{
+    // A release outside the key: a held button is drawn released and sends nothing.
+    if (!m_bReleasing && m_pCapturedKey != NULL)
+        m_pCapturedKey->OnPointer(KEY_RELEASE, m_pCapturedKey->m_rect.right, m_pCapturedKey->m_rect.bottom);
+    return 0;
 }
 
 LRESULT CSubWndCont::OnSetFont(WPARAM wParam, LPARAM lParam)

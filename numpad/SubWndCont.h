@@ -13,11 +13,14 @@ class CPadKey;
 // Stylus messages (client coordinates):
 //
 //   message            action
-//   WM_LBUTTONDOWN     m_pCapturedKey = HitTest(point); that key gets KEY_PRESS
+//   WM_LBUTTONDOWN     m_pCapturedKey = HitTest(point); that key gets KEY_PRESS; the stylus is captured
 //   WM_LBUTTONDBLCLK   the same with KEY_PRESS | KEY_DBLCLK (the second tap of a double tap)
-//   WM_LBUTTONUP       m_pCapturedKey (kept as it is) gets KEY_RELEASE at the release point
+//   WM_LBUTTONUP       m_pCapturedKey (kept as it is) gets KEY_RELEASE at the release point, wherever
+//                      it is (over another window too); then the capture is released
+//   WM_CAPTURECHANGED  capture taken away during a press: m_pCapturedKey gets a release outside
+//                      itself, so the press is cancelled (drawn released, no command)
 //
-// The container takes no pointer capture and ignores stylus movement.
+// Stylus movement is not tracked: a key slid off stays drawn pressed until the release.
 class CSubWndCont : public CWnd {
 public:
     // Registers the window class if needed; throws CResourceException when that fails.
@@ -44,11 +47,14 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCaptureChanged(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void PressAt(UINT nEvents, CPoint point);
+
+    bool m_bReleasing;  // the release in progress gives the capture back itself
 };
 
 // Contributes the container's dump lines and its keys as tap targets to the automation driver.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "locale/LocaleSelect.h"
 #include "numpad/DisplayKey.h"
 #include "tests/numpad/NumpadTestSupport.h"
 
@@ -51,6 +52,7 @@ struct Sequence {
     const char* display;  // display at the end
     double value;         // the value register OK would return
     int beeps;            // warning beeps (MB_ICONWARNING)
+    const char* locale;   // the user locale; null: en-US
 };
 
 const Sequence kSequences[] = {
@@ -76,8 +78,13 @@ const Sequence kSequences[] = {
     {"999999999999999", 0, 0, nullptr, "999999999999999", 999999999999999.0, 0},
     {"999999999999999 9", 0, 0, nullptr, "999999999999999", 999999999999999.0, 1},
     {"100000000000000 5 5", 0, 0, nullptr, "100000000000000", 1e14, 2},
-    // Decimal digits have no limit and do not beep.
-    {"999999999999999 . 9", 0, 0, nullptr, "1000000000000000", 999999999999999.9, 0},
+    // Fifteen digits in all: decimals only where the integer part leaves room for the row's decimals,
+    // and no more than the row shows; every refused digit beeps.
+    {"999999999999999 . 9", 0, 0, nullptr, "999999999999999", 999999999999999.0, 2},
+    {"999999999999999 . 9", 1, 0, nullptr, "999,999,999,999,999.00", 999999999999999.0, 1},
+    {"99999999999999 . 9 9", 1, 0, nullptr, "99,999,999,999,999.00", 99999999999999.0, 2},
+    {"9999999999999 . 9 9", 2, 0, nullptr, "$9,999,999,999,999.99", 9999999999999.99, 0},
+    {"1234567890123 . 4 5 6", 2, 0, nullptr, "$1,234,567,890,123.45", 1234567890123.45, 1},
     // The caller's value: the first digit replaces it, an operator uses it, nothing keeps it.
     {"7", 0, 42, nullptr, "7", 7, 0},
     {"+ 5 =", 0, 42, "42|5|47", "47", 47, 0},
@@ -85,24 +92,45 @@ const Sequence kSequences[] = {
     // "+/-" before the first digit of a new number has no lasting effect.
     {"+/- 5", 0, 42, "-42|5", "5", 5, 0},
     {"2 + +/- 3 =", 0, 0, "2|2|-2|3|5", "5", 5, 0},
-    // Digits after "+/-" go on with the negative value (d + v * 10, d * w + v).
-    {"5 +/- 3", 0, 0, "5|-5|-47", "-47", -47, 0},
-    {"5 +/- . 3", 1, 0, "5.00|-5.00|-5.00|-4.70", "-4.70", -4.7, 0},
+    // Digits after "+/-" extend the negative number being entered.
+    {"5 +/- 3", 0, 0, "5|-5|-53", "-53", -53, 0},
+    {"5 +/- . 3", 1, 0, "5.00|-5.00|-5.00|-5.30", "-5.30", -5.3, 0},
+    {"1 2 . 5 +/- 7", 2, 0, "$1.00|$12.00|$12.00|$12.50|($12.50)|($12.57)", "($12.57)", -12.57, 0},
+    {"0 +/- . 0 5", 1, 0, nullptr, "-0.05", -0.05, 0},
+    {"5 +/- 3 + 1 =", 0, 0, nullptr, "-52", -52, 0},
     // A decimal point first gives 0 and the fraction; a second one is ignored.
     {". 5", 1, 0, "0.00|0.50", "0.50", 0.5, 0},
     {". 5 . 2", 1, 0, "0.00|0.50|0.50|0.52", "0.52", 0.52, 0},
     {"1 . 2 5", 1, 0, nullptr, "1.25", 1.25, 0},
-    // More decimals than the display shows stay in the value.
-    {". 1 2 3 4", 1, 0, nullptr, "0.12", 0.1234, 0},
+    // No more decimals than the row shows: the rest beep and are ignored.
+    {". 1 2 3 4", 1, 0, "0.00|0.10|0.12|0.12|0.12", "0.12", 0.12, 2},
     {"1 2 3 4 . 5", 2, 0, nullptr, "$1,234.50", 1234.5, 0},
-    // Integer mode: a typed decimal point still starts a fraction; the display rounds it away.
-    {"1 . 5", 0, 0, "1|1|2", "2", 1.5, 0},
+    // Rows of whole units (the integer row, yen) refuse the decimal point with a beep; the digits
+    // after it go on with the integer.
+    {"1 . 5", 0, 0, "1|1|15", "15", 15, 1},
+    {"1 . 5 * 2 =", 0, 0, nullptr, "30", 30, 1},
+    {". 7", 0, 3, "3|7", "7", 7, 1},
+    {"1 2 3 4 . 5", 2, 0, nullptr, "\uFFE512,345", 12345, 1, "ja-JP"},
     // OK does not complete a pending operation.
     {"5 + 3", 0, 0, nullptr, "3", 3, 0},
     // Negative results and subtraction.
     {"3 - 8 =", 1, 0, nullptr, "-5.00", -5, 0},
     {"7 / 2 =", 1, 0, nullptr, "3.50", 3.5, 0},
-    {"7 / 2 =", 0, 0, nullptr, "4", 3.5, 0},
+    // Every result is the row's value: rounded half away from zero to the row's decimals before it
+    // is shown, so the next operation works on the number on the display.
+    {"7 / 2 =", 0, 0, nullptr, "4", 4, 0},
+    {"7 / 2 = * 2 =", 0, 0, "7|7|2|4|4|2|8", "8", 8, 0},
+    {"7 +/- / 2 =", 0, 0, nullptr, "-4", -4, 0},
+    {"5 / 2 * 2 =", 0, 0, "5|5|2|3|2|6", "6", 6, 0},
+    {"1 / 8 =", 1, 0, nullptr, "0.13", 0.13, 0},
+    {"1 +/- / 8 =", 1, 0, nullptr, "-0.13", -0.13, 0},
+    {"2 / 3 * 3 =", 1, 0, "2.00|2.00|3.00|0.67|3.00|2.01", "2.01", 2.01, 0},
+    {"1 0 / 3 * 3 =", 2, 0, nullptr, "$9.99", 9.99, 0},
+    {"1 2 3 5 * 2 =", 2, 0, nullptr, "\uFFE52,470", 2470, 0, "ja-JP"},
+    {"1 2 3 5 / 2 * 2 =", 2, 0, "\uFFE51|\uFFE512|\uFFE5123|\uFFE51,235|\uFFE51,235|\uFFE52|\uFFE5618|\uFFE52|\uFFE51,236",
+     "\uFFE51,236", 1236, 0, "ja-JP"},
+    // The caller's value is taken as the row holds it (the keypad's initialisation rounds it).
+    {"* 2 =", 0, 1.5, nullptr, "4", 4, 0},
 };
 
 std::vector<std::string> Split(const std::string& s, char sep)
@@ -121,10 +149,12 @@ std::vector<std::string> Split(const std::string& s, char sep)
 TEST_F(Calculator, KeySequences)
 {
     for (const Sequence& c : kSequences) {
-        SCOPED_TRACE(std::string("\"") + c.keys + "\" mode " + std::to_string(c.mode));
+        SCOPED_TRACE(std::string("\"") + c.keys + "\" mode " + std::to_string(c.mode) + " " +
+                     (c.locale ? c.locale : "en-US"));
+        ASSERT_TRUE(plat::locale::SelectLocales(c.locale ? c.locale : "en-US", nullptr));
         CNumPadDlg dlg(c.mode);
         dlg.m_dValue = c.initial;
-        dlg.RefreshDisplay();  // what the dialog's initialisation shows
+        dlg.InitValue();  // what the dialog's initialisation takes and shows
         const int beepsBefore = DumpBeeps(*m_dev, "0x30");
         const std::vector<std::string> keys = Split(c.keys, ' ');
         const std::vector<std::string> trail = c.trail ? Split(c.trail, '|') : std::vector<std::string>();
@@ -171,32 +201,38 @@ TEST_F(Calculator, ConstructionState)
     EXPECT_TRUE(dlg.m_strTitle.IsEmpty());
 }
 
-// Results without a plain six-decimal text (too large, infinite, not a number) show the number
-// text's own fallback, never an old or undefined text.
-TEST_F(Calculator, ValuesBeyondTheNumberTextShowTheirFallback)
+// A result the row cannot hold (16 integer digits or more, infinite, not a number) is the error
+// state, in every mode; the register keeps the operand, as after a division by zero.
+TEST_F(Calculator, ResultsTheRowCannotHoldAreErrors)
 {
     struct Case {
         const char* keys;
         int mode;
         const char* display;
+        double value;
     } cases[] = {
-        {"99999999999999 * =", 0, "9.9999999999998E+27"},
-        {"99999999999999 * =", 2, "9.9999999999998E+27"},
-        {"99999999999999 * = * = * = * = * =", 0, "\u221E"},
-        {"99999999999999 * = * = * = * = * = +/-", 1, "-\u221E"},
-        {"99999999999999 * = * = * = * = * = - =", 1, "NaN"},
-        // After such a value the next number starts afresh.
-        {"99999999999999 * = * = * = * = * = - = 4", 0, "4"},
-        // The largest value with a plain text still goes through the locale's number format.
-        {"100000000000000 * 100000000 =", 1, "10,000,000,000,000,000,000,000.00"},
+        {"99999999999999 * =", 0, "ERROR", 99999999999999.0},
+        {"99999999999999 * =", 2, "ERROR", 99999999999999.0},
+        {"999999999999999 + 1 =", 0, "ERROR", 1},
+        {"999999999999999 +/- - 1 =", 1, "ERROR", 1},
+        {"999999999999999 * 1 0 =", 2, "ERROR", 10},
+        // The largest result that fits is shown whole.
+        {"999999999999998 + 1 =", 2, "$999,999,999,999,999.00", 999999999999999.0},
+        {"99999999999999 * 1 0 =", 0, "999999999999990", 999999999999990.0},
+        // Digits typed behind ERROR are kept for "=", which shows them.
+        {"99999999999999 * = 4", 0, "ERROR", 4},
+        {"99999999999999 * = 4 =", 0, "4", 4},
+        {"99999999999999 * = + 3 =", 0, "100000000000002", 100000000000002.0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.keys);
+        SCOPED_TRACE(std::string(c.keys) + " mode " + std::to_string(c.mode));
         CNumPadDlg dlg(c.mode);
         dlg.RefreshDisplay();
         for (const std::string& k : Split(c.keys, ' '))
             Press(dlg, k);
         EXPECT_EQ(Display(dlg), c.display);
+        EXPECT_EQ(dlg.m_bError, std::string(c.display) == "ERROR");
+        EXPECT_EQ(dlg.m_dValue, c.value);
     }
 }
 
@@ -226,7 +262,7 @@ TEST_F(Calculator, TypedCharacters)
         {u"5_", 0, "-5", -5},
         {u"1.5", 1, "1.50", 1.5},
         {u"1,5", 1, "1.50", 1.5},
-        {u"1.5", 0, "2", 1.5},  // integer mode takes the fraction from the keyboard
+        {u"1.5", 0, "15", 15},  // the integer row refuses the point, from the keyboard too
         {u"7xq ", 0, "7", 7},   // other characters do nothing
     };
     for (const Case& c : cases) {
@@ -283,15 +319,34 @@ TEST_F(Calculator, KeysOfTheRunningKeypad)
     }
 }
 
-TEST_F(Calculator, OkInTheErrorStateReturnsTheValueRegister)
+// OK and Enter while ERROR is shown close the keypad as Cancel does: the error is not a value.
+TEST_F(Calculator, OkOrEnterInTheErrorStateCancel)
 {
-    CNumPadDlg dlg(0);
-    dlg.m_dValue = 12;
-    EXPECT_EQ(RunKeypad(dlg, [&] {
-                  for (UINT id : {1005u, (UINT)IDC_KEY_DIVIDE, 1000u, (UINT)IDC_KEY_EQUALS})
-                      TapKey(dlg, id);
-                  EXPECT_EQ(Display(dlg), "ERROR");
-              }),
-              IDOK);
-    EXPECT_EQ(dlg.m_dValue, 0.0);
+    struct Case {
+        const char* how;
+        std::vector<UINT> keys;
+        INT_PTR result;
+    } cases[] = {
+        {"OK after 5/0=", {1005u, (UINT)IDC_KEY_DIVIDE, 1000u, (UINT)IDC_KEY_EQUALS}, IDCANCEL},
+        {"Enter after 5/0=", {1005u, (UINT)IDC_KEY_DIVIDE, 1000u, (UINT)IDC_KEY_EQUALS}, IDCANCEL},
+        {"OK after an overflow", {1009u, 1009u, 1009u, 1009u, 1009u, 1009u, 1009u, 1009u, (UINT)IDC_KEY_MULTIPLY,
+                                  (UINT)IDC_KEY_EQUALS}, IDCANCEL},
+        {"OK after 5/0= and AC", {1005u, (UINT)IDC_KEY_DIVIDE, 1000u, (UINT)IDC_KEY_EQUALS, (UINT)IDC_KEY_CLEARALL}, IDOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        CNumPadDlg dlg(0);
+        dlg.m_dValue = 12;
+        const bool bEnter = std::string(c.how).rfind("Enter", 0) == 0;
+        std::string shown;
+        EXPECT_EQ(RunKeypad(dlg, [&] {
+                      for (UINT id : c.keys)
+                          TapKey(dlg, id);
+                      shown = Display(dlg);
+                      if (bEnter)
+                          m_dev->Key(VK_RETURN);
+                  }, bEnter ? 0 : IDOK),
+                  c.result);
+        EXPECT_EQ(shown == "ERROR", c.result == IDCANCEL);
+    }
 }
