@@ -23,11 +23,6 @@ int OwnHeight(const CFont& font)
 
 } // namespace
 
-CDisplayKey::CDisplayKey(UINT nStyle, LPCTSTR pszText, int x, int y, int cx, int cy, UINT nID)
-    : CPadKey(nStyle, pszText, x, y, cx, cy, nID), m_nMinTextHeight(0)
-{
-}
-
 CDisplayKey::~CDisplayKey() = default;
 
 RECT CDisplayKey::TextRect() const
@@ -35,11 +30,6 @@ RECT CDisplayKey::TextRect() const
     RECT rc = m_rect;
     InflateRect(&rc, -2, -2);
     return rc;
-}
-
-int CDisplayKey::SmallestHeight(int nOwn) const
-{
-    return m_nMinTextHeight > 0 && m_nMinTextHeight < nOwn ? m_nMinTextHeight : nOwn;
 }
 
 int CDisplayKey::FitTextHeight(CDC* pDC, LPCTSTR pszText) const
@@ -54,28 +44,22 @@ int CDisplayKey::FitTextHeight(CDC* pDC, LPCTSTR pszText) const
     }
 
     const int nOwn = OwnHeight(*m_pFont);
-    const int nMin = SmallestHeight(nOwn);
-    for (int nHeight = nOwn; nHeight >= nMin && nHeight > 0; --nHeight) {
+    int nHeight = nOwn;
+    for (; nHeight > 1; --nHeight) {
         CFont sized;
         CFont* pFont = const_cast<CFont*>(m_pFont);
         if (nHeight != nOwn) {
             if (!CreateSized(*m_pFont, nHeight, sized))
-                return 0;
+                return nOwn;
             pFont = &sized;
         }
         CFont* pOld = pDC->SelectObject(pFont);
         const LONG cx = pDC->GetTextExtent(strText).cx;
         pDC->SelectObject(pOld);
         if (cx <= cxRoom)
-            return nHeight;
+            break;
     }
-    return 0;
-}
-
-BOOL CDisplayKey::CanShow(LPCTSTR pszText) const
-{
-    CClientDC dc(NULL);
-    return FitTextHeight(&dc, pszText) != 0;
+    return nHeight;
 }
 
 void CDisplayKey::Draw(CDC* pDC)
@@ -99,16 +83,12 @@ void CDisplayKey::Draw(CDC* pDC)
         break;
     }
 
-    // The display's own font, or the size of it at which the whole text fits (the smallest allowed
-    // when none does; the keypad gives such values a shorter text).
+    // The display's own font, or the size of it at which the whole text fits.
     CFont sized;
     CFont* pFont = m_pFont;
     if (m_pFont != NULL) {
-        const int nOwn = OwnHeight(*m_pFont);
-        int nHeight = FitTextHeight(pDC, m_strText);
-        if (nHeight == 0)
-            nHeight = SmallestHeight(nOwn);
-        if (nHeight != nOwn && CreateSized(*m_pFont, nHeight, sized))
+        const int nHeight = FitTextHeight(pDC, m_strText);
+        if (nHeight != OwnHeight(*m_pFont) && CreateSized(*m_pFont, nHeight, sized))
             pFont = &sized;
     }
     CFont* pOldFont = pFont != NULL ? pDC->SelectObject(pFont) : NULL;

@@ -20,6 +20,11 @@ const UINT kDisplayStyle = KS_ALIGNRIGHT | KS_ROUNDED | KS_REDRAWONPRESS;  // 0x
 const double kIntegerEntryLimit = 1e14;
 const int kMostDigits = 15;         // digits a number can be typed with, and shown without loss
 const double kResultLimit = 1e15;   // a result needs 16 integer digits from here on
+
+// The display's text room at 96 DPI (its width less the 2-pixel inset on both sides) and the
+// smallest size a long number is shrunk to there: 7/10 of the 9-point display font, rounded up.
+const int kDisplayRoom96 = 130 - 4;
+const int kDisplaySmallest96 = (7 * 12 + 9) / 10;
 const double kDigitShift = 10.0;
 const double kDecimalWeightFactor = 0.1;
 const double kFirstDecimalWeight = 0.1;
@@ -129,12 +134,8 @@ BOOL CNumPadDlg::OnInitDialog()
     CDC* pDC = GetDC();
     const int nDpiY = pDC != NULL ? pDC->GetDeviceCaps(LOGPIXELSY) : ScreenDpiY();
     CreateKeyFont(m_fontBold, 9, FW_BOLD, nDpiY);
-    if (m_pDisplayKey != NULL) {
+    if (m_pDisplayKey != NULL)
         m_pDisplayKey->m_pFont = &m_fontBold;
-        // A long number is drawn smaller, down to three quarters of the display's size (at 96 DPI
-        // 9 pixels, which holds a 13-digit amount with its currency sign).
-        m_pDisplayKey->m_nMinTextHeight = (3 * ((9 * nDpiY + 36) / 72) + 3) / 4;
-    }
     CreateKeyFont(m_fontNormal, 8, FW_NORMAL, nDpiY);
 
     CDialog::OnInitDialog();
@@ -268,14 +269,34 @@ void CNumPadDlg::RefreshDisplay()
     // value's digits as fit: never a number cut at its left.
     WCHAR szText[66] = {};
     NumberText(m_dValue, szText, 64, m_nMode);
-    if (std::isfinite(m_dValue) && !m_pDisplayKey->CanShow(szText)) {
+    if (std::isfinite(m_dValue) && !DisplayHolds(szText)) {
         for (int nPrecision = kMostDigits; nPrecision >= 1; --nPrecision) {
             NumberTextExponent(m_dValue, nPrecision, szText, 64, m_nMode);
-            if (m_pDisplayKey->CanShow(szText))
+            if (DisplayHolds(szText))
                 break;
         }
     }
     m_pDisplayKey->SetText(szText);
+}
+
+// Judged on the display as it is at 96 DPI, so that a value gets the same text at every resolution
+// (hinted glyphs are not exactly proportional to their size); at each resolution the display key then
+// draws the text at the largest size that holds it, no smaller than 7/10 of its own for such texts.
+BOOL CNumPadDlg::DisplayHolds(LPCTSTR pszText)
+{
+    if (m_fontBold.m_hObject == NULL)
+        return TRUE;  // no display font yet: nothing to measure with
+    LOGFONTW lf = {};
+    m_fontBold.GetLogFont(&lf);
+    lf.lfHeight = -kDisplaySmallest96;
+    CFont font;
+    if (!font.CreateFontIndirect(&lf))
+        return TRUE;
+    CClientDC dc(NULL);
+    CFont* pOld = dc.SelectObject(&font);
+    const LONG cx = dc.GetTextExtent(CString(pszText)).cx;
+    dc.SelectObject(pOld);
+    return cx <= kDisplayRoom96;
 }
 
 void CNumPadDlg::OnDigit(int nDigit)

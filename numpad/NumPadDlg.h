@@ -61,8 +61,11 @@ public:
     void OnClearAll();
     // Takes the caller's m_dValue as the row can hold it (rounded to its decimals) and shows it.
     void InitValue();
-    // "ERROR" or the number text of the value register for the mode, into the display key.
+    // "ERROR" or the number text of the value register for the mode, into the display key; a text
+    // the display cannot hold (DisplayHolds) in exponent form with as many digits as it holds.
     void RefreshDisplay();
+    // Whether the display holds the text whole at its smallest size for long numbers.
+    BOOL DisplayHolds(LPCTSTR pszText);
     // Sizes the dialog to the key field with its 4-pixel margin on every side, centred in the work
     // area (the template's dialog units follow whatever font the system gives "Tahoma").
     void FitClientToKeys(CRect& rcClient);

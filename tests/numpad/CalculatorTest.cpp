@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "locale/LocaleSelect.h"
+#include "win/host.h"
 #include "numpad/DisplayKey.h"
 #include "tests/numpad/NumpadTestSupport.h"
 
@@ -331,6 +332,7 @@ TEST_F(Calculator, OkOrEnterInTheErrorStateCancel)
         {"Enter after 5/0=", {1005u, (UINT)IDC_KEY_DIVIDE, 1000u, (UINT)IDC_KEY_EQUALS}, IDCANCEL},
         {"OK after an overflow", {1009u, 1009u, 1009u, 1009u, 1009u, 1009u, 1009u, 1009u, (UINT)IDC_KEY_MULTIPLY,
                                   (UINT)IDC_KEY_EQUALS}, IDCANCEL},
+        {"Enter after 5", {1005u}, IDOK},
         {"OK after 5/0= and AC", {1005u, (UINT)IDC_KEY_DIVIDE, 1000u, (UINT)IDC_KEY_EQUALS, (UINT)IDC_KEY_CLEARALL}, IDOK},
     };
     for (const Case& c : cases) {
@@ -343,8 +345,11 @@ TEST_F(Calculator, OkOrEnterInTheErrorStateCancel)
                       for (UINT id : c.keys)
                           TapKey(dlg, id);
                       shown = Display(dlg);
-                      if (bEnter)
-                          m_dev->Key(VK_RETURN);
+                      if (bEnter) {
+                          // Left to the keypad's own loop, which gives Enter to the dialog manager.
+                          plat::win::InjectKeyDown(VK_RETURN);
+                          plat::win::InjectKeyUp(VK_RETURN);
+                      }
                   }, bEnter ? 0 : IDOK),
                   c.result);
         EXPECT_EQ(shown == "ERROR", c.result == IDCANCEL);

@@ -118,6 +118,10 @@ TEST_F(KeyContainer, StylusSequencesSendOneCommandPerReleaseOverThePressedKey)
         {"tap in the gap", {{'d', 41, 20}, {'u', 41, 20}}, 0, 0, false},
         {"tap on the display", {{'d', 30, 50}, {'u', 30, 50}}, 0, 0, false},
         {"press without release", {{'d', 25, 20}}, 0, 0, true},
+        // Lifted beyond the container's window: still its release, which cancels the press.
+        {"slide off and release beyond the window", {{'d', 25, 20}, {'m', 220, 200}, {'u', 220, 200}}, 0, 0, false},
+        // Nothing of the cancelled press is left for a quick tap (taken as a double tap) to fire.
+        {"release beyond the window, tap at once", {{'d', 25, 20}, {'u', 220, 200}, {'d', 25, 20}, {'u', 25, 20}}, 1, 0, false},
     };
     for (const Case& c : cases) {
         m_host->m_commands.clear();
@@ -145,6 +149,49 @@ TEST_F(KeyContainer, StylusSequencesSendOneCommandPerReleaseOverThePressedKey)
         if (c.steps.back().what == 'd')
             m_dev->Up(25, 20);
     }
+}
+
+// The container holds the stylus from a press on a key to its release, over any other window; a
+// capture taken away in between cancels the press.
+TEST_F(KeyContainer, PressHoldsTheStylusUntilItsRelease)
+{
+    CCommandRecorder form;  // another window, below the container's, where the stylus is lifted
+    ASSERT_TRUE(form.CreateEx(0, AfxRegisterWndClass(0), u"Form", WS_POPUP | WS_VISIBLE, 0, 150, 240, 100, NULL, NULL));
+    m_dev->Pump();
+
+    m_dev->Down(25, 20);
+    EXPECT_EQ(GetCapture(), m_keys->m_hWnd);
+    m_dev->Move(120, 200);
+    m_dev->Up(120, 200);
+    EXPECT_EQ(GetCapture(), (HWND)NULL);
+    EXPECT_TRUE(m_host->m_commands.empty());
+    EXPECT_TRUE(form.m_commands.empty());
+    EXPECT_EQ(m_a->m_nStyle & KS_PRESSED, 0u);
+    EXPECT_EQ(Pixel(25, 14), Rgb(192, 192, 192));  // drawn released
+
+    // A tap on a gap takes no capture.
+    m_dev->Advance(1000);
+    m_dev->Down(41, 20);
+    EXPECT_EQ(GetCapture(), (HWND)NULL);
+    m_dev->Up(41, 20);
+
+    // Another window takes the capture during a press: the key is released without a command, and
+    // the stylus lifted over the key afterwards fires nothing either.
+    m_dev->Advance(1000);
+    m_dev->Down(25, 20);
+    EXPECT_EQ(Pixel(25, 14), Rgb(0, 0, 0));
+    form.SetCapture();
+    EXPECT_EQ(m_a->m_nStyle & KS_PRESSED, 0u);
+    EXPECT_EQ(Pixel(25, 14), Rgb(192, 192, 192));
+    ReleaseCapture();
+    m_dev->Up(25, 20);
+    EXPECT_TRUE(m_host->m_commands.empty());
+
+    // A plain tap still gives its one command and gives the capture back.
+    m_dev->Advance(1000);
+    m_dev->Tap(25, 20);
+    EXPECT_EQ(Commands(1005), 1u);
+    EXPECT_EQ(GetCapture(), (HWND)NULL);
 }
 
 TEST_F(KeyContainer, CommandCarriesTheKeyIdAndTheContainer)
