@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
 
 #include "format/NumberText.h"
 #include "tests/locale/LocaleTestUtil.h"
@@ -40,6 +41,86 @@ TEST(NumberText, UnitedStates) {
         {-9.9e22, 2, u"($99,000,000,000,000,002,097,152.00)"},
     };
     for (const Case& c : cases) EXPECT_EQ(Text(c.value, c.mode), c.text) << c.value << " mode " << c.mode;
+}
+
+// A value rounded to the mode's digits has the value's own text, and rounds half away from zero on
+// the decimal text (1.005 is 1.00499999999999989... in binary, yet shown and rounded as 1.01).
+TEST(NumberText, RoundNumberGivesTheValueItsTextShows) {
+    struct Round {
+        double value;
+        int digits;
+        double rounded;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Round cases[] = {
+        {2.675, 2, 2.68},     {1.005, 2, 1.01},        {-1.005, 2, -1.01},   {0.125, 2, 0.13},
+        {-2.5, 0, -3.0},      {0.5, 0, 1.0},           {0.49, 0, 0.0},       {999.996, 2, 1000.0},
+        {-999.5, 0, -1000.0}, {1234.5678, 3, 1234.568}, {7.0, 2, 7.0},        {0.0000004, 6, 0.0},
+        {123456789012345.5, 0, 123456789012346.0},      {1e23, 0, 1e23},      {-inf, 2, -inf},
+    };
+    for (const Round& c : cases) EXPECT_EQ(RoundNumber(c.value, c.digits), c.rounded) << c.value << " " << c.digits;
+    EXPECT_TRUE(std::isnan(RoundNumber(std::nan(""), 2)));
+    EXPECT_TRUE(std::signbit(RoundNumber(-0.004, 2)));  // the sign of a number rounded to zero stays
+
+    for (const char* locale : {"en-US", "de-DE", "ja-JP"}) {
+        ScopedLocales scope(locale, "en-US");
+        ASSERT_TRUE(scope.ok);
+        for (int mode : {0, 1, 2})
+            for (double v : {2.675, 1.005, -1234.5, 0.125, 98765.4321, -0.5, 1e14 + 0.5})
+                EXPECT_EQ(Text(RoundNumber(v, NumberDigits(mode)), mode), Text(v, mode)) << locale << " " << mode << " " << v;
+    }
+}
+
+TEST(NumberText, DigitsOfTheModes) {
+    struct Digits {
+        const char* locale;
+        int whole, number, currency;
+    };
+    for (const Digits& c : {Digits{"en-US", 0, 2, 2}, Digits{"de-DE", 0, 2, 2}, Digits{"ja-JP", 0, 2, 0}}) {
+        ScopedLocales scope(c.locale, "en-US");
+        ASSERT_TRUE(scope.ok);
+        EXPECT_EQ(NumberDigits(0), c.whole) << c.locale;
+        EXPECT_EQ(NumberDigits(1), c.number) << c.locale;
+        EXPECT_EQ(NumberDigits(2), c.currency) << c.locale;
+        EXPECT_EQ(NumberDigits(3), 0) << c.locale;
+    }
+}
+
+// The exponent form keeps what the mode writes around the digits: sign, currency symbol, brackets.
+TEST(NumberText, ExponentForms) {
+    struct Exponent {
+        const char* locale;
+        double value;
+        int precision;
+        int mode;
+        const char16_t* text;
+    };
+    const Exponent cases[] = {
+        {"en-US", 1234567890123.0, 15, 2, u"$1.234567890123E+12"},
+        {"en-US", -999999999999999.0, 15, 2, u"($9.99999999999999E+14)"},
+        {"en-US", -999999999999999.0, 14, 2, u"($1E+15)"},
+        {"en-US", 1e20, 15, 1, u"1E+20"},
+        {"en-US", -1.5e20, 3, 0, u"-1.5E+20"},
+        {"en-US", 0.000123, 2, 1, u"1.2E-04"},
+        {"de-DE", 1234567.0, 4, 2, u"1,235E+06\u00A0\u20AC"},
+        {"de-DE", -1234567.0, 2, 1, u"-1,2E+06"},
+        {"ja-JP", -1e20, 2, 2, u"-\uFFE51E+20"},
+    };
+    for (const Exponent& c : cases) {
+        ScopedLocales scope(c.locale, "en-US");
+        ASSERT_TRUE(scope.ok);
+        WCHAR buf[64];
+        EXPECT_EQ(NumberTextExponent(c.value, c.precision, buf, 64, c.mode), buf);
+        EXPECT_EQ(std::u16string(buf), c.text) << c.locale << " " << c.value;
+    }
+    // Values without digits, unknown modes and a buffer too small leave the buffer alone.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (auto [value, mode, capacity] : {std::tuple{inf, 1, 64}, std::tuple{std::nan(""), 2, 64}, std::tuple{1e20, 3, 64},
+                                         std::tuple{1234567890123.0, 2, 19}}) {
+        WCHAR buf[64] = u"unchanged";
+        NumberTextExponent(value, 15, buf, capacity, mode);
+        EXPECT_EQ(std::u16string(buf), u"unchanged") << value << " " << mode;
+    }
 }
 
 TEST(NumberText, OtherModesLeaveTheBufferAlone) {

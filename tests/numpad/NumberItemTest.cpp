@@ -137,6 +137,46 @@ TEST_F(NumberRow, OkStoresTheKeypadValueAndNotifiesOnce)
     EXPECT_TRUE(GdiAtBaseline());
 }
 
+// The row stores what the keypad shows: results and the row's own value rounded to its digits, and
+// nothing at all when OK is tapped on ERROR (a division by zero, a result the row cannot hold).
+TEST_F(NumberRow, RowStoresWhatTheKeypadShows)
+{
+    const UINT div = IDC_KEY_DIVIDE, mul = IDC_KEY_MULTIPLY, eq = IDC_KEY_EQUALS;
+    struct Case {
+        int mode;
+        double initial;
+        std::vector<UINT> keys;  // then OK
+        const char* text;
+        double value;
+        bool changed;
+    } cases[] = {
+        {0, 7, {1005, div, 1000, eq}, "7", 7, false},
+        {0, 7, {1009, 1009, 1009, 1009, 1009, 1009, 1009, 1009, mul, eq}, "7", 7, false},
+        {1, 7.456, {}, "7.46", 7.46, true},
+        {0, 0, {1007, div, 1002, eq}, "4", 4, true},
+        {2, 0, {1001, 1000, div, 1003, eq, mul, 1003, eq}, "$9.99", 9.99, true},
+    };
+    std::vector<CNumberItem*> rows;
+    for (const Case& c : cases)
+        rows.push_back(Number(u"Row:", c.mode, c.initial));
+    Open();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(i);
+        m_list->m_changed.clear();
+        m_dev->OnIdle([&] {
+            for (UINT id : c.keys)
+                TapPadKey(id);
+            TapPadKey(IDOK);
+        });
+        TapCell(static_cast<int>(i), 1);
+        EXPECT_EQ(rows[i]->m_dValue, c.value);
+        EXPECT_EQ(m_list->m_changed.size(), c.changed ? 1u : 0u);
+        m_dev->Pump();
+        EXPECT_TRUE(m_dev->Dump().find(Row(static_cast<int>(i), "Row:", c.text)) != std::string::npos) << m_dev->Dump();
+    }
+}
+
 TEST_F(NumberRow, EditAlwaysAnswersFalse)
 {
     CNumberItem* num = Number(u"A number:", 1, 2.5);
