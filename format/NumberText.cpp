@@ -106,10 +106,12 @@ double RoundNumber(double value, int digits) {
 
 LPWSTR NumberTextExponent(double value, int precision, LPWSTR buffer, int capacity, int mode) {
     if (mode < 0 || mode > 2 || !std::isfinite(value)) return buffer;
-    if (precision < 1) precision = 1;
+    if (precision < 0) precision = 0;
     if (precision > 17) precision = 17;
     char sci[40];
-    const auto r = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific, precision - 1);
+    const auto r = precision == 0
+                       ? std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific)
+                       : std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific, precision - 1);
     const char* e = std::find(static_cast<const char*>(sci), static_cast<const char*>(r.ptr), 'e');
     const char* mantissaEnd = e;
     if (std::find(static_cast<const char*>(sci), e, '.') != e) {

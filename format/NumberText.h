@@ -22,6 +22,7 @@ double RoundNumber(double value, int digits);
 
 // The value in the mode's form with a decimal exponent: its sign, currency symbol and separators as
 // the mode writes a one-digit number, the mantissa rounded to `precision` significant digits (1..17,
-// trailing zeros dropped), then "E+12" after the last digit ("$1.234567890123E+12", "(\u00a55E+20)").
+// trailing zeros dropped; 0: the fewest digits that give back the value), then "E+12" after the last
+// digit ("$1.234567890123E+12", "(\u00a55E+20)").
 // Finite values only; the buffer is left unchanged for others or for any other mode. Returns `buffer`.
 LPWSTR NumberTextExponent(double value, int precision, LPWSTR buffer, int capacity, int mode);

@@ -265,23 +265,23 @@ void CNumPadDlg::RefreshDisplay()
     }
     // NumberText answers values without a plain decimal text (too large, infinite, not a number)
     // with its own fallback text, so the display never shows stale or undefined text. A text too
-    // wide for the display even at its smallest size goes into exponent form, with as many of the
-    // value's digits as fit: never a number cut at its left.
+    // wide for the display at its smallest size for long numbers goes into exponent form where that
+    // holds every digit of the value and fits; otherwise the whole text stays and the display draws
+    // it smaller still. Never a number cut at its left, never a rounded one.
     WCHAR szText[66] = {};
     NumberText(m_dValue, szText, 64, m_nMode);
     if (std::isfinite(m_dValue) && !DisplayHolds(szText)) {
-        for (int nPrecision = kMostDigits; nPrecision >= 1; --nPrecision) {
-            NumberTextExponent(m_dValue, nPrecision, szText, 64, m_nMode);
-            if (DisplayHolds(szText))
-                break;
-        }
+        WCHAR szExponent[66] = {};
+        NumberTextExponent(m_dValue, 0, szExponent, 64, m_nMode);
+        if (szExponent[0] != 0 && DisplayHolds(szExponent))
+            std::copy(szExponent, szExponent + 66, szText);
     }
     m_pDisplayKey->SetText(szText);
 }
 
 // Judged on the display as it is at 96 DPI, so that a value gets the same text at every resolution
 // (hinted glyphs are not exactly proportional to their size); at each resolution the display key then
-// draws the text at the largest size that holds it, no smaller than 7/10 of its own for such texts.
+// draws the text at the largest size that holds it.
 BOOL CNumPadDlg::DisplayHolds(LPCTSTR pszText)
 {
     if (m_fontBold.m_hObject == NULL)

@@ -62,7 +62,7 @@ public:
     // Takes the caller's m_dValue as the row can hold it (rounded to its decimals) and shows it.
     void InitValue();
     // "ERROR" or the number text of the value register for the mode, into the display key; a text
-    // the display cannot hold (DisplayHolds) in exponent form with as many digits as it holds.
+    // the display cannot hold (DisplayHolds) in exponent form where that holds it with every digit.
     void RefreshDisplay();
     // Whether the display holds the text whole at its smallest size for long numbers.
     BOOL DisplayHolds(LPCTSTR pszText);

@@ -66,18 +66,20 @@ TEST_F(KeypadScreen, DisplayShowsEveryNumberWhole)
         double initial;
         const char16_t* typed;  // "_" changes the sign
         const char* shown;      // the display's text
+        int smallest = 7;       // tenths of the display font's height it may be drawn at
     } cases[] = {
         {"en-US", 2, 0, u"1234567890123", "$1,234,567,890,123.00"},
         {"en-US", 2, 0, u"12345678901", "$12,345,678,901.00"},
         {"en-US", 1, 0, u"123456789012", "123,456,789,012.00"},
         {"en-US", 1, 0, u"999999999999999_", "-999,999,999,999,999.00"},
         {"en-US", 0, 0, u"999999999999999_", "-999999999999999"},
-        // Fifteen digits do not fit even as "($9.99999999999999E+14)": the shortest exponent form that
-        // fits is the value rounded to one digit.
-        {"en-US", 2, 0, u"999999999999999_", "($1E+15)"},
-        {"en-US", 2, 0, u"123456789012345_", "($1.234567890123E+14)"},
+        // Fifteen digits in brackets fit at 7/10 of the size neither whole nor as
+        // "($9.99999999999999E+14)": the whole text is drawn smaller still, never a rounded number.
+        {"en-US", 2, 0, u"999999999999999_", "($999,999,999,999,999.00)", 5},
+        {"en-US", 2, 0, u"123456789012345_", "($123,456,789,012,345.00)", 5},
         {"ja-JP", 2, 0, u"999999999999999_", "-\uFFE5999,999,999,999,999"},
         {"en-US", 1, 1e20, u"", "1E+20"},
+        {"en-US", 2, -1.25e19, u"", "($1.25E+19)"},
         {"en-US", 1, 0, u"42", "42.00"},
     };
     for (const Case& c : cases) {
@@ -98,9 +100,10 @@ TEST_F(KeypadScreen, DisplayShowsEveryNumberWhole)
             cxText = nHeight > 0 ? TextWidth(dlg, dlg.m_pDisplayKey->m_strText, nHeight) : 0;
         }, IDCANCEL);
         EXPECT_EQ(shown, c.shown);
-        // Drawn at a size at which it fits, no smaller than 7/10 of the display's own.
+        // Drawn at a size at which it fits, no smaller than 7/10 of the display's own (1/2 for the
+        // longest texts).
         const int nOwn = (9 * TestDpi() + 36) / 72;
-        EXPECT_GE(nHeight, (7 * nOwn + 9) / 10);
+        EXPECT_GE(nHeight, (c.smallest * nOwn + 9) / 10);
         EXPECT_LE(nHeight, nOwn);
         const RECT& r = dlg.m_pDisplayKey->m_rect;
         const int cxRoom = r.right - r.left - 4;
