@@ -1,4 +1,5 @@
-// NumberText: "%f" text of the value handed to the locale's number or currency formatting.
+// NumberText: "%f" text of the value handed to the locale's number or currency formatting; the
+// rounding that text implies, the digits of each mode and the exponent form of a value.
 #include "format/NumberText.h"
 
 #include <algorithm>
