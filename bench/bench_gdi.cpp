@@ -95,7 +95,6 @@ BENCHMARK(DrawShortText);
 // The same text over its white cell, filled before each call, with the call told that the cell is white
 // (argument 1: the glyphs are copies of their pixels blended in advance) or not (0: blended).
 void DrawTextOverWhite(benchmark::State& state) {
-    const bool told = state.range(0) != 0;
     Screen scr(240, 320);
     HFONT f = tahoma(-12);
     HGDIOBJ old = SelectObject(scr.dc, f);
@@ -104,14 +103,13 @@ void DrawTextOverWhite(benchmark::State& state) {
     DrawTextW(scr.dc, u"3/5/2005", -1, &r, DT_SINGLELINE | DT_VCENTER);  // the glyphs rendered
     for (auto _ : state) {
         FillRect(scr.dc, &r, white);
-        if (told) plat::gdi::DeclareSolidBackground(scr.s, r, 0xFFFFFF);
         DrawTextW(scr.dc, u"3/5/2005", -1, &r, DT_SINGLELINE | DT_VCENTER);
         benchmark::ClobberMemory();
     }
     SelectObject(scr.dc, old);
     DeleteObject(f);
 }
-BENCHMARK(DrawTextOverWhite)->Arg(0)->Arg(1);
+BENCHMARK(DrawTextOverWhite);
 
 void TextOutShort(benchmark::State& state) {
     Screen scr(240, 320);

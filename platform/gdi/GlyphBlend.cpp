@@ -7,7 +7,7 @@
 
 #include "gdi/GlyphVariants.h"
 #include "gdi/Painter.h"
-#include "gdi/SolidAreas.h"
+#include "gdi/PlainPaths.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -291,7 +291,7 @@ Blenders PickBlenders(bool wide) {
     return {BlendRowsPlain, BlendRunPlain};
 }
 
-Blenders g_blend = PickBlenders(true);
+Blenders g_blend = PickBlenders(!PlainPaths());
 
 // Copies n pixels; the compiler makes it one load and store for 2, 4 and 8 pixels.
 template <int N>
@@ -355,20 +355,9 @@ bool MeetsEarlier(const PlacedGlyph* g, int k) {
     return false;
 }
 
-// The declared solid box of a surface (bits null when none).
-struct Declared {
-    const uint32_t* bits = nullptr;
-    RECT r{};
-    uint32_t px = 0;
-};
-Declared g_declared;
-
 }  // namespace
 
-bool UseWideBlend(bool wide) {
-    g_blend = PickBlenders(wide);
-    return g_blend.rows != BlendRowsPlain;
-}
+void PickBlendUnit() { g_blend = PickBlenders(!PlainPaths()); }
 
 void BlendMaskRows(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch, int n, int rows, uint32_t px,
                    bool room) {
@@ -382,32 +371,13 @@ void BlendMaskInRect(const Surface& s, const RECT& clip, int x, int y, const uin
         g_blend.rows(At(s, c.x0, c.y0), s.stride, c.cov, pitch, c.n, c.rows, px, c.x0 + 8 <= s.width);
 }
 
-RECT GlyphRunBox(const PlacedGlyph* g, int n) {
-    RECT b{g[0].x, g[0].y, g[0].x + g[0].mask->width, g[0].y + g[0].mask->height};
-    for (int i = 1; i < n; ++i)
-        b = {std::min<LONG>(b.left, g[i].x), std::min<LONG>(b.top, g[i].y),
-             std::max<LONG>(b.right, g[i].x + g[i].mask->width), std::max<LONG>(b.bottom, g[i].y + g[i].mask->height)};
-    return b;
-}
-
-void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px) {
-    if (n > 0) BlendGlyphRun(s, clip, g, n, GlyphRunBox(g, n), px);
-}
-
-void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, const RECT& box, uint32_t px) {
-    SolidAreas::get().written(s, {std::max(box.left, clip.left), std::max(box.top, clip.top),
-                                  std::min(box.right, clip.right), std::min(box.bottom, clip.bottom)});
-    g_blend.run(s, clip, g, n, px);
-}
-
 namespace {
 
-// The run over one colour; inside: every glyph lies wholly inside the clip.
-template <bool inside>
+// The run over pixels of one colour, background: a glyph with variants, wholly inside the clip and
+// meeting no glyph before it, is a copy of its pixels blended over that colour in advance.
 void CopyOrBlendRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px, uint32_t background) {
     uint32_t* const bits = s.bits;
     const ptrdiff_t stride = s.stride;
-    const int left = clip.left, top = clip.top, right = clip.right, bottom = clip.bottom;
     const uint64_t pair = GlyphVariants::keyOf(px, background);
     // The glyphs that are blended go last, in their order: none of them meets a copied glyph before
     // it (the copy would have been a blend), so moving it after the copies changes no pixel.
@@ -417,15 +387,12 @@ void CopyOrBlendRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, in
     int reach = INT32_MIN;  // the right edge of the glyphs so far
     for (int k = 0; k < n; ++k) {
         const GlyphMask& m = *g[k].mask;
-        const int x = g[k].x, w = m.width;
-        bool copy = m.variants && (x >= reach || !MeetsEarlier(g, k));
-        if constexpr (!inside) {
-            const int y = g[k].y;
-            copy = copy && x >= left && y >= top && x + w <= right && y + m.height <= bottom;
-        }
+        const int x = g[k].x, y = g[k].y, w = m.width;
+        const bool copy = m.variants && (x >= reach || !MeetsEarlier(g, k)) && x >= clip.left && y >= clip.top &&
+                          x + w <= clip.right && y + m.height <= clip.bottom;
         reach = std::max(reach, x + w);
         if (copy) {
-            CopyRows(bits + ptrdiff_t(g[k].y) * stride + x, stride, m.variants->pixels(m, pair), m.pitch, w, m.height);
+            CopyRows(bits + ptrdiff_t(y) * stride + x, stride, m.variants->pixels(m, pair), m.pitch, w, m.height);
             continue;
         }
         if (nHeld == kHeld) {
@@ -439,28 +406,13 @@ void CopyOrBlendRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, in
 
 }  // namespace
 
-void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px,
-                       uint32_t background) {
-    if (n > 0) BlendGlyphRunOver(s, clip, g, n, GlyphRunBox(g, n), px, background);
-}
-
-void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, const RECT& box, uint32_t px,
-                       uint32_t background) {
-    if (box.left >= clip.left && box.top >= clip.top && box.right <= clip.right && box.bottom <= clip.bottom)
-        CopyOrBlendRun<true>(s, clip, g, n, px, background);
+void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px,
+                   const uint32_t* background) {
+    if (n <= 0) return;
+    if (background)
+        CopyOrBlendRun(s, clip, g, n, px, *background);
     else
-        CopyOrBlendRun<false>(s, clip, g, n, px, background);
+        g_blend.run(s, clip, g, n, px);
 }
-
-bool SolidBackground(const Surface& s, const RECT& box, uint32_t* px) {
-    if (g_declared.bits != s.bits || !s.bits) return SolidAreas::get().holds(s, box, px);
-    const RECT& r = g_declared.r;
-    g_declared.bits = nullptr;
-    if (box.left < r.left || box.top < r.top || box.right > r.right || box.bottom > r.bottom) return false;
-    *px = g_declared.px;
-    return true;
-}
-
-void DeclareSolidBackground(const Surface& s, const RECT& r, uint32_t px) { g_declared = {s.bits, r, px}; }
 
 }  // namespace plat::gdi

@@ -22,6 +22,10 @@ void BlendMaskRows(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch,
 void BlendMaskInRect(const Surface& s, const RECT& clip, int x, int y, const uint8_t* bits, int w, int h, int pitch,
                      uint32_t px);
 
+// Glyph masks blend with the widest vector unit the processor has (AVX2), or with plain code under the
+// plain paths; the pixels are the same.
+void PickBlendUnit();
+
 // A glyph's coverage: height rows of pitch bytes, pitch a multiple of 8 at least width, the bytes past
 // width 0. A cached glyph has its pixels blended in advance over single colours in variants.
 struct GlyphMask {
@@ -36,38 +40,13 @@ struct PlacedGlyph {
     const GlyphMask* mask;
 };
 
-// The box covered by the n glyphs of a run (n > 0).
-RECT GlyphRunBox(const PlacedGlyph* g, int n);
-
 // Blends the n glyphs of a run in colour px, each cut to the rectangle clip (inside the surface). A glyph
 // wholly inside the clip, with eight pixels of the surface row for each group of eight coverage bytes,
-// is blended without any cut, eight pixels per load. box is the run's box (GlyphRunBox), when the caller
-// has it.
-void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px);
-void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, const RECT& box, uint32_t px);
-
-// The same over pixels that all hold background, wherever the run's glyphs lie inside the clip (the
-// caller knows). A glyph with variants, wholly inside the clip and overlapping no glyph before it in the
-// run, is a copy of its pixels blended in advance, its width of each row and nothing beyond; the others
-// are blended.
-void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px,
-                       uint32_t background);
-void BlendGlyphRunOver(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, const RECT& box, uint32_t px,
-                       uint32_t background);
-
-// Whether every pixel of box (inside the surface s) holds one colour, and which (*px): text drawn
-// over such a box copies its glyphs blended in advance. A test's declaration answers first, then what
-// the paint DCs know of the screen (SolidAreas).
-bool SolidBackground(const Surface& s, const RECT& box, uint32_t* px);
-
-// For tests and benchmarks: declares that the rectangle r of the surface s holds colour px. The next
-// question about that surface takes the declaration (yes for a box inside r, no otherwise), so one
-// text call at most relies on it.
-void DeclareSolidBackground(const Surface& s, const RECT& r, uint32_t px);
-
-// Tests: whether text in OPAQUE mode takes the pixels under its glyphs inside the box it has just filled
-// to hold the background colour (the default) or asks SolidBackground as other text does; the pixels
-// are the same. Returns the previous setting.
-bool UseOwnFillAsBackground(bool on);
+// is blended without any cut, eight pixels per load. background, when given, is the colour of every
+// pixel under the run inside the clip (text over the box it has just filled): a glyph with variants,
+// wholly inside the clip and meeting no glyph before it in the run, is then a copy of its pixels
+// blended over that colour in advance (the same pixels).
+void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px,
+                   const uint32_t* background = nullptr);
 
 }  // namespace plat::gdi

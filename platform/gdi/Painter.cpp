@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "gdi/GlyphBlend.h"
-#include "gdi/SolidAreas.h"
 
 #include "gdi/RowFill.h"
 
@@ -43,7 +42,6 @@ void MixRun(uint32_t* d, int n, uint32_t px, int rop2) {
 
 void Painter::span(int y, int x0, int x1, uint32_t px, int rop2) {
     if (x0 >= x1) return;
-    if (SolidAreas::get().live()) SolidAreas::get().written(s_, {x0, y, x1, y + 1});
     uint32_t* r = row(y);
     clipped(y, x0, x1, [&](int a, int b) { MixRun(r + a, b - a, px, rop2); });
 }
@@ -83,19 +81,14 @@ void Painter::mixBlock(int a, int y0, int b, int y1, uint32_t px, int rop2) {
 }
 
 void Painter::frame(const RECT& out, const RECT& in, uint32_t px, const uint32_t* inside, int rop2) {
-    if (SolidAreas& known = SolidAreas::get(); known.live()) {
-        const RECT& box = clip_.box();
-        known.written(s_, {std::max(out.left, box.left), std::max(out.top, box.top), std::min(out.right, box.right),
-                           std::min(out.bottom, box.bottom)});
-    }
     if (inside) rect(in, *inside, rop2);
-    paint({out.left, out.top, out.right, in.top}, px, rop2);
-    paint({out.left, in.bottom, out.right, out.bottom}, px, rop2);
-    paint({out.left, in.top, in.left, in.bottom}, px, rop2);
-    paint({in.right, in.top, out.right, in.bottom}, px, rop2);
+    rect({out.left, out.top, out.right, in.top}, px, rop2);
+    rect({out.left, in.bottom, out.right, out.bottom}, px, rop2);
+    rect({out.left, in.top, in.left, in.bottom}, px, rop2);
+    rect({in.right, in.top, out.right, in.bottom}, px, rop2);
 }
 
-void Painter::paint(const RECT& rc, uint32_t px, int rop2) {
+void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
     const RECT& box = clip_.box();
     const int top = std::max<int>(rc.top, box.top), bottom = std::min<int>(rc.bottom, box.bottom);
     if (rc.left >= rc.right || top >= bottom) return;
@@ -133,7 +126,6 @@ void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
         if (set.empty()) return;
         const RECT sb = set.bounds();
         const RECT moved{sb.left + dx, sb.top + dy, sb.right + dx, sb.bottom + dy};
-        if (SolidAreas& known = SolidAreas::get(); known.live()) known.written(s_, moved);
         const RECT& box = clip_.box();
         uint32_t v = 0;
         const bool store = StoredValue(rop2, px, &v);
@@ -167,7 +159,6 @@ void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
 void Painter::mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, uint32_t px) {
     const RECT& box = clip_.box();
     if (x >= box.right || x + w <= box.left || y >= box.bottom || y + h <= box.top) return;
-    if (SolidAreas::get().live()) SolidAreas::get().written(s_, {x, y, x + w, y + h});
     if (clip_.rects().size() == 1) {
         // A rectangular clip (the usual case for text): cut the mask to it once.
         BlendMaskInRect(s_, box, x, y, bits, w, h, pitch, px);

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "gdi/Region.h"
-#include "gdi/SolidAreas.h"
 #include "gdi/SpanSet.h"
 #include "gdi/surface.h"
 
@@ -17,24 +16,15 @@ inline COLORREF ToColorRef(uint32_t p) { return ((p & 0xFF) << 16) | (p & 0xFF00
 // Applies the binary mix mode rop2 (R2_*) of pen pixel px to n destination pixels.
 void MixRun(uint32_t* d, int n, uint32_t px, int rop2);
 
-// Glyph masks blend with the widest vector unit the processor has (the default, true) or with the
-// baseline one (false); the pixels are the same. Returns whether a wider unit is now in use.
-bool UseWideBlend(bool wide);
-
 class Painter {
 public:
     // All coordinates are surface coordinates; clip must lie inside the surface.
     Painter(const Surface& s, const Region& clip) : s_(s), clip_(clip) {}
 
     void span(int y, int x0, int x1, uint32_t px, int rop2);
-    void rect(const RECT& r, uint32_t px, int rop2) {
-        // A fill that would change no pixel is left out.
-        if (SolidAreas& known = SolidAreas::get(); known.live() && known.fill(s_, clip_, r, px, rop2)) return;
-        paint(r, px, rop2);
-    }
+    void rect(const RECT& r, uint32_t px, int rop2);
     // The frame out less in (in inside out and not empty) in px and, when inside is given, in in that
-    // value, each pixel once: the known solid areas are cut once for the whole box, then the inside is
-    // filled as rect fills and the four strips around it are painted.
+    // value, each pixel once: the inside is filled and the four strips around it are painted.
     void frame(const RECT& out, const RECT& in, uint32_t px, const uint32_t* inside, int rop2);
     // The set's pixels moved by dx, dy.
     void spans(const SpanSet& set, uint32_t px, int rop2, int dx = 0, int dy = 0);
@@ -57,8 +47,6 @@ public:
     }
 
 private:
-    // rect without the known solid areas: the caller has cut its box out of them.
-    [[gnu::noinline]] void paint(const RECT& r, uint32_t px, int rop2);
     // Fills columns [a, b) of rows [y0, y1), already clipped; mixBlock for the modes that read the
     // destination.
     void block(int a, int y0, int b, int y1, uint32_t px, int rop2);

@@ -41,19 +41,4 @@ void ShapeAll(const std::vector<RowRange>& rows, int top, SpanSet& out);
 // Only rows top .. bottom-1 are produced.
 void PolygonFill(const POINT* pts, int n, int top, int bottom, SpanSet& out);
 
-// A closed polygon of at most kSmallPolygonPoints points whose box spans fewer than 64 columns and at
-// most 64 rows, rasterised row by row in bit masks: its solid 1-pixel outline (when outline) into on
-// and its PolygonFill rows top .. bottom-1 less the outline into inside (when fill; with merge, the
-// outline goes into inside as well and on stays empty). Pixels outside top .. bottom-1 or left and right
-// of any clip may be included; inside the clip they are those of the stroke and PolygonFill. Returns
-// false, adding nothing, for a polygon that does not fit.
-constexpr int kSmallPolygonPoints = 16;
-bool SmallPolygon(const POINT* pts, int n, int top, int bottom, bool outline, bool fill, bool merge, SpanSet& on,
-                  SpanSet& inside);
-
-// The drawing calls take their quick paths (the default, true: frames of square pen tips, rectangles of
-// axis-aligned wide segments, round shapes kept per size) or always the general rasteriser (false);
-// the pixels are the same. Returns the previous setting.
-bool UseShapeFastPaths(bool on);
-
 }  // namespace plat::gdi

@@ -2,6 +2,8 @@
 // C library's fill for long ones.
 #include "gdi/RowFill.h"
 
+#include "gdi/PlainPaths.h"
+
 #include <cstring>
 #include <cwchar>
 
@@ -203,14 +205,13 @@ CopyRowsFn PickCopyRows(bool wide) {
 FillRowsFn FillRows = FillRowsSse2;
 CopyRowsFn CopyPixelRows = CopyRowsSse2;
 
-bool UseWideFill(bool wide) {
-    FillRows = PickFillRows(wide);
-    CopyPixelRows = PickCopyRows(wide);
-    return FillRows != FillRowsSse2;
+void PickFillUnit() {
+    FillRows = PickFillRows(!PlainPaths());
+    CopyPixelRows = PickCopyRows(!PlainPaths());
 }
 
 namespace {
-[[maybe_unused]] const bool g_wideFill = UseWideFill(true);
+[[maybe_unused]] const bool g_fillUnit = (PickFillUnit(), true);
 }  // namespace
 
 void FillLongRun(uint32_t* d, int n, uint32_t v) { LibraryFill(d, n, v); }

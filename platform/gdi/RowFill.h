@@ -21,9 +21,9 @@ using CopyRowsFn = void (*)(uint32_t* to, ptrdiff_t toStride, const uint32_t* fr
                             int rows);
 extern CopyRowsFn CopyPixelRows;
 
-// Fills and copies use the widest vector unit the processor has (true, the default) or the baseline
-// one; the pixels are the same. Returns whether a wider unit is now in use.
-bool UseWideFill(bool wide);
+// Sets FillRows and CopyPixelRows to the widest vector unit the processor has (AVX2), or to the baseline
+// one (SSE2) under the plain paths; the pixels are the same.
+void PickFillUnit();
 
 // Rows shorter than this are stored here (faster than the C library up to several kilobytes: no call,
 // and the same stores); longer runs, a whole screen among them, go through the C library.

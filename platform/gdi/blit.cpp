@@ -3,7 +3,6 @@
 #include <cstring>
 #include <vector>
 
-#include "gdi/SolidAreas.h"
 #include "gdi/internal.h"
 
 using namespace plat::gdi;
@@ -128,7 +127,6 @@ BOOL stretch(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc
     }
     unsigned code = (rop >> 16) & 0xFF;
     const Surface& d = *dc->surface;
-    if (SolidAreas::get().live()) SolidAreas::get().written(d, dst);
     bool unscaled = wSrc == wDest && hSrc == hDest;
     forClipped(*dc, dst, [&](const RECT& r) {
         for (int y = r.top; y < r.bottom; ++y) {
@@ -265,7 +263,6 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (!dc) return CLR_INVALID;
     int sx = x + dc->dx(), sy = y + dc->dy();
     if (!dc->clip().contains(sx, sy)) return CLR_INVALID;
-    if (SolidAreas::get().live()) SolidAreas::get().written(*dc->surface, {sx, sy, sx + 1, sy + 1});
     dc->surface->bits[ptrdiff_t(sy) * dc->surface->stride + sx] = ToPixel(color);
     return color & 0x00FFFFFF;
 }

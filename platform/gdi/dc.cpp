@@ -1,7 +1,6 @@
 // Device context API: creation, selection, state, save/restore, clipping and surface DCs.
 #include <algorithm>
 
-#include "gdi/SolidAreas.h"
 #include "gdi/internal.h"
 #include "gdi/surface.h"
 
@@ -69,7 +68,6 @@ DeviceContext* newDC(UINT type, HDC* out) {
 }
 
 void destroyDC(HDC h, DeviceContext* dc) {
-    SolidAreas::get().release(h);
     releaseState(dc->state);
     for (const DCState& s : dc->saved) releaseState(s);
     GdiState& g = G();

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "gdi/RowFill.h"
-#include "gdi/SolidAreas.h"
 #include "gdi/internal.h"
 
 using namespace plat::gdi;
@@ -37,8 +36,6 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
     const long long left = std::max<long long>(x0 + colFirst, box.left),
                     right = std::min<long long>(x0 + colEnd, box.right);
     if (top >= bottom || left >= right) return int(lines);
-    if (SolidAreas& known = SolidAreas::get(); known.live())
-        known.written(s, RECT{LONG(left), LONG(top), LONG(right), LONG(bottom)});
     const ptrdiff_t step = topDown ? ptrdiff_t(width) : -ptrdiff_t(width);
     for (const RECT& c : clip.rects()) {
         if (c.top >= bottom) break;

@@ -4,7 +4,7 @@
 
 #include "base/InlineVector.h"
 #include "gdi/Raster.h"
-#include "gdi/ShapeCache.h"
+#include "gdi/PlainPaths.h"
 #include "gdi/internal.h"
 
 using namespace plat::gdi;
@@ -43,33 +43,39 @@ bool patternOn(const Pattern& p, long pos) {
     return false;
 }
 
-bool g_fastShapes = true;
-
 // The pixels a pen puts down for one primitive: pen colour and, for dashed pens in opaque mode, the gaps.
 struct Stroke {
     SpanSet on, off;
 };
 
-// The pixels of a horizontal or vertical 1-pixel segment from a towards b (b left out), restricted
-// along its direction to the clip box as LinePixels does, added to set; false for other segments.
-// Separators, underlines and box edges are all of this kind, and a run of pixels is one span.
-bool addAxisSegment(POINT a, POINT b, const RECT& box, SpanSet& set) {
+// The pixels of the segment a -> b of a polyline as a rectangle, for a solid 1-pixel pen (the end point
+// left out) or a pen whose tip is a full square (both ends in), when the segment is horizontal or
+// vertical; false otherwise. These are the pixels the general stroke gives such a segment; separators,
+// underlines and box edges are all of this kind.
+bool axisSegmentRect(const PenObject& pen, POINT a, POINT b, RECT* out) {
     const bool horizontal = a.y == b.y && a.x != b.x, vertical = a.x == b.x && a.y != b.y;
     if (!horizontal && !vertical) return false;
-    long start = horizontal ? a.x : a.y, end = horizontal ? b.x : b.y;
-    long lo = horizontal ? box.left : box.top, hi = horizontal ? box.right : box.bottom;
-    // Covered coordinates: [start, end) going up, (end, start] going down; then the clip.
-    long c0 = end > start ? start : end + 1, c1 = end > start ? end : start + 1;
-    c0 = std::max(c0, lo);
-    c1 = std::min(c1, hi);
-    if (horizontal) {
-        if (c0 < c1) set.add(a.y, int(c0), int(c1));
-    } else if (end > start) {
-        for (long y = c0; y < c1; ++y) set.addPixel(a.x, int(y));
-    } else {
-        for (long y = c1 - 1; y >= c0; --y) set.addPixel(a.x, int(y));
+    if (pen.width <= 1) {
+        if (patternOf(pen.style)) return false;
+        // Covered coordinates along the segment: [start, end) going up, (end, start] going down.
+        const LONG start = horizontal ? a.x : a.y, end = horizontal ? b.x : b.y;
+        const LONG c0 = end > start ? start : end + 1, c1 = end > start ? end : start + 1;
+        *out = horizontal ? RECT{c0, a.y, c1, a.y + 1} : RECT{a.x, c0, a.x + 1, c1};
+        return true;
     }
+    const PenTip& tip = PenTipFor(pen.width);
+    if (!tip.square) return false;
+    *out = {std::min(a.x, b.x) + tip.lo[0], std::min(a.y, b.y) + tip.dy0, std::max(a.x, b.x) + tip.hi[0] + 1,
+            std::max(a.y, b.y) + tip.dy0 + LONG(tip.lo.size())};
     return true;
+}
+
+// Adds the rows of r inside box to set.
+void addRows(const RECT& r, const RECT& box, SpanSet& set) {
+    const LONG x0 = std::max(r.left, box.left), x1 = std::min(r.right, box.right);
+    if (x0 >= x1) return;
+    for (LONG y = std::max(r.top, box.top), y1 = std::min(r.bottom, box.bottom); y < y1; ++y)
+        set.add(int(y), int(x0), int(x1));
 }
 
 // Outline of the polyline pts (surface coordinates); closed adds the segment back to the first point.
@@ -86,7 +92,11 @@ void buildStroke(const PenObject& pen, bool opaque, const POINT* pts, int n, boo
         const Pattern* pat = patternOf(pen.style);
         long pos = 0;
         for (int i = 0; i < segs; ++i) {
-            if (!pat && g_fastShapes && addAxisSegment(pts[i], pts[(i + 1) % n], clipBox, out.on)) continue;
+            RECT r;
+            if (!PlainPaths() && axisSegmentRect(pen, pts[i], pts[(i + 1) % n], &r)) {
+                addRows(r, clipBox, out.on);
+                continue;
+            }
             px.clear();
             int first = 0;
             int steps = LinePixels(pts[i], pts[(i + 1) % n], px, &clipBox, &first);
@@ -109,14 +119,10 @@ void buildStroke(const PenObject& pen, bool opaque, const POINT* pts, int n, boo
     SpanSet path;
     for (int i = 0; i < segs; ++i) {
         POINT a = pts[i], b = pts[(i + 1) % n];
-        if (g_fastShapes && tip.square && (a.x == b.x || a.y == b.y)) {
-            // A square tip swept along a horizontal or vertical segment (both ends included) is one
-            // rectangle, added row by row without going through the path pixels.
-            long x0 = std::max<long>(std::min(a.x, b.x) + tip.lo[0], grown.left);
-            long x1 = std::min<long>(std::max(a.x, b.x) + tip.hi[0] + 1, grown.right);
-            long y0 = std::max<long>(std::min(a.y, b.y) + tip.dy0, grown.top);
-            long y1 = std::min<long>(std::max(a.y, b.y) + tip.dy0 + long(tip.lo.size()), grown.bottom);
-            for (long y = y0; y < y1 && x0 < x1; ++y) out.on.add(int(y), int(x0), int(x1));
+        RECT r;
+        if (!PlainPaths() && axisSegmentRect(pen, a, b, &r)) {
+            // A square tip swept along a horizontal or vertical segment is one rectangle.
+            addRows(r, grown, out.on);
             continue;
         }
         px.clear();
@@ -156,40 +162,6 @@ inline bool tools(HDC hdc, Tools& t) {
     return true;
 }
 
-// The pixels of the one-segment polyline a -> b as a rectangle, for a solid 1-pixel pen (the end point
-// left out) or a pen whose tip is a full square (both ends in), when the segment is horizontal or
-// vertical; false otherwise. These are the pixels the general stroke gives such a segment.
-bool axisSegmentRect(const PenObject& pen, POINT a, POINT b, RECT* out) {
-    const bool horizontal = a.y == b.y && a.x != b.x, vertical = a.x == b.x && a.y != b.y;
-    if (!horizontal && !vertical) return false;
-    if (pen.width <= 1) {
-        if (patternOf(pen.style)) return false;
-        // Covered coordinates along the segment: [start, end) going up, (end, start] going down.
-        const LONG start = horizontal ? a.x : a.y, end = horizontal ? b.x : b.y;
-        const LONG c0 = end > start ? start : end + 1, c1 = end > start ? end : start + 1;
-        *out = horizontal ? RECT{c0, a.y, c1, a.y + 1} : RECT{a.x, c0, a.x + 1, c1};
-        return true;
-    }
-    const PenTip& tip = PenTipFor(pen.width);
-    if (!tip.square) return false;
-    *out = {std::min(a.x, b.x) + tip.lo[0], std::min(a.y, b.y) + tip.dy0, std::max(a.x, b.x) + tip.hi[0] + 1,
-            std::max(a.y, b.y) + tip.dy0 + LONG(tip.lo.size())};
-    return true;
-}
-
-// The general stroke of strokeLogical, out of line so that a one-segment line needs neither its stack
-// nor its registers.
-[[gnu::noinline]] void strokePath(Painter& p, DeviceContext& dc, const PenObject& pen, COLORREF penColor,
-                                  const POINT* apt, int n, bool closed) {
-    const LONG dx = dc.dx(), dy = dc.dy();
-    InlineVector<POINT, 16> pts;
-    pts.reserve(size_t(n));
-    for (int i = 0; i < n; ++i) pts.push_back({apt[i].x + dx, apt[i].y + dy});
-    Stroke s;
-    buildStroke(pen, dc.state.bkMode == OPAQUE, pts.data(), n, closed, dc.clip().box(), s);
-    paintStroke(p, dc, penColor, s);
-}
-
 // Draws the polyline in logical coordinates with the DC's pen.
 BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
     DeviceContext* dc = GdiState::get().dc(hdc);
@@ -199,17 +171,14 @@ BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
     if (!HasPixels(*dc) || !pen || pen->style == PS_NULL) return TRUE;
     const Region& clip = dc->clip();
     if (clip.empty()) return TRUE;
-    const COLORREF penColor = PenColor(*dc, *pen);
+    const LONG dx = dc->dx(), dy = dc->dy();
+    InlineVector<POINT, 16> pts;
+    pts.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) pts.push_back({apt[i].x + dx, apt[i].y + dy});
+    Stroke s;
+    buildStroke(*pen, dc->state.bkMode == OPAQUE, pts.data(), n, closed, clip.box(), s);
     Painter p(*dc->surface, clip);
-    RECT seg;
-    if (n == 2 && !closed && g_fastShapes &&
-        axisSegmentRect(*pen, {apt[0].x + dc->dx(), apt[0].y + dc->dy()}, {apt[1].x + dc->dx(), apt[1].y + dc->dy()},
-                        &seg)) {
-        // Separators, underlines and box edges: one segment is one rectangle of pixels.
-        p.rect(seg, ToPixel(penColor), dc->state.rop2);
-        return TRUE;
-    }
-    strokePath(p, *dc, *pen, penColor, apt, n, closed);
+    paintStroke(p, *dc, PenColor(*dc, *pen), s);
     return TRUE;
 }
 
@@ -249,15 +218,28 @@ BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
     paintStroke(p, dc, t.penColor, s);
 }
 
-// RoundRect and Ellipse with a pen: outline and inside from the shape cache. Dashed outlines of curved
-// shapes are drawn solid.
+// RoundRect and Ellipse with a pen: the outline (the boundary, with the pen's tip stamped along it for a
+// wider pen) and the inside less the outline. Dashed outlines of curved shapes are drawn solid.
 [[gnu::noinline]] void roundShape(Painter& p, const Tools& t, const RECT& box, int ew, int eh, int rop) {
-    static ShapeCache shapes;
-    if (!g_fastShapes) shapes = ShapeCache();  // worked out afresh
-    const ShapeCache::Shape& shape =
-        shapes.get(int(box.right - box.left), int(box.bottom - box.top), ew, eh, t.pen->width);
-    if (t.fill) p.spans(shape.inside, ToPixel(t.brushColor), rop, box.left, box.top);
-    p.spans(shape.outline, ToPixel(t.penColor), rop, box.left, box.top);
+    std::vector<RowRange> rows;
+    ShapeRows(box.left, box.top, box.right, box.bottom, ew, eh, rows);
+    SpanSet outline, inside;
+    if (t.pen->width <= 1) {
+        ShapeBoundary(rows, box.top, outline);
+    } else {
+        SpanSet edge;
+        ShapeBoundary(rows, box.top, edge);
+        edge.normalize();
+        const PenTip& tip = PenTipFor(t.pen->width);
+        outline.stamp(edge, tip.dy0, tip.lo, tip.hi);
+    }
+    outline.normalize();
+    if (t.fill) {
+        ShapeAll(rows, box.top, inside);
+        inside.subtract(outline);
+        p.spans(inside, ToPixel(t.brushColor), rop);
+    }
+    p.spans(outline, ToPixel(t.penColor), rop);
 }
 
 // A solid outline whose pen tip is a full square (1 to 3 pixels; lo .. hi about the outline's pixel) is a
@@ -306,7 +288,7 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
     if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
     const PenObject& pen = *t.pen;
     const PenTip* tip = pen.width > 1 ? &PenTipFor(pen.width) : nullptr;
-    if (!g_fastShapes || !(tip ? tip->square : !patternOf(pen.style))) {
+    if (PlainPaths() || !(tip ? tip->square : !patternOf(pen.style))) {
         strokeRect(p, t, clip, box, rop);
         return TRUE;
     }
@@ -315,12 +297,6 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
 }
 
 }  // namespace
-
-bool plat::gdi::UseShapeFastPaths(bool on) {
-    const bool was = g_fastShapes;
-    g_fastShapes = on;
-    return was;
-}
 
 BOOL WINAPI LineTo(HDC hdc, int x, int y) {
     DeviceContext* dc = GdiState::get().dc(hdc);
@@ -347,18 +323,6 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
     pts.reserve(size_t(cpt));
     for (int i = 0; i < cpt; ++i) pts.push_back({apt[i].x + dc.dx(), apt[i].y + dc.dy()});
     Painter p(*dc.surface, clip);
-    if (g_fastShapes && (!t.pen || (t.pen->width <= 1 && !patternOf(t.pen->style)))) {
-        // A small polygon (a menu marker, an arrow head) with a solid 1-pixel outline: its rows worked
-        // out in bit masks, without building and subtracting span sets; outline and inside in one
-        // colour are one set.
-        const bool merge = t.pen && t.fill && t.penColor == t.brushColor;
-        SpanSet on, inside;
-        if (SmallPolygon(pts.data(), cpt, clip.box().top, clip.box().bottom, t.pen, t.fill, merge, on, inside)) {
-            if (t.fill) p.spans(inside, ToPixel(t.brushColor), dc.state.rop2);
-            if (t.pen && !merge) p.spans(on, ToPixel(t.penColor), dc.state.rop2);
-            return TRUE;
-        }
-    }
     Stroke s;
     if (t.pen) buildStroke(*t.pen, dc.state.bkMode == OPAQUE, pts.data(), cpt, true, clip.box(), s);
     if (t.fill) {
@@ -373,22 +337,6 @@ BOOL WINAPI Polygon(HDC hdc, const POINT* apt, int cpt) {
 }
 
 BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
-    // The usual rectangle (a cell's erase, a box) has a solid 1-pixel pen: straight to its frame, the
-    // same pixels as drawShape gives it.
-    DeviceContext* dc = GdiState::get().dc(hdc);
-    const PenObject* pen = dc ? dc->state.penObj : nullptr;
-    if (g_fastShapes && pen && pen->width <= 1 && (pen->style == PS_SOLID || pen->style == PS_INSIDEFRAME) &&
-        HasPixels(*dc)) {
-        const Region& clip = dc->clip();
-        if (clip.empty()) return TRUE;
-        const RECT box = ToSurface(*dc, {left, top, right, bottom});
-        if (box.right - box.left < 1 || box.bottom - box.top < 1) return TRUE;
-        COLORREF brushColor = 0;
-        const bool fill = dc->state.brushObj && BrushColor(*dc, *dc->state.brushObj, &brushColor);
-        Painter p(*dc->surface, clip);
-        squareFrame(p, box, 0, 0, PenColor(*dc, *pen), fill, brushColor, dc->state.rop2);
-        return TRUE;
-    }
     return drawShape(hdc, left, top, right, bottom, 0, 0, false);
 }
 

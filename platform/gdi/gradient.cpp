@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "gdi/RowFill.h"
-#include "gdi/SolidAreas.h"
 #include "gdi/internal.h"
 
 using namespace plat::gdi;
@@ -38,21 +37,12 @@ private:
 };
 
 // One rectangle, r in surface coordinates (ordered, not empty), first the colour of its left or top edge.
-// *written is the box last reported written to the solid areas; a rectangle inside it needs no report.
 void FillGradientRect(const Surface& s, const Region& clip, const RECT& r, const TRIVERTEX& first,
-                      const TRIVERTEX& last, bool vertical, RECT* written) {
+                      const TRIVERTEX& last, bool vertical) {
     const RECT& box = clip.box();
     const RECT cut{std::max(r.left, box.left), std::max(r.top, box.top), std::min(r.right, box.right),
                    std::min(r.bottom, box.bottom)};
     if (cut.left >= cut.right || cut.top >= cut.bottom) return;
-    if (SolidAreas& known = SolidAreas::get(); known.live()) {
-        const bool inside = cut.left >= written->left && cut.top >= written->top && cut.right <= written->right &&
-                            cut.bottom <= written->bottom;
-        if (!inside) {
-            known.written(s, cut);
-            *written = cut;
-        }
-    }
     const Blend blend(first, last, vertical ? r.bottom - r.top : r.right - r.left);
     constexpr int kChunk = 256;
     uint32_t across[kChunk];
@@ -95,7 +85,6 @@ BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex, PVOID pMesh
     if (!HasPixels(*dc)) return TRUE;
     const bool vertical = ulMode == GRADIENT_FILL_RECT_V;
     const Region& clip = dc->clip();
-    RECT written{0, 0, 0, 0};
     for (ULONG i = 0; i < nMesh; ++i) {
         const TRIVERTEX& u = pVertex[rects[i].UpperLeft];
         const TRIVERTEX& l = pVertex[rects[i].LowerRight];
@@ -103,7 +92,7 @@ BOOL WINAPI GradientFill(HDC hdc, PTRIVERTEX pVertex, ULONG nVertex, PVOID pMesh
         if (r.left >= r.right || r.top >= r.bottom) continue;
         // The blend runs from the vertex on the left (or top) whichever corner it was given as.
         const bool swap = vertical ? l.y < u.y : l.x < u.x;
-        FillGradientRect(*dc->surface, clip, r, swap ? l : u, swap ? u : l, vertical, &written);
+        FillGradientRect(*dc->surface, clip, r, swap ? l : u, swap ? u : l, vertical);
     }
     return TRUE;
 }

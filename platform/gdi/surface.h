@@ -34,13 +34,6 @@ void DeleteSurfaceDC(HDC dc);
 int UnrestoredDCReleases();
 // True when dc is a live DC made by CreateSurfaceDC.
 bool IsSurfaceDC(HDC dc);
-// Lets the graphics calls through the surface DC dc remember the rectangles of its surface they leave
-// in one colour, and leave out fills that would change none of their pixels, until the DC is deleted.
-// Only for a DC during whose life nothing but the graphics calls writes the surface, or says so through
-// SurfaceWritten (paint DCs).
-void KeepSolidAreas(HDC dc);
-// Pixels of s were written other than through the graphics calls (the caret, scrolling).
-void SurfaceWritten(const Surface* s);
 
 // Display resolution answered by GetDeviceCaps(LOGPIXELSX/Y); also scales the stock fonts.
 void SetDisplayResolution(int dpiX, int dpiY);

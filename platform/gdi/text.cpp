@@ -7,9 +7,9 @@
 
 #include "gdi/FontCache.h"
 #include "gdi/GlyphBlend.h"
+#include "gdi/PlainPaths.h"
 #include "base/Utf.h"
 #include "base/InlineVector.h"
-#include "gdi/SolidAreas.h"
 #include "gdi/internal.h"
 
 using namespace plat::gdi;
@@ -219,13 +219,11 @@ void drawTestGlyphs(Painter& p, RealizedFont& f, int x, int baseline, const char
     }
 }
 
-bool g_ownFill = true;  // UseOwnFillAsBackground
-
 // Draws the glyphs a text was laid out with, its origin at (x, baseline) (surface coordinates), through
 // the painter p, whose clip is clip on surface sf. Moved into place, they are blended as one run under a
 // rectangular clip, cut to the rectangle only where they cross it, else glyph by glyph through the painter.
 // filled, when not null, is a rectangle the call has just filled with pixel fillPx through the same clip
-// (its background box in OPAQUE mode).
+// (its background box in OPAQUE mode): glyphs inside it are copies of their pixels blended over fillPx.
 void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, PlacedGlyph* run, const Placed& placed, int x,
                 int baseline, uint32_t color, const RECT* filled = nullptr, uint32_t fillPx = 0) {
     const int n = placed.glyphs;
@@ -241,22 +239,18 @@ void drawGlyphs(Painter& p, const Surface& sf, const Region& clip, PlacedGlyph* 
         }
         return;
     }
-    const RECT box{placed.box.left + x, placed.box.top + baseline, placed.box.right + x, placed.box.bottom + baseline};
-    // Where the pixels under the glyphs (inside the clip) hold one colour, the glyphs are copies of their
-    // pixels blended in advance over it: inside the call's own fill, or where the paint DC knows it.
     const RECT& c = clip.box();
-    const RECT seen{std::max(box.left, c.left), std::max(box.top, c.top), std::min(box.right, c.right),
-                    std::min(box.bottom, c.bottom)};
-    uint32_t background = fillPx;
-    if (seen.left < seen.right && seen.top < seen.bottom &&
-        ((filled && g_ownFill && seen.left >= filled->left && seen.top >= filled->top && seen.right <= filled->right &&
-          seen.bottom <= filled->bottom) ||
-         SolidBackground(sf, seen, &background))) {
-        BlendGlyphRunOver(sf, c, run, n, box, color, background);
-        SolidAreas::get().written(sf, seen);
-        return;
+    if (filled && !PlainPaths()) {
+        // The copies need every pixel of the run inside the clip to lie in the fill.
+        const RECT box{placed.box.left + x, placed.box.top + baseline, placed.box.right + x,
+                       placed.box.bottom + baseline};
+        const RECT seen{std::max(box.left, c.left), std::max(box.top, c.top), std::min(box.right, c.right),
+                        std::min(box.bottom, c.bottom)};
+        if (seen.left >= seen.right || seen.top >= seen.bottom || seen.left < filled->left ||
+            seen.top < filled->top || seen.right > filled->right || seen.bottom > filled->bottom)
+            filled = nullptr;
     }
-    BlendGlyphRun(sf, c, run, n, box, color);
+    BlendGlyphRun(sf, c, run, n, color, filled && !PlainPaths() ? &fillPx : nullptr);
 }
 
 // Per-unit advances: on the stack for the usual short strings.
@@ -296,11 +290,6 @@ inline void drawBars(Painter& p, RealizedFont& f, int x0, int x1, int baseline, 
 
 }  // namespace
 
-bool plat::gdi::UseOwnFillAsBackground(bool on) {
-    const bool was = g_ownFill;
-    g_ownFill = on;
-    return was;
-}
 
 BOOL WINAPI ExtTextOutW(HDC hdc, int x, int y, UINT options, const RECT* lprect, LPCWSTR lpString, UINT c,
                         const INT* lpDx) {

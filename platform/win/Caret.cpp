@@ -24,7 +24,6 @@ CaretState& C() {
 void Invert(const std::vector<RECT>& rects) {
     plat::gdi::Surface& s = S().screen;
     if (!s.bits) return;
-    plat::gdi::SurfaceWritten(&s);
     for (const RECT& r : rects) {
         for (int y = r.top; y < r.bottom; ++y) {
             uint32_t* row = s.bits + static_cast<long>(y) * s.stride;

@@ -233,9 +233,6 @@ HDC WINAPI BeginPaint(HWND h, LPPAINTSTRUCT ps) {
     clip.offset(o.x, o.y);
     clip = Region::combine(clip, CachedVisibleRegion(w, 0), RGN_AND);
     HDC dc = MakeDc(w, false, clip, false);
-    // Nothing but the graphics calls writes the screen until EndPaint: fills that repeat the colour
-    // already there (the background erased, then each part erasing its own box) can be left out.
-    if (dc) plat::gdi::KeepSolidAreas(dc);
     *ps = PAINTSTRUCT{};
     ps->hdc = dc;
     ps->rcPaint = upd.box();
@@ -409,7 +406,6 @@ int WINAPI ScrollWindowEx(HWND h, int dx, int dy, const RECT* prcScroll, const R
     if (!dst.empty() && (dx || dy)) {
         CaretHide();
         plat::gdi::Surface& s = S().screen;
-        plat::gdi::SurfaceWritten(&s);
         RECT b = dst.box();
         int bw = b.right - b.left, bh = b.bottom - b.top;
         std::vector<uint32_t> tmp(static_cast<size_t>(bw) * static_cast<size_t>(bh));

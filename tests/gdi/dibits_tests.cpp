@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "gdi/PlainPaths.h"
 #include "gdi/RowFill.h"
 #include "gdi/wingdi.h"
 
@@ -111,7 +112,7 @@ TEST(SetDIBitsToDevice, CopiesRowsOfEveryWidthWithEitherVectorUnit) {
         for (int w = 1; w <= 40; ++w)
             for (int xSrc : {0, 5})
                 for (int xDest : {0, 7}) {
-                    plat::gdi::UseWideFill(wide);
+                    plat::gdi::UsePlainPaths(!wide);
                     Canvas got(W, H);
                     const std::vector<uint32_t> noise = Noise(W, H, unsigned(w));
                     std::memcpy(got.surface().bits, noise.data(), noise.size() * sizeof(uint32_t));
@@ -127,7 +128,7 @@ TEST(SetDIBitsToDevice, CopiesRowsOfEveryWidthWithEitherVectorUnit) {
                     EXPECT_EQ(bad, 0) << "width " << w << " from " << xSrc << " to " << xDest
                                       << (wide ? " wide" : " baseline");
                 }
-    plat::gdi::UseWideFill(true);
+    plat::gdi::UsePlainPaths(false);
 }
 
 TEST(SetDIBitsToDevice, RefusesOtherFormatsAndBadArguments) {

@@ -1,8 +1,8 @@
 // The quick paths of the rasteriser against pixel sets worked out here: glyph-mask blending (vector
 // and scalar parts, rectangular and banded clips, rows at the surface's edge, runs of padded glyph
 // masks), solid 1-pixel rectangle outlines and horizontal or vertical polyline segments, under mix
-// modes that show a pixel painted twice or left out; and every quick path of the drawing calls (pens of 1 to 4 pixels, round shapes
-// kept per size) against the general rasteriser.
+// modes that show a pixel painted twice or left out; and the quick paths of the drawing calls (frames
+// and axis-aligned segments of pens of 1 to 4 pixels) against the general rasteriser (the plain paths).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,6 +12,7 @@
 #include "Canvas.h"
 #include "gdi/GlyphBlend.h"
 #include "gdi/Painter.h"
+#include "gdi/PlainPaths.h"
 #include "gdi/Raster.h"
 #include "gdi/Region.h"
 
@@ -35,7 +36,7 @@ TEST_P(MaskBlend, EveryCoverageAndWidthMatchesTheRoundedMix) {
     // Both blends: the baseline one and the widest the processor has (the same when there is none).
     for (bool wide : {false, true}) {
         SCOPED_TRACE(wide ? "wide blend" : "baseline blend");
-        plat::gdi::UseWideBlend(wide);
+        plat::gdi::UsePlainPaths(!wide);
         std::vector<uint32_t> px = Noise(W, H, 7);
         const std::vector<uint32_t> before = px;
         plat::gdi::Surface s{px.data(), W, H, W};
@@ -76,7 +77,7 @@ TEST_P(MaskBlend, EveryCoverageAndWidthMatchesTheRoundedMix) {
         for (size_t i = 0; i < px.size(); ++i) bad += px[i] != want[i];
         EXPECT_EQ(bad, 0);
     }
-    plat::gdi::UseWideBlend(true);
+    plat::gdi::UsePlainPaths(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, MaskBlend,
@@ -233,45 +234,6 @@ void DrawPolylines(HDC dc) {
     Polygon(dc, tri, 3);
 }
 
-void DrawRoundShapes(HDC dc) {
-    // Each shape twice at different places: the second comes from what the first left behind.
-    for (int dx : {0, 17}) {
-        Ellipse(dc, 2 + dx, 3, 14 + dx, 13);
-        RoundRect(dc, 1 + dx, 16, 15 + dx, 30, 6, 5);
-        Ellipse(dc, 4 + dx, 18, 7 + dx, 20);
-    }
-    Ellipse(dc, 30, -6, 48, 9);  // cut by the surface
-}
-
-// Small polygons go through bit masks row by row; the larger ones and those of many points through
-// the general rasteriser. Drawn with the pen and again without one.
-void DrawPolygons(HDC dc) {
-    const std::vector<std::vector<POINT>> shapes = {
-        {{3, 3}, {9, 3}, {6, 6}},                                     // a menu marker
-        {{20, 9}, {23, 4}, {26, 9}},                                  // pointing up
-        {{30, 2}, {36, 6}, {30, 10}},                                 // pointing right
-        {{9, 14}, {2, 18}, {9, 22}},                                  // pointing left, across nothing
-        {{10, 12}, {16, 12}, {16, 9}, {22, 15}, {16, 21}, {16, 18}, {10, 18}},  // an arrow across the hole
-        {{28, 14}, {31, 29}, {23, 19}, {35, 19}, {25, 29}},          // a star: the alternate rule
-        {{2, 26}, {8, 30}},                                           // two points
-        {{14, 24}, {14, 24}, {20, 27}, {20, 27}, {13, 30}},          // repeated points
-        {{-4, -3}, {5, -2}, {2, 4}},                                  // beyond the surface's corner
-        {{36, 22}, {45, 25}, {37, 35}},                               // beyond its right and bottom edges
-        {{4, 8}, {11, 11}, {18, 14}},                                 // a line: no inside
-        {{-12, 1}, {50, 3}, {24, 6}},                                 // 63 columns: still small
-        {{-12, 28}, {51, 30}, {24, 26}},                              // 64 columns: the general path
-        {{33, -18}, {38, 45}, {31, 12}},                              // 64 rows: still small
-        {{27, -18}, {29, 46}, {25, 12}},                              // 65 rows: the general path
-        {{1, 1}, {3, 1}, {5, 2}, {7, 1}, {9, 2}, {11, 1}, {13, 2}, {15, 1}, {17, 2},
-         {19, 1}, {21, 2}, {23, 1}, {25, 2}, {27, 1}, {29, 2}, {29, 3}, {1, 3}},  // 17 points: general
-    };
-    for (bool pen : {true, false}) {
-        HGDIOBJ old = pen ? nullptr : SelectObject(dc, GetStockObject(NULL_PEN));
-        for (const std::vector<POINT>& s : shapes) Polygon(dc, s.data(), int(s.size()));
-        if (old) SelectObject(dc, old);
-    }
-}
-
 class ShapeFastPaths : public ::testing::TestWithParam<ShapeCall> {};
 
 TEST_P(ShapeFastPaths, MatchTheGeneralRasteriserForPensOfOneToFourPixels) {
@@ -284,7 +246,7 @@ TEST_P(ShapeFastPaths, MatchTheGeneralRasteriserForPensOfOneToFourPixels) {
             for (COLORREF brush : {CLR_INVALID, RGB(0x55, 0x66, 0x77), RGB(0x10, 0x80, 0xF0)}) {
                 std::vector<uint32_t> result[2];
                 for (bool fast : {true, false}) {
-                    const bool was = plat::gdi::UseShapeFastPaths(fast);
+                    const bool was = plat::gdi::UsePlainPaths(!fast);
                     Canvas cv(W, H);
                     std::copy(noise.begin(), noise.end(), cv.surface().bits);
                     HRGN clip = CreateRectRgn(0, 0, W, H);
@@ -305,7 +267,7 @@ TEST_P(ShapeFastPaths, MatchTheGeneralRasteriserForPensOfOneToFourPixels) {
                     DeleteObject(clip);
                     DeleteObject(hole);
                     result[fast] = cv.pixels();
-                    plat::gdi::UseShapeFastPaths(was);
+                    plat::gdi::UsePlainPaths(was);
                 }
                 int bad = 0, changed = 0;
                 for (size_t i = 0; i < noise.size(); ++i) {
@@ -319,9 +281,7 @@ TEST_P(ShapeFastPaths, MatchTheGeneralRasteriserForPensOfOneToFourPixels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, ShapeFastPaths,
-                         ::testing::Values(ShapeCall{"Rectangle", DrawRectangles}, ShapeCall{"Polyline", DrawPolylines},
-                                           ShapeCall{"Polygons", DrawPolygons},
-                                           ShapeCall{"RoundShapes", DrawRoundShapes}),
+                         ::testing::Values(ShapeCall{"Rectangle", DrawRectangles}, ShapeCall{"Polyline", DrawPolylines}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Narrow glyph rows ending at the right edge of the surface, where eight pixels are not there to
@@ -330,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, ShapeFastPaths,
 TEST(MaskBlendAtRightEdge, NarrowRowsStayInsideTheSurface) {
     constexpr int W = 12, H = 3, Stride = W;
     for (bool wide : {false, true}) {
-        plat::gdi::UseWideBlend(wide);
+        plat::gdi::UsePlainPaths(!wide);
         for (int w = 1; w <= 7; ++w) {
             std::vector<uint32_t> px = Noise(Stride, H, unsigned(w));
             const std::vector<uint32_t> before = px;
@@ -351,7 +311,7 @@ TEST(MaskBlendAtRightEdge, NarrowRowsStayInsideTheSurface) {
             EXPECT_EQ(bad, 0) << "width " << w << (wide ? " wide" : " baseline");
         }
     }
-    plat::gdi::UseWideBlend(true);
+    plat::gdi::UsePlainPaths(false);
 }
 
 }  // namespace
@@ -367,7 +327,7 @@ TEST(GlyphRunBlend, PaddedMasksMatchTheRoundedMixEverywhere) {
     const uint32_t colour = 0x3C9A11;
     for (bool wide : {false, true}) {
         SCOPED_TRACE(wide ? "wide blend" : "baseline blend");
-        plat::gdi::UseWideBlend(wide);
+        plat::gdi::UsePlainPaths(!wide);
         for (const RECT& clip : clips)
             for (int w = 1; w <= 20; ++w) {
                 const int h = 1 + w % 4, pitch = (w + 7) & ~7;
@@ -403,5 +363,5 @@ TEST(GlyphRunBlend, PaddedMasksMatchTheRoundedMixEverywhere) {
                 EXPECT_EQ(bad, 0) << "width " << w << ", clip from " << l << "," << t;
             }
     }
-    plat::gdi::UseWideBlend(true);
+    plat::gdi::UsePlainPaths(false);
 }

@@ -9,6 +9,7 @@
 #include "Canvas.h"
 #include "gdi/Painter.h"
 #include "gdi/Region.h"
+#include "gdi/PlainPaths.h"
 #include "gdi/RowFill.h"
 #include "gdi/SpanSet.h"
 
@@ -28,7 +29,7 @@ TEST(RowFill, EveryWidthAndOffsetMatchesAPixelLoop) {
         widths.push_back(w);
     constexpr int Stride = 1040 + 11;
     for (bool wide : {false, true}) {
-        plat::gdi::UseWideFill(wide);
+        plat::gdi::UsePlainPaths(!wide);
         for (int w : widths)
             for (int offset = 0; offset <= 8; ++offset)
                 for (int rows : {1, 3}) {
@@ -51,7 +52,7 @@ TEST(RowFill, EveryWidthAndOffsetMatchesAPixelLoop) {
             EXPECT_EQ(px, want) << "run of " << n << (wide ? " wide" : " baseline");
         }
     }
-    plat::gdi::UseWideFill(true);
+    plat::gdi::UsePlainPaths(false);
 }
 
 // d after mix mode rop2 with pen px, as the truth table defines it.

@@ -1,6 +1,7 @@
 // Glyphs over pixels of one colour: the pixels a glyph keeps blended in advance for a few colour pairs,
 // the run that copies them (only each glyph's width, never past the surface's pixels, blends where
-// glyphs overlap or cross the clip), and text calls told the background against the same calls not.
+// glyphs overlap or cross the clip), and text in OPAQUE mode, which copies them over its own fill,
+// against the same calls blending every glyph (the plain paths).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,12 +14,12 @@
 #include "gdi/GlyphBlend.h"
 #include "gdi/GlyphVariants.h"
 #include "gdi/Painter.h"
+#include "gdi/PlainPaths.h"
 #include "gdi/SizedFace.h"
 
 using gditest::Canvas;
 using gditest::Noise;
 using plat::gdi::BlendGlyphRun;
-using plat::gdi::BlendGlyphRunOver;
 using plat::gdi::GlyphMask;
 using plat::gdi::GlyphVariants;
 using plat::gdi::PlacedGlyph;
@@ -50,7 +51,7 @@ struct TestMask {
 TEST(GlyphVariants, MorePairsThanSlotsGiveTheMixOfEachPair) {
     for (bool wide : {false, true}) {
         SCOPED_TRACE(wide ? "wide blend" : "baseline blend");
-        plat::gdi::UseWideBlend(wide);
+        plat::gdi::UsePlainPaths(!wide);
         for (int w : {1, 5, 8, 13}) {
             TestMask t(w, 4);
             const GlyphMask& m = t.mask;
@@ -69,7 +70,7 @@ TEST(GlyphVariants, MorePairsThanSlotsGiveTheMixOfEachPair) {
                     }
         }
     }
-    plat::gdi::UseWideBlend(true);
+    plat::gdi::UsePlainPaths(false);
 }
 
 // The pair asked for last answers without a search: asked again at once, after other pairs, after its slot
@@ -95,14 +96,13 @@ TEST(GlyphVariants, ThePairAskedLastFollowsEveryAnswer) {
 // background: a copy writing past a glyph's width, or a copy where the blend was due, shows. Widths 1
 // to 20, glyphs inside the clip, across its edges, at the surface's right edge and its last pixel
 // (the address checker sees a step past it), and glyphs overlapping the one before them. Told a wrong
-// background, the run must differ: the copies are there. The glyphs of the run wholly inside the clip,
-// drawn as a run of their own, take the path that leaves out the cut of each glyph.
+// background, the run must differ: the copies are there.
 TEST(GlyphCopy, RunOverOneColourMatchesTheBlend) {
     constexpr int W = 70, H = 40;
     const RECT clips[] = {{0, 0, W, H}, {5, 6, 52, 34}};
     for (bool wide : {false, true}) {
         SCOPED_TRACE(wide ? "wide blend" : "baseline blend");
-        plat::gdi::UseWideBlend(wide);
+        plat::gdi::UsePlainPaths(!wide);
         for (const RECT& clip : clips)
             for (int w = 1; w <= 20; ++w) {
                 const int h = 1 + w % 4;
@@ -119,11 +119,8 @@ TEST(GlyphCopy, RunOverOneColourMatchesTheBlend) {
                     {W - w, H - h, m},                                    // the last pixel
                 };
                 const int n = int(sizeof run / sizeof run[0]);
-                std::vector<PlacedGlyph> inside;
-                for (const PlacedGlyph& g : run)
-                    if (g.x >= l && g.y >= tp && g.x + w <= r && g.y + h <= b) inside.push_back(g);
-                ASSERT_GE(inside.size(), 3u);
-                const RECT insideBox = plat::gdi::GlyphRunBox(inside.data(), int(inside.size()));
+                (void)r;
+                (void)b;
                 for (uint32_t bg : {0xFFFFFFu, 0xA53C9A11u})
                     for (uint32_t px : {0x000000u, 0x0000FFu, bg}) {
                         std::vector<uint32_t> start = Noise(W, H, unsigned(w));
@@ -136,32 +133,16 @@ TEST(GlyphCopy, RunOverOneColourMatchesTheBlend) {
                         auto draw = [&](bool over, uint32_t told) {
                             std::vector<uint32_t> p = start;
                             const Surface s{p.data(), W, H, W};
-                            if (over)
-                                BlendGlyphRunOver(s, clip, run, n, px, told);
-                            else
-                                BlendGlyphRun(s, clip, run, n, px);
+                            BlendGlyphRun(s, clip, run, n, px, over ? &told : nullptr);
                             return p;
                         };
                         const std::vector<uint32_t> want = draw(false, 0);
                         EXPECT_EQ(draw(true, bg), want) << "width " << w << ", clip from " << l << "," << tp;
                         EXPECT_NE(draw(true, bg ^ 0x010101), want) << "width " << w;
-                        auto drawInside = [&](bool over, uint32_t told) {
-                            std::vector<uint32_t> p = start;
-                            const Surface s{p.data(), W, H, W};
-                            const int k = int(inside.size());
-                            if (over)
-                                BlendGlyphRunOver(s, clip, inside.data(), k, insideBox, px, told);
-                            else
-                                BlendGlyphRun(s, clip, inside.data(), k, insideBox, px);
-                            return p;
-                        };
-                        const std::vector<uint32_t> wantInside = drawInside(false, 0);
-                        EXPECT_EQ(drawInside(true, bg), wantInside) << "inside, width " << w;
-                        EXPECT_NE(drawInside(true, bg ^ 0x010101), wantInside) << "inside, width " << w;
                     }
             }
     }
-    plat::gdi::UseWideBlend(true);
+    plat::gdi::UsePlainPaths(false);
 }
 
 // More glyphs than the run holds back at once, nearly all overlapping: the blended ones keep their
@@ -174,12 +155,12 @@ TEST(GlyphCopy, LongRunsOfOverlappingGlyphsKeepTheirOrder) {
     std::vector<uint32_t> want(size_t(W * H), 0xFFFFFF), got = want;
     const RECT clip{0, 0, W, H};
     BlendGlyphRun({want.data(), W, H, W}, clip, run.data(), int(run.size()), 0x102030);
-    BlendGlyphRunOver({got.data(), W, H, W}, clip, run.data(), int(run.size()), 0x102030, 0xFFFFFF);
+    const uint32_t white = 0xFFFFFF;
+    BlendGlyphRun({got.data(), W, H, W}, clip, run.data(), int(run.size()), 0x102030, &white);
     EXPECT_EQ(got, want);
 }
 
-// Text calls told that the canvas holds one colour against the same calls not told. A call told a
-// wrong colour shows that the copies were made (where the case expects them).
+// Text calls of every kind: faces, sizes, styles, fallback, edges, clips, lines and advances.
 struct TextCase {
     const char* name;
     const char16_t* face;
@@ -191,7 +172,6 @@ struct TextCase {
     int dx;            // ExtTextOutW with every advance dx when not 0
     int shifts;        // the case drawn at this many places, one pixel further right and down each
     int clipRects;     // 0: the DC's own clip; 1: a rectangle cutting through glyphs; 2: two of them
-    bool copies;       // the glyph copies show when the colour told is wrong
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
@@ -200,31 +180,28 @@ constexpr int kW = 120, kH = 48;
 constexpr UINT kLine = DT_SINGLELINE | DT_NOPREFIX;
 
 const TextCase kTextCases[] = {
-    {"plain", u"Tahoma", -13, FW_NORMAL, false, u"Hamburgefonstiv 0123", {2, 2, kW, kH}, kLine, 0, 1, 0, true},
-    {"small", u"Tahoma", -11, FW_NORMAL, false, u"3/5/2005 12:30", {1, 1, kW, kH}, kLine, 0, 1, 0, true},
-    {"bold", u"Tahoma", -12, FW_BOLD, false, u"Quick brown fox", {2, 3, kW, kH}, kLine, 0, 1, 0, true},
-    {"large", u"Tahoma", -30, FW_NORMAL, false, u"Wmg", {0, 0, kW, kH}, kLine, 0, 1, 0, true},
-    {"italic", u"Tahoma", -16, FW_NORMAL, true, u"fjffiVAWAy", {2, 2, kW, kH}, kLine, 0, 1, 0, true},
-    {"bold italic", u"Tahoma", -14, FW_BOLD, true, u"Tfj/lT'f", {2, 2, kW, kH}, kLine, 0, 1, 0, true},
-    {"fallback", u"Tahoma", -16, FW_NORMAL, false, u"2005\u5E743\u67085\u65E5", {2, 2, kW, kH}, kLine, 0, 1, 0,
-     true},
-    {"left edge", u"Tahoma", -13, FW_NORMAL, false, u"jWave", {-4, 2, kW, kH}, kLine, 0, 4, 0, true},
-    {"right edge", u"Tahoma", -13, FW_NORMAL, false, u"Wide w", {0, 2, kW, kH}, kLine | DT_RIGHT, 0, 8, 0, true},
-    {"bottom", u"Tahoma", -13, FW_NORMAL, false, u"gjpqy Qae", {2, 0, kW, kH}, kLine | DT_BOTTOM, 0, 3, 0, true},
-    {"cut by the box", u"Tahoma", -13, FW_NORMAL, false, u"Cut cut cut", {3, 3, 40, 20}, kLine, 0, 3, 0, true},
-    {"lines", u"Tahoma", -12, FW_NORMAL, false, u"Quick brown fox jumps", {2, 2, 50, kH}, DT_WORDBREAK, 0, 1, 0,
-     true},
-    {"rectangular clip", u"Tahoma", -13, FW_NORMAL, false, u"Clipped text", {2, 2, kW, kH}, kLine, 0, 2, 1, true},
-    {"banded clip", u"Tahoma", -13, FW_NORMAL, false, u"Banded clip", {2, 2, kW, kH}, kLine, 0, 1, 2, false},
-    {"squeezed", u"Tahoma", -13, FW_NORMAL, false, u"overlapping WWW", {2, 2, kW, kH}, 0, 4, 1, 0, true},
-    {"backwards", u"Tahoma", -13, FW_NORMAL, false, u"backwards", {90, 4, kW, kH}, 0, -5, 1, 0, true},
-    {"clipped squeeze", u"Tahoma", -13, FW_NORMAL, true, u"fffffjjjjj", {4, 4, 30, 16}, ETO_CLIPPED, 3, 2, 0, true},
+    {"plain", u"Tahoma", -13, FW_NORMAL, false, u"Hamburgefonstiv 0123", {2, 2, kW, kH}, kLine, 0, 1, 0},
+    {"small", u"Tahoma", -11, FW_NORMAL, false, u"3/5/2005 12:30", {1, 1, kW, kH}, kLine, 0, 1, 0},
+    {"bold", u"Tahoma", -12, FW_BOLD, false, u"Quick brown fox", {2, 3, kW, kH}, kLine, 0, 1, 0},
+    {"large", u"Tahoma", -30, FW_NORMAL, false, u"Wmg", {0, 0, kW, kH}, kLine, 0, 1, 0},
+    {"italic", u"Tahoma", -16, FW_NORMAL, true, u"fjffiVAWAy", {2, 2, kW, kH}, kLine, 0, 1, 0},
+    {"bold italic", u"Tahoma", -14, FW_BOLD, true, u"Tfj/lT'f", {2, 2, kW, kH}, kLine, 0, 1, 0},
+    {"fallback", u"Tahoma", -16, FW_NORMAL, false, u"2005\u5E743\u67085\u65E5", {2, 2, kW, kH}, kLine, 0, 1, 0},
+    {"left edge", u"Tahoma", -13, FW_NORMAL, false, u"jWave", {-4, 2, kW, kH}, kLine, 0, 4, 0},
+    {"right edge", u"Tahoma", -13, FW_NORMAL, false, u"Wide w", {0, 2, kW, kH}, kLine | DT_RIGHT, 0, 8, 0},
+    {"bottom", u"Tahoma", -13, FW_NORMAL, false, u"gjpqy Qae", {2, 0, kW, kH}, kLine | DT_BOTTOM, 0, 3, 0},
+    {"cut by the box", u"Tahoma", -13, FW_NORMAL, false, u"Cut cut cut", {3, 3, 40, 20}, kLine, 0, 3, 0},
+    {"lines", u"Tahoma", -12, FW_NORMAL, false, u"Quick brown fox jumps", {2, 2, 50, kH}, DT_WORDBREAK, 0, 1, 0},
+    {"rectangular clip", u"Tahoma", -13, FW_NORMAL, false, u"Clipped text", {2, 2, kW, kH}, kLine, 0, 2, 1},
+    {"banded clip", u"Tahoma", -13, FW_NORMAL, false, u"Banded clip", {2, 2, kW, kH}, kLine, 0, 1, 2},
+    {"squeezed", u"Tahoma", -13, FW_NORMAL, false, u"overlapping WWW", {2, 2, kW, kH}, 0, 4, 1, 0},
+    {"backwards", u"Tahoma", -13, FW_NORMAL, false, u"backwards", {90, 4, kW, kH}, 0, -5, 1, 0},
+    {"clipped squeeze", u"Tahoma", -13, FW_NORMAL, true, u"fffffjjjjj", {4, 4, 30, 16}, ETO_CLIPPED, 3, 2, 0},
 };
 
 // Draws the case (moved by shift pixels right and down) in text colour fg through dc, with the case's
-// font and clip, in the DC's background mode; before the text call, a declaration that the whole
-// surface s holds colour told when tell is set (taken back after it, in case no call asked).
-void DrawCase(const TextCase& tc, HDC dc, Surface& s, int shift, uint32_t fg, bool tell = false, uint32_t told = 0) {
+// font and clip, in the DC's background mode.
+void DrawCase(const TextCase& tc, HDC dc, int shift, uint32_t fg) {
     LOGFONTW lf{};
     lf.lfHeight = tc.height;
     lf.lfWeight = tc.weight;
@@ -242,7 +219,6 @@ void DrawCase(const TextCase& tc, HDC dc, Surface& s, int shift, uint32_t fg, bo
         DeleteObject(more);
     }
     if (clip) SelectClipRgn(dc, clip);
-    if (tell) plat::gdi::DeclareSolidBackground(s, {0, 0, kW, kH}, told);
     RECT box = tc.box;
     OffsetRect(&box, shift, shift);
     const std::u16string text = tc.text;
@@ -252,39 +228,10 @@ void DrawCase(const TextCase& tc, HDC dc, Surface& s, int shift, uint32_t fg, bo
     } else {
         DrawTextW(dc, text.data(), int(text.size()), &box, tc.format);
     }
-    plat::gdi::DeclareSolidBackground(s, {}, 0);
     SelectClipRgn(dc, nullptr);
     if (clip) DeleteObject(clip);
     SelectObject(dc, old);
     DeleteObject(font);
-}
-
-class TextOverOneColour : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(TextOverOneColour, DrawsTheSamePixelsAsTheBlend) {
-    const TextCase& tc = GetParam();
-    for (uint32_t bg : {0xFFFFFFu, 0x00C0E0u, 0xA53C9A11u})
-        for (uint32_t fg : {0x000000u, 0x0000FFu, 0xFF0000u, 0x808080u, bg & 0xFFFFFF})
-            for (int shift = 0; shift < tc.shifts; ++shift) {
-                // told: whether the call is told the background, and which colour.
-                auto draw = [&](bool tell, uint32_t told) {
-                    Canvas c(kW, kH);
-                    Surface& s = c.surface();
-                    for (int y = 0; y < kH; ++y)
-                        for (int x = 0; x < kW; ++x) s.bits[y * s.stride + x] = bg;
-                    SetBkMode(c.dc(), TRANSPARENT);
-                    DrawCase(tc, c.dc(), s, shift, fg, tell, told);
-                    return c.pixels();
-                };
-                const std::vector<uint32_t> want = draw(false, 0);
-                if (fg != bg) {
-                    ASSERT_NE(want, std::vector<uint32_t>(size_t(kW * kH), bg)) << "the text draws";
-                }
-                EXPECT_EQ(draw(true, bg), want) << "colour " << fg << " over " << bg << ", shift " << shift;
-                if (tc.copies) {
-                    EXPECT_NE(draw(true, bg ^ 0x010101), want) << "colour " << fg << " over " << bg;
-                }
-            }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<TextCase>& i) {
@@ -292,8 +239,6 @@ std::string CaseName(const ::testing::TestParamInfo<TextCase>& i) {
     for (const char* p = i.param.name; *p; ++p) s += *p == ' ' ? '_' : *p;
     return s;
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, TextOverOneColour, ::testing::ValuesIn(kTextCases), CaseName);
 
 // Text in OPAQUE mode over noise, whose glyphs inside the box the call fills are copies blended over its
 // background colour in advance, against the same calls blending every glyph. Glyphs reaching out of the
@@ -317,11 +262,11 @@ TEST_P(OpaqueText, CopiesOverItsOwnFillGiveTheBlend) {
                 };
                 std::unique_ptr<Canvas> got, want;
                 canvas(got);
-                DrawCase(tc, got->dc(), got->surface(), shift, fg);
+                DrawCase(tc, got->dc(), shift, fg);
                 canvas(want);
-                plat::gdi::UseOwnFillAsBackground(false);
-                DrawCase(tc, want->dc(), want->surface(), shift, fg);
-                plat::gdi::UseOwnFillAsBackground(true);
+                plat::gdi::UsePlainPaths(true);
+                DrawCase(tc, want->dc(), shift, fg);
+                plat::gdi::UsePlainPaths(false);
                 EXPECT_EQ(got->pixels(), want->pixels()) << "colour " << fg << " over " << bk << ", shift " << shift;
             }
 }
@@ -347,7 +292,7 @@ TEST(GlyphVariants, GoWithTheirFace) {
                 for (uint32_t px : {0x000000u, 0x2040FFu}) {
                     std::vector<uint32_t> want(40 * 20, bg), got = want;
                     BlendGlyphRun({want.data(), 40, 20, 40}, {0, 0, 40, 20}, &g, 1, px);
-                    BlendGlyphRunOver({got.data(), 40, 20, 40}, {0, 0, 40, 20}, &g, 1, px, bg);
+                    BlendGlyphRun({got.data(), 40, 20, 40}, {0, 0, 40, 20}, &g, 1, px, &bg);
                     EXPECT_EQ(got, want) << "round " << round;
                 }
         }
