@@ -45,29 +45,6 @@ char32_t decode(const char16_t* s, int n, int i, int* units) {
     return plat::base::CodePointAt(s, static_cast<size_t>(n), static_cast<size_t>(i), units);
 }
 
-// Advance of every UTF-16 unit (a surrogate pair's advance on its first unit, 0 on the second); returns
-// the total. Tabs advance to the next stop (tabStop > 0) or take no room.
-int measure(RealizedFont& f, const char16_t* s, int n, int* perUnit, int tabStop = 0) {
-    int x = 0;
-    for (int i = 0; i < n;) {
-        const char16_t c = s[i];
-        int a, u = 1;
-        if (c < RealizedFont::kFlatLimit && c != u'\t')
-            a = f.lookup(c).advance;  // Latin, Greek and Cyrillic: nearly every character
-        else if (c == u'\t' && tabStop > 0)
-            a = (x / tabStop + 1) * tabStop - x;
-        else
-            a = f.lookup(decode(s, n, i, &u)).advance;
-        if (perUnit) {
-            perUnit[i] = a;
-            if (u == 2) perUnit[i + 1] = 0;
-        }
-        x += a;
-        i += u;
-    }
-    return x;
-}
-
 // A text laid out for drawing: every unit's advance and the glyphs with pixels, placed relative to the
 // left end of the text on its baseline. On the stack for the usual short strings.
 class Layout {
@@ -117,92 +94,40 @@ struct InkBox {
     RECT rect() const { return {left, top, right, bottom}; }
 };
 
-// What a layout has placed so far: the pen position, the glyphs and the box they cover.
-struct LayoutState {
+// The advance of the character cp (a whole one, or a lone surrogate) with the pen at x: a tab advances
+// to the next stop (tabStop > 0) or as its glyph does.
+inline int advanceOf(RealizedFont& f, char32_t cp, int x, int tabStop) {
+    if (cp == u'\t' && tabStop > 0) return (x / tabStop + 1) * tabStop - x;
+    return f.lookup(cp).advance;
+}
+
+// Measures s[0, n) and returns its total advance. Each unit's advance goes to perUnit when it is given
+// (a surrogate pair's on its first unit, 0 on the second; dx, when given, holds the advances instead, as
+// ExtTextOutW's array does). When run is given, each glyph with pixels goes there, placed relative to
+// the text's left end on its baseline, and their count and box to *placed.
+int layOut(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx, int* perUnit, PlacedGlyph* run,
+           Placed* placed) {
     int x = 0, count = 0;
     InkBox box;
-};
-
-// Measures s[i, n) and places its glyphs, going on from st: each unit's advance goes to perUnit (a
-// surrogate pair's on its first unit, 0 on the second; dx, when given, holds the advances instead, as
-// ExtTextOutW's array does) and each glyph with pixels to run.
-template <bool kDx>
-[[gnu::noinline]] void layOutFrom(RealizedFont& f, const char16_t* s, int i, int n, int tabStop, const int* dx,
-                                  int* perUnit, PlacedGlyph* run, LayoutState& st) {
-    int x = st.x, count = st.count;
-    InkBox box = st.box;
-    while (i < n) {
-        const char16_t c = s[i];
-        const RealizedFont::GlyphRef* r;
-        int a, u = 1;
-        if (c < RealizedFont::kFlatLimit && c != u'\t') {
-            r = &f.lookup(c);  // Latin, Greek and Cyrillic: nearly every character
-            a = r->advance;
-        } else if (c == u'\t' && tabStop > 0) {
-            r = &f.lookup(c);
-            a = (x / tabStop + 1) * tabStop - x;
-        } else {
-            r = &f.lookup(decode(s, n, i, &u));
-            a = r->advance;
-        }
-        if (const GlyphMask* m = r->ink) run[count++] = box.place(m, *r, x);
-        if constexpr (kDx) {
-            perUnit[i] = dx[i];
-            a = dx[i];
+    for (int i = 0; i < n;) {
+        int u = 1;
+        const char32_t cp = decode(s, n, i, &u);
+        const RealizedFont::GlyphRef& r = f.lookup(cp);
+        int a = cp == u'\t' && tabStop > 0 ? advanceOf(f, cp, x, tabStop) : r.advance;
+        if (run)
+            if (const GlyphMask* m = r.ink) run[count++] = box.place(m, r, x);
+        if (dx) {
+            perUnit[i] = a = dx[i];
             if (u == 2) a += (perUnit[i + 1] = dx[i + 1]);
-        } else {
+        } else if (perUnit) {
             perUnit[i] = a;
             if (u == 2) perUnit[i + 1] = 0;
         }
         x += a;
         i += u;
     }
-    st = {x, count, box};
-}
-
-// Measures s[0, n) and places its glyphs in one pass (as layOutFrom); returns the total advance.
-// Printable characters of the flat table already seen (nearly every text) go through a loop that calls
-// nothing, so its state stays in registers; from the first other character on, the general loop.
-// kAdv: the loop stores each unit's advance (the general loop always does); without it, perUnit holds
-// advances only from the first character the loop leaves to the general one.
-template <bool kAdv>
-int layOutPlain(RealizedFont& f, const char16_t* s, int n, int tabStop, int* perUnit, PlacedGlyph* run,
-                Placed* placed) {
-    const RealizedFont::GlyphRef* const table = f.flat();
-    int x = 0;
-    InkBox box;
-    const char16_t* p = s;
-    const char16_t* const end = s + n;
-    int* a = perUnit;
-    PlacedGlyph* out = run;
-    for (; p != end; ++p, ++a) {
-        const unsigned c = *p;
-        if (c - 0x20u >= RealizedFont::kFlatLimit - 0x20u) break;
-        const RealizedFont::GlyphRef& r = table[c];
-        if (!r.known) break;
-        if (const GlyphMask* m = r.ink) *out++ = box.place(m, r, x);
-        if constexpr (kAdv) *a = r.advance;
-        x += r.advance;
-    }
-    int count = int(out - run);
-    if (p != end) {
-        LayoutState st{x, count, box};
-        layOutFrom<false>(f, s, int(p - s), n, tabStop, nullptr, perUnit, run, st);
-        x = st.x, count = st.count, box = st.box;
-    }
-    placed->glyphs = count;
-    placed->box = box.rect();
+    if (placed) *placed = {count, box.rect()};
     return x;
-}
-
-int layOut(RealizedFont& f, const char16_t* s, int n, int tabStop, const int* dx, int* perUnit, PlacedGlyph* run,
-           Placed* placed) {
-    if (!dx) return layOutPlain<true>(f, s, n, tabStop, perUnit, run, placed);
-    LayoutState st;
-    layOutFrom<true>(f, s, 0, n, tabStop, dx, perUnit, run, st);
-    placed->glyphs = st.count;
-    placed->box = st.box.rect();
-    return st.x;
 }
 
 // The test face: every visible character is a box one pixel inside its cell, from the ascent to the
@@ -367,11 +292,11 @@ BOOL WINAPI GetTextExtentExPointW(HDC hdc, LPCWSTR lpszString, int cchString, in
     }
     if (!lpnFit && !lpnDx) {
         // The extent alone (what text fitting asks for most): no per-unit advances.
-        if (lpSize) *lpSize = {measure(*f, lpszString, cchString, nullptr), f->metrics().tmHeight};
+        if (lpSize) *lpSize = {layOut(*f, lpszString, cchString, 0, nullptr, nullptr, nullptr, nullptr), f->metrics().tmHeight};
         return TRUE;
     }
     Advances adv(cchString);
-    int width = measure(*f, lpszString, cchString, adv.data());
+    int width = layOut(*f, lpszString, cchString, 0, nullptr, adv.data(), nullptr, nullptr);
     // Partial extents: the extent of the text up to and including each unit (both units of a surrogate
     // pair carry the pair's extent). The fit count never splits a pair.
     int fit = 0, x = 0;
@@ -497,17 +422,29 @@ int stripPrefixes(const char16_t* s, int n, char16_t* out, int* mnemonic) {
     return len;
 }
 
-// Greedy word wrap at spaces of the paragraph para (a range of t); a word longer than the width stays
-// whole on its own line.
+// Greedy word wrap at spaces of the paragraph para (a range of t): a line ends before the space last
+// seen when its text up to the next unit is wider than maxWidth; a word longer than the width stays
+// whole on its own line. The width up to each unit is kept as the line goes, as layOut would measure
+// that part (a high surrogate at its end counts alone).
 void wrap(RealizedFont& f, const char16_t* t, const Line& para, int maxWidth, int tabStop, Lines& out) {
     const int paraEnd = para.start + para.length;
     int start = para.start;
     while (true) {
         int lastBreak = -1;
         int end = paraEnd;
+        int x = 0;  // the advance of the whole characters from start up to i
         for (int i = start; i < paraEnd; ++i) {
-            if (t[i] == u' ') lastBreak = i;
-            int width = measure(f, t + start, i - start + 1, nullptr, tabStop);
+            const char16_t c = t[i];
+            if (c == u' ') lastBreak = i;
+            int width;
+            if (plat::base::IsLowSurrogate(c) && i > start && plat::base::IsHighSurrogate(t[i - 1])) {
+                int u;
+                width = x = x + advanceOf(f, decode(t, paraEnd, i - 1, &u), x, tabStop);
+            } else {
+                width = x + advanceOf(f, c, x, tabStop);
+                if (!plat::base::IsHighSurrogate(c) || i + 1 >= paraEnd || !plat::base::IsLowSurrogate(t[i + 1]))
+                    x = width;
+            }
             if (width > maxWidth && i > start) {
                 if (lastBreak > start) {
                     end = lastBreak;
@@ -651,8 +588,7 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         Line l;
         l.length = n;
         // Only the test face's boxes need the advances of the units here.
-        l.width = f.isTestFace() ? layOut(f, lpchText, n, tabStop, nullptr, lay.adv(), lay.run(), &l.placed)
-                                 : layOutPlain<false>(f, lpchText, n, tabStop, lay.adv(), lay.run(), &l.placed);
+        l.width = layOut(f, lpchText, n, tabStop, nullptr, f.isTestFace() ? lay.adv() : nullptr, lay.run(), &l.placed);
         if (!ellipsis || l.width <= boxWidth) return paintLines<true>(*anyDc, f, lpchText, &l, 1, lay, *lprc, format, lineHeight);
     }
 

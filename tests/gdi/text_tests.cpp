@@ -608,3 +608,51 @@ TEST(RealFace, LayoutLoopsAndLengthScanGiveTheSamePixels) {
             EXPECT_NE(plain.boundsNot(kWhite).right, 0) << "something is drawn";
         }
 }
+
+// Word wrap against its definition: a line ends at the last space before the first unit at which the
+// line's text (up to and including that unit, as GetTextExtentPoint32W measures it) is wider than the
+// box; a word wider than the box stays whole; spaces at a line's start are dropped. DT_CALCRECT gives
+// the widest line and the number of lines.
+TEST(RealFace, WordWrapBreaksWhereTheLineFirstOverflows) {
+    const std::u16string texts[] = {
+        u"The quick brown fox jumps over the lazy dog",
+        u"a\U0001F600b cd \U0001F600\U0001F600 efgh \U0001F600",
+        u"Supercalifragilistic is long",
+        u"  two  spaces   and more   ",
+        u"\u65E5\u672C\u8A9E \u30C6\u30AD\u30B9\u30C8 mixed",
+    };
+    TextCanvas c(200, 200, makeFont(u"Tahoma", -13));
+    HDC dc = c.dc();
+    auto extent = [&](const std::u16string& s, int from, int to) {
+        SIZE z{};
+        GetTextExtentPoint32W(dc, s.data() + from, to - from, &z);
+        return int(z.cx);
+    };
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    for (const std::u16string& text : texts)
+        for (int width = 8; width <= 160; width += 9) {
+            const int n = int(text.size());
+            int lines = 0, widest = 0;
+            for (int start = 0; start < n;) {
+                int end = n, lastBreak = -1;
+                for (int i = start; i < n; ++i) {
+                    if (text[size_t(i)] == u' ') lastBreak = i;
+                    if (i > start && extent(text, start, i + 1) > width) {
+                        end = lastBreak > start ? lastBreak : i;
+                        if (lastBreak <= start)
+                            while (end < n && text[size_t(end)] != u' ') ++end;
+                        break;
+                    }
+                }
+                ++lines;
+                widest = std::max(widest, extent(text, start, end));
+                start = end;
+                while (start < n && text[size_t(start)] == u' ') ++start;
+            }
+            RECT r{0, 0, width, 10};
+            const int h = DrawTextW(dc, text.data(), n, &r, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+            EXPECT_EQ(h, lines * tm.tmHeight) << "width " << width << ", text " << std::string(text.begin(), text.end());
+            EXPECT_EQ(r.right, widest) << "width " << width << ", text " << std::string(text.begin(), text.end());
+        }
+}
