@@ -65,31 +65,6 @@ static_assert(kSlotCount <= 127, "slots fit the table's entries");
 
 int SlotOf(LCTYPE type) { return type < 0x100 ? kSlots.slot[type] : SlotOfType(type); }
 
-// Copies n >= 1 units. Items are a few units long: up to 16 units take two loads and two stores
-// of the size class (the two halves overlap), longer ones go through memcpy.
-template <size_t Bytes>
-void CopyEnds(char16_t* dst, const char16_t* src, int n) {
-    constexpr int kUnits = static_cast<int>(Bytes / sizeof(char16_t));
-    unsigned char head[Bytes], tail[Bytes];
-    std::memcpy(head, src, Bytes);
-    std::memcpy(tail, src + n - kUnits, Bytes);
-    std::memcpy(dst, head, Bytes);
-    std::memcpy(dst + n - kUnits, tail, Bytes);
-}
-
-void CopyUnits(char16_t* dst, const char16_t* src, int n) {
-    if (n >= 8) {
-        if (n <= 16) CopyEnds<16>(dst, src, n);
-        else std::memcpy(dst, src, static_cast<size_t>(n) * sizeof(char16_t));
-    } else if (n >= 4) {
-        CopyEnds<8>(dst, src, n);
-    } else if (n >= 2) {
-        CopyEnds<4>(dst, src, n);
-    } else {
-        dst[0] = src[0];
-    }
-}
-
 int Fail(DWORD error) {
     SetLastError(error);
     return 0;
@@ -151,7 +126,7 @@ int WINAPI GetLocaleInfoW(LCID Locale, LCTYPE LCType, LPWSTR lpLCData, int cchDa
             const std::u16string& text = data->text[slot];
             const int needed = static_cast<int>(text.size()) + 1;
             if (cchData >= needed) {
-                CopyUnits(lpLCData, text.c_str(), needed);
+                std::memcpy(lpLCData, text.c_str(), size_t(needed) * sizeof(WCHAR));
                 return needed;
             }
         }

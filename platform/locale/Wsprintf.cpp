@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "base/Utf.h"
-#include "locale/UnitCopy.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -233,7 +232,7 @@ void PutInteger(Output& out, const FieldFormat& sp, unsigned long long magnitude
 
 void Output::WriteShort(const WCHAR* s, int len) {
     if (kLimit - m_n >= len) {
-        plat::locale::CopyUnits(m_buf + m_n, s, len);
+        std::memcpy(m_buf + m_n, s, size_t(len) * sizeof(WCHAR));
         m_n += len;
     } else {
         Write(s, len);

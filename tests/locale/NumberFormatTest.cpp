@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "locale/NumberFastPath.h"
 #include "locale/winnls.h"
 
 namespace {
@@ -83,6 +82,39 @@ TEST(NumberFormat, ExplicitFormats) {
         NUMBERFMTW f = Fmt(c.digits, c.leadingZero, c.grouping, c.negativeOrder);
         EXPECT_EQ(Number(c.value, &f), c.text) << "value " << std::string(c.value, c.value + std::char_traits<char16_t>::length(c.value))
                                                << " grouping " << c.grouping;
+    }
+}
+
+// Numbers with more digits than the writer keeps on the stack: rounding carries through all of them and
+// the groups stay in step; the size asked with an empty buffer is the length written, plus one.
+TEST(NumberFormat, LongNumbers) {
+    auto grouped = [](const std::u16string& digits) {
+        std::u16string out;
+        for (size_t i = 0; i < digits.size(); ++i) {
+            if (i > 0 && (digits.size() - i) % 3 == 0) out += u',';
+            out += digits[i];
+        }
+        return out;
+    };
+    const std::u16string nines70(70, u'9'), ones60(60, u'1'), nines40(40, u'9');
+    struct {
+        std::u16string value;
+        UINT digits;
+        std::u16string text;
+    } cases[] = {
+        {nines70 + u".5", 0, grouped(u"1" + std::u16string(70, u'0'))},
+        {ones60 + u".995", 2, grouped(std::u16string(59, u'1') + u"2") + u".00"},
+        {u"-" + nines40 + u"." + std::u16string(30, u'9') + u"4", 9,
+         u"-" + grouped(u"1" + std::u16string(40, u'0')) + u".000000000"},
+        {u"000" + ones60 + u"." + std::u16string(50, u'0'), 1, grouped(ones60) + u".0"},
+    };
+    for (const auto& c : cases) {
+        NUMBERFMTW f = Fmt(c.digits, 1, 3, 1);
+        WCHAR buf[160];
+        const int n = GetNumberFormatW(LOCALE_USER_DEFAULT, 0, c.value.c_str(), &f, buf, 160);
+        EXPECT_EQ(std::u16string(buf), c.text) << c.value.size() << " units";
+        EXPECT_EQ(n, int(c.text.size()) + 1);
+        EXPECT_EQ(GetNumberFormatW(LOCALE_USER_DEFAULT, 0, c.value.c_str(), &f, nullptr, 0), n);
     }
 }
 
@@ -200,92 +232,3 @@ TEST(CurrencyFormat, DigitsAndGrouping) {
 
 }  // namespace
 
-namespace {
-
-// The quick writer against the general one (plat::locale::UseNumberFastPath(false)) on random
-// number texts, well formed and not, and random formats, into buffers of every interesting size:
-// the results, the errors and every unit of the buffer must be the same.
-class FastPathComparison {
-public:
-    explicit FastPathComparison(uint64_t seed) : m_seed(seed) {}
-
-    uint64_t Next() { return m_seed = m_seed * 6364136223846793005ULL + 1442695040888963407ULL; }
-    int Below(int n) { return static_cast<int>((Next() >> 33) % static_cast<uint64_t>(n)); }
-
-    // Digits, often nines (carries) and zeros (leading zeros, zero results).
-    void Digits(std::u16string& s, int n) {
-        for (int i = 0; i < n; ++i) {
-            const int k = Below(10);
-            s += k < 4 ? u'9' : k < 6 ? u'0' : static_cast<char16_t>(u'0' + Below(10));
-        }
-    }
-
-    std::u16string Value() {
-        std::u16string s;
-        if (Below(3) == 0) s += u'-';
-        Digits(s, Below(8) == 0 ? 55 + Below(20) : Below(14));
-        if (Below(4) != 0) {
-            s += u'.';
-            Digits(s, Below(8) == 0 ? 40 + Below(20) : Below(12));
-        }
-        if (Below(25) == 0) s.insert(static_cast<size_t>(Below(static_cast<int>(s.size()) + 1)), 1, u"x.-+e 5"[Below(7)]);
-        return s;
-    }
-
-    const WCHAR* Separator() {
-        static WCHAR texts[][4] = {u"", u".", u",", u" ", u"'", u"--", u"abc"};
-        return texts[Below(7)];
-    }
-
-private:
-    uint64_t m_seed;
-};
-
-struct CallResult {
-    int n;
-    DWORD error;
-    std::u16string buffer;
-    bool operator==(const CallResult&) const = default;
-};
-
-template <typename Call>
-CallResult RunWith(bool fast, int cch, Call&& call) {
-    const bool was = plat::locale::UseNumberFastPath(fast);
-    WCHAR buf[160];
-    for (WCHAR& c : buf) c = u'#';
-    SetLastError(12345);
-    const int n = call(cch == 0 ? nullptr : buf, cch);
-    plat::locale::UseNumberFastPath(was);
-    return {n, GetLastError(), std::u16string(buf, buf + 160)};
-}
-
-TEST(NumberFormat, QuickWriterMatchesTheGeneralOne) {
-    FastPathComparison rnd(424242);
-    const UINT groupings[] = {0, 3, 30, 32, 320, 2, 1, 123, 9, 90, 4321};
-    for (int i = 0; i < 6000; ++i) {
-        const std::u16string value = rnd.Value();
-        const bool currency = rnd.Below(2) == 1;
-        const bool localeOwn = rnd.Below(5) == 0;
-        NUMBERFMTW nf{static_cast<UINT>(rnd.Below(11)), static_cast<UINT>(rnd.Below(2)), groupings[rnd.Below(11)],
-                      const_cast<LPWSTR>(rnd.Separator()), const_cast<LPWSTR>(rnd.Separator()),
-                      static_cast<UINT>(rnd.Below(currency ? 17 : 6))};
-        CURRENCYFMTW cf{nf.NumDigits, nf.LeadingZero, nf.Grouping, nf.lpDecimalSep, nf.lpThousandSep,
-                        nf.NegativeOrder, static_cast<UINT>(rnd.Below(5)), const_cast<LPWSTR>(rnd.Separator())};
-        auto call = [&](LPWSTR out, int cch) {
-            return currency ? GetCurrencyFormatW(LOCALE_USER_DEFAULT, 0, value.c_str(), localeOwn ? nullptr : &cf, out, cch)
-                            : GetNumberFormatW(LOCALE_USER_DEFAULT, 0, value.c_str(), localeOwn ? nullptr : &nf, out, cch);
-        };
-        const CallResult measured = RunWith(false, 0, call);
-        SCOPED_TRACE(std::string(value.begin(), value.end()) + (currency ? " currency" : " number") +
-                     " digits " + std::to_string(nf.NumDigits) + " grouping " + std::to_string(nf.Grouping) +
-                     " order " + std::to_string(nf.NegativeOrder));
-        ASSERT_EQ(RunWith(true, 0, call), measured);
-        const int needed = measured.n;
-        for (int cch : {1, needed - 1, needed, needed + 1, 160}) {
-            if (cch <= 0 || cch > 160) continue;
-            ASSERT_EQ(RunWith(true, cch, call), RunWith(false, cch, call)) << "buffer of " << cch;
-        }
-    }
-}
-
-}  // namespace
