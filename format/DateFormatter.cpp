@@ -80,55 +80,30 @@ constexpr DigitPairs kDigitPairs;
 enum { kMaxLength = CDateFormatter::OUTPUT_UNITS - 1 };
 
 // Format writes its text in pieces: runs of text, which end at a field and at a closing quote,
-// and fields. Two writers take them. WholeText writes a text that fits the output as it is and
-// tells when it did not (it may say so for a text just below the limit); CutText then writes it
-// again with the cuts: a piece that does not fit is cut at kMaxLength units, less a high surrogate
-// left at the cut, and the rest of that piece is dropped; the next piece may use what the cut
-// freed. Where a full output is cut depends on where the pieces are, so text runs are split every
-// kMaxLength units.
-class WholeText {
+// and fields. A piece that does not fit is cut at kMaxLength units, less a high surrogate left at the
+// cut, and the rest of that piece is dropped; the next piece may use what the cut freed. Where a full
+// output is cut depends on where the pieces are, so text runs are split every kMaxLength units.
+// Units that fit the piece whole (nearly always: a date is far shorter than the output) are stored
+// at once.
+class DateText {
 public:
-    explicit WholeText(WCHAR* out) : m_out(out) {}
+    explicit DateText(WCHAR* out) : m_out(out) {}
 
-    bool Room(int n) const { return m_length + n <= kMaxLength; }
+    // Whether n units fit the current piece whole; then they go to End() and Advance(n).
+    bool Room(int n) const { return m_length + n <= m_limit; }
     WCHAR* End() const { return m_out + m_length; }
     void Advance(int n) { m_length += n; }
-    void Text(WCHAR c) {
-        if (m_length < kMaxLength) m_out[m_length++] = c;
-        else m_full = true;
-    }
-    void Units(const WCHAR* text, int n) {
-        if (Room(n)) {
-            std::memcpy(End(), text, static_cast<size_t>(n) * sizeof(WCHAR));
-            m_length += n;
-        } else {
-            m_full = true;
-        }
-    }
-    void EndPiece() {}
-    bool Full() const { return m_full; }
-    void Finish() { m_out[m_length] = 0; }
-
-private:
-    WCHAR* m_out;
-    int m_length = 0;
-    bool m_full = false;
-};
-
-class CutText {
-public:
-    explicit CutText(WCHAR* out) : m_out(out) {}
-
-    // Numbers come as units through IntToText.
-    bool Room(int) const { return false; }
-    WCHAR* End() const { return nullptr; }
-    void Advance(int) {}
     void Text(WCHAR c) {
         if (m_textRun == kMaxLength) EndPiece();
         ++m_textRun;
         Put(c);
     }
     void Units(const WCHAR* text, int n) {
+        if (Room(n)) {
+            std::memcpy(End(), text, static_cast<size_t>(n) * sizeof(WCHAR));
+            m_length += n;
+            return;
+        }
         for (int i = 0; i < n; ++i) Put(text[i]);
     }
     void EndPiece() {
@@ -155,8 +130,7 @@ private:
 
 // A number as IntToText writes it into an 8-unit buffer, at least minDigits digits (0, 2 or 4);
 // the field values (0 to 9999) straight into the output.
-template <class Writer>
-void WriteNumber(Writer& out, int value, int minDigits) {
+void WriteNumber(DateText& out, int value, int minDigits) {
     const unsigned v = static_cast<unsigned>(value);
     if (v < 10000 && out.Room(4)) {
         const WCHAR* pairs = kDigitPairs.text;
@@ -187,21 +161,18 @@ void WriteNumber(Writer& out, int value, int minDigits) {
     out.Units(text, static_cast<int>(buf + 7 - text));
 }
 
-template <class Writer>
-void WriteUnknown(Writer& out) {
+void WriteUnknown(DateText& out) {
     out.Units(u"???", 3);
 }
 
-template <class Writer>
-void WriteName(Writer& out, const DateName* table, int index, int count) {
+void WriteName(DateText& out, const DateName* table, int index, int count) {
     // Names are looked up only for fields inside their tables' range.
     if (index >= 0 && index < count) out.Units(table[index].text, table[index].length);
 }
 
 // One field: the letter's run of the given length. Runs of 1 and 2 are mostly numbers without and
 // with a leading zero; every number goes out at the end.
-template <class Writer>
-void WriteField(Writer& out, const CDateFormatter& f, int letter, ptrdiff_t run) {
+void WriteField(DateText& out, const CDateFormatter& f, int letter, ptrdiff_t run) {
     int value;
     int minDigits = run == 1 ? 0 : 2;
     switch (letter) {
@@ -279,8 +250,7 @@ void WriteField(Writer& out, const CDateFormatter& f, int letter, ptrdiff_t run)
 //   '                enter quotes                     leave quotes
 //   field letter     the run of it is one field       text
 //   anything else    text                             text
-template <class Writer>
-void Scan(const CDateFormatter& f, const WCHAR* p, Writer& out) {
+void Scan(const CDateFormatter& f, const WCHAR* p, DateText& out) {
     for (;;) {
         const WCHAR c = *p;
         const int cls = c < 128 ? kClasses.cls[c] : static_cast<int>(kText);
@@ -407,13 +377,7 @@ void CDateFormatter::Format(LPCWSTR pattern) {
     std::memset(m_nRun, 0, sizeof m_nRun);
     const WCHAR* p = pattern ? pattern : u"";
     m_bGenitiveMonths = HasDayNumber(p);
-    WholeText whole(m_szOutput);
-    Scan(*this, p, whole);
-    if (!whole.Full()) {
-        whole.Finish();
-        return;
-    }
-    CutText cut(m_szOutput);
-    Scan(*this, p, cut);
-    cut.Finish();
+    DateText out(m_szOutput);
+    Scan(*this, p, out);
+    out.Finish();
 }
