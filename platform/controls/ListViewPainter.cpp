@@ -6,46 +6,20 @@
 #include <cstdint>
 #include <cstring>
 
-#include <emmintrin.h>
-
 #include "controls/ListView.h"
 
 namespace plat::controls {
-namespace {
 
-// Clears a record with plain 16-byte stores: an assignment of {} (or a memset) becomes a string
-// store, which is slow to start for a record of this size, and a paint prepares three records per cell.
-void Clear(NMLVCUSTOMDRAW& cd) {
-    typedef uint64_t Block __attribute__((vector_size(16)));
-    static_assert(sizeof cd % sizeof(Block) == 0);
-    unsigned char* p = reinterpret_cast<unsigned char*>(&cd);
-    const Block zero = {0, 0};
-#pragma GCC unroll 8
-    for (size_t i = 0; i < sizeof cd; i += sizeof zero) __builtin_memcpy(p + i, &zero, sizeof zero);
-}
-
-}  // namespace
-
-// Both rectangles non-empty and overlapping: a.left < a.right, a.top < a.bottom, b.left < b.right,
-// b.top < b.bottom (the low edges against their own high edges) and a.left < b.right, a.top < b.bottom,
-// b.left < a.right, b.top < a.bottom (against the other's), as two vector compares.
+// Both rectangles non-empty and overlapping.
 bool ListViewPainter::Overlap(const RECT& a, const RECT& b) {
-    static_assert(sizeof(RECT) == 4 * sizeof(int32_t) && sizeof(a.left) == sizeof(int32_t));
-    const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&a));
-    const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&b));
-    const __m128i lows = _mm_unpacklo_epi64(va, vb);        // a.left a.top b.left b.top
-    const __m128i highs = _mm_unpackhi_epi64(va, vb);       // a.right a.bottom b.right b.bottom
-    const __m128i crossHighs = _mm_unpackhi_epi64(vb, va);  // b.right b.bottom a.right a.bottom
-    const __m128i both = _mm_and_si128(_mm_cmplt_epi32(lows, highs), _mm_cmplt_epi32(lows, crossHighs));
-    return _mm_movemask_epi8(both) == 0xFFFF;
+    return a.left < a.right && a.top < a.bottom && b.left < b.right && b.top < b.bottom && a.left < b.right &&
+           b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 bool ListViewPainter::Gone(int row) const { return m_list.Destroyed() || row >= m_list.RowCount(); }
 
-// Inline: a paint prepares up to three records per cell, and a call costs about as much as the stores.
-[[gnu::always_inline]] inline void ListViewPainter::Prepare(NMLVCUSTOMDRAW& cd, DWORD stage, int row, int col,
-                                                            const RECT& rc) const {
-    Clear(cd);
+void ListViewPainter::Prepare(NMLVCUSTOMDRAW& cd, DWORD stage, int row, int col, const RECT& rc) const {
+    cd = NMLVCUSTOMDRAW{};
     cd.nmcd.dwDrawStage = stage;
     cd.nmcd.hdc = m_dc;
     cd.nmcd.rc = rc;

@@ -39,11 +39,12 @@ void setFace(LOGFONTW& lf, const char16_t* face) {
 
 }  // namespace
 
-// Made before the static objects of every other file (they may create objects and DCs while they are
-// made) and never destroyed (see the class comment).
-GdiStateStorage g_gdiStateStorage;
-GdiState::Maker::Maker() { ::new (static_cast<void*>(g_gdiStateStorage.bytes)) GdiState(); }
-GdiState::Maker GdiState::maker_ __attribute__((init_priority(101)));
+// Made on first use (static objects of other files may create objects and DCs while they are made)
+// and never destroyed (see the class comment).
+GdiState& GdiState::get() {
+    static GdiState* const state = new GdiState();
+    return *state;
+}
 
 void GdiState::releaseFonts() {
     handles.forEach([](GdiObject& o) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <memory>
-#include <new>
 
 #include "gdi/DeviceContext.h"
 #include "gdi/HandleTable.h"
@@ -14,10 +13,8 @@ class FontCache;
 
 class GdiState {
 public:
-    // The state lives for the whole process (DCs may be released by other modules' static destructors);
-    // only the font machinery is shut down at exit. It is made before every other static object of the
-    // program (see GdiState.cpp), so asking for it needs no check. It is made in static storage, so its
-    // address is a constant and every call reaches the handle table without first loading a pointer.
+    // The state is made on first use and lives for the whole process (DCs may be released by other
+    // modules' static destructors); only the font machinery is shut down at exit.
     static GdiState& get();
     ~GdiState();
 
@@ -71,11 +68,6 @@ public:
 private:
     GdiState();
     [[gnu::noinline]] void destroyOther(GdiObject* o);
-    // Its static instance makes the state (see GdiState.cpp).
-    struct Maker {
-        Maker();
-    };
-    static Maker maker_;
     RecordPool<PenObject> pens_;
     RecordPool<BrushObject> brushes_;
     RecordPool<FontObject> fonts_;
@@ -83,13 +75,5 @@ private:
     RecordPool<DeviceContext> dcs_;
     std::unique_ptr<FontCache> fontCache_;
 };
-
-// The bytes the state is made in (see GdiState::get).
-struct GdiStateStorage {
-    alignas(GdiState) unsigned char bytes[sizeof(GdiState)];
-};
-extern GdiStateStorage g_gdiStateStorage;
-
-inline GdiState& GdiState::get() { return *std::launder(reinterpret_cast<GdiState*>(g_gdiStateStorage.bytes)); }
 
 }  // namespace plat::gdi
