@@ -77,27 +77,10 @@ public:
         const uint64_t want = (uint64_t(kind) << 32) | (reinterpret_cast<uintptr_t>(handle) >> 32);
         return KeyOf(*s) == want ? static_cast<T*>(s->obj) : nullptr;
     }
-    // The record of a live DC handle (either kind), else null. Drawing calls come in runs on one DC, so
-    // the last DC found is remembered (and forgotten when its slot is freed).
-    GdiObject* dc(const void* handle) {
-        if (handle == lastDC_) return lastDCObj_;
-        GdiObject* o = get<GdiObject>(handle, OBJ_DC);
-        if (o) {
-            lastDC_ = handle;
-            lastDCObj_ = o;
-        }
-        return o;
-    }
+    // The record of a live DC handle (either kind), else null.
+    GdiObject* dc(const void* handle) { return get<GdiObject>(handle, OBJ_DC); }
     // Frees the slot of a live handle (from indexOf); its handle turns stale.
     void free(int index) {
-        if (data_[index].obj == lastDCObj_) {
-            lastDC_ = nullptr;
-            lastDCObj_ = nullptr;
-        }
-        freeObject(index);
-    }
-    // free for a slot that holds no DC (dc() cannot have remembered it).
-    void freeObject(int index) {
         Slot& s = data_[index];
         s.obj = nullptr;
         if (++s.generation == 0) s.generation = 1;
@@ -165,8 +148,6 @@ private:
     Slot* data_ = nullptr;  // slots_.data(), read by every lookup
     size_t limit_ = 0;      // byte size of the slots
     uint32_t freeHead_ = 0;  // index of the first free slot, 0 when none is free
-    const void* lastDC_ = nullptr;  // the handle and record dc() found last (null, null: none)
-    GdiObject* lastDCObj_ = nullptr;
 };
 
 }  // namespace plat::gdi

@@ -109,7 +109,7 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
     if (o->stock) return TRUE;
     if (o->selected > 0) return FALSE;  // still selected into a DC: refused, the object stays valid
     const UINT kind = s->tag;
-    g.handles.freeObject(g.handles.indexOf(s));
+    g.handles.free(g.handles.indexOf(s));
     g.destroy(o, kind);
     return TRUE;
 }

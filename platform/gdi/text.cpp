@@ -383,29 +383,6 @@ private:
     char16_t* p_;
 };
 
-// Whether c keeps a text from being one line as it stands: a prefix mark (when prefixes count) or,
-// unless single, a line break.
-inline bool breaksLine(char16_t c, bool prefixes, bool single) {
-    return c <= u'&' && ((c == u'&' && prefixes) || (!single && (c == u'\n' || c == u'\r')));
-}
-
-// Whether s[0, n) is one line as it stands.
-bool plainLine(const char16_t* s, int n, bool prefixes, bool single) {
-    for (int i = 0; i < n; ++i)
-        if (breaksLine(s[i], prefixes, single)) return false;
-    return true;
-}
-
-// The length of the null-terminated s, and in *plain whether it is one line as it stands.
-int plainLength(const char16_t* s, bool prefixes, bool single, bool* plain) {
-    int n = 0;
-    bool p = true;
-    for (char16_t c; (c = s[n]) != 0; ++n)
-        if (breaksLine(c, prefixes, single)) p = false;
-    *plain = p;
-    return n;
-}
-
 // Copies s[0, n) to out without prefix marks: "&x" shows x underlined, "&&" shows one '&', a final '&'
 // shows nothing. Returns the length written; *mnemonic is the index of the marked character or -1.
 int stripPrefixes(const char16_t* s, int n, char16_t* out, int* mnemonic) {
@@ -486,11 +463,8 @@ void addEllipsis(RealizedFont& f, char16_t* t, Line& l, const int* adv, int maxW
 // Draws the count lines of a DrawTextW call into its rectangle rc (the caller's text or the call's
 // working copy, laid out in lay) and returns the call's result: the height of the text, measured from
 // rc's top for a single line placed lower.
-// kOne: count is 1 (the usual call, worked out without the loop's bookkeeping).
-template <bool kOne>
 int paintLines(DeviceContext& anyDc, RealizedFont& f, const char16_t* text, const Line* lines, int count, Layout& lay,
                const RECT& rc, UINT format, int lineHeight) {
-    if constexpr (kOne) count = 1;
     const TEXTMETRICW& tm = f.metrics();
     const bool single = (format & DT_SINGLELINE) != 0;
     const int boxWidth = rc.right - rc.left;
@@ -564,8 +538,8 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     bool single = (format & DT_SINGLELINE) != 0;
     bool prefixes = !(format & DT_NOPREFIX);
     int n = cchText;
-    bool plain = false;  // for a null-terminated text, whether it is one line as it stands (plainLine)
-    if (n == -1) n = plainLength(lpchText, prefixes, single, &plain);
+    if (n == -1)
+        for (n = 0; lpchText[n];) ++n;
     if (n == 0) {
         if (format & DT_CALCRECT) {
             lprc->right = lprc->left;
@@ -579,18 +553,6 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
     int tabStop = (format & DT_EXPANDTABS) ? 8 * std::max(1, int(tm.tmAveCharWidth)) : 0;
     int boxWidth = lprc->right - lprc->left;
     const bool ellipsis = (format & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) != 0;
-
-    // The usual call: one line of the caller's text as it stands (no line break to honour, no prefix mark,
-    // no ellipsis needed), drawn without a working copy or paragraphs.
-    if (!(format & DT_CALCRECT) && (single || !(format & DT_WORDBREAK)) &&
-        (cchText == -1 ? plain : plainLine(lpchText, n, prefixes, single))) {
-        Layout lay(n);
-        Line l;
-        l.length = n;
-        // Only the test face's boxes need the advances of the units here.
-        l.width = layOut(f, lpchText, n, tabStop, nullptr, f.isTestFace() ? lay.adv() : nullptr, lay.run(), &l.placed);
-        if (!ellipsis || l.width <= boxWidth) return paintLines<true>(*anyDc, f, lpchText, &l, 1, lay, *lprc, format, lineHeight);
-    }
 
     // Paragraphs at line breaks (not in single-line mode), prefix marks removed, then wrapped. Every
     // line is a range of the caller's text, or of a working copy of it where prefix marks are removed or
@@ -654,5 +616,5 @@ int WINAPI DrawTextW(HDC hdc, LPCWSTR lpchText, int cchText, LPRECT lprc, UINT f
         lprc->bottom = lprc->top + total;
         return total;
     }
-    return paintLines<false>(*anyDc, f, text, lines.data(), int(lines.size()), lay, *lprc, format, lineHeight);
+    return paintLines(*anyDc, f, text, lines.data(), int(lines.size()), lay, *lprc, format, lineHeight);
 }

@@ -562,13 +562,11 @@ TEST(RealFace, DrawTextGivesTheSamePixelsOnEveryPath) {
     DeleteObject(both);
 }
 
-// A text's layout goes through a quick loop for printable characters already seen and through the
-// general one from the first other character on (a tab, a line break, a character past the flat table,
-// a surrogate pair, one not seen before). DrawTextW with a null-terminated text finds its length and
-// whether it is one line in one scan. For each text, face and format: the call with -1 and the call with
-// the length give the same pixels and result, and ExtTextOutW with its own advances given as the dx
-// array (laid out by the general loop alone) gives the pixels of ExtTextOutW without one.
-TEST(RealFace, LayoutLoopsAndLengthScanGiveTheSamePixels) {
+// Texts with tabs, line breaks, prefix marks, characters past the flat glyph table and surrogate pairs.
+// For each text, face and format: DrawTextW with -1 and with the length give the same pixels and
+// result, and ExtTextOutW with its own advances given as the dx array gives the pixels of ExtTextOutW
+// without one.
+TEST(RealFace, LengthAndAdvancesGivenOrFoundGiveTheSamePixels) {
     const std::u16string texts[] = {
         u"Value 12:30",       u"Fi&le",           u"Fi&&le",           u"Two\nlines",  u"CR\rline",
         u"Tab\tstop x",       u"\u65E5\u672C ab", u"a\U0001F600b cd",  u"\u00C5ngstr\u00F6m \u0416\u0436",
