@@ -45,5 +45,12 @@ if [ -x "$build/app/quorvex" ]; then
   python3 bench/process_figures.py "$build/app/quorvex" 3 --lines 1000000 | tee "$out/stream1M.json"
 fi
 
+if command -v valgrind >/dev/null && [ -x "$bin/bench_form" ] && [ "$filter" = . ]; then
+  echo "== instructions: callgrind, bench_form --dpi=96 --frames=200, PaintFrames only"
+  collected=$(valgrind --tool=callgrind --callgrind-out-file="$out/paint96.callgrind" --toggle-collect='*PaintFrames*' \
+                "$bin/bench_form" --dpi=96 --frames=200 2>&1 | sed -n 's/.*Collected : *\([0-9]*\).*/\1/p')
+  echo "$((collected / 200)) instructions per frame" | tee "$out/paint_instructions96.txt"
+fi
+
 echo "== targets"
 python3 bench/summary.py "$out"

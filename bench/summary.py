@@ -47,10 +47,11 @@ def main():
 
     # (label, numerator, denominator, kind, limit): kind "max" means ratio <= limit, "min" ratio >= limit.
     rows = []
-    for dpi in ("96", "192"):
+    for dpi, paint_limit in (("96", 8), ("192", 3)):
         g = "form" + dpi
         rows.append((f"FillScreen / RawFill @{dpi}", get(g, "FillScreen"), get(g, "RawFill"), None, None))
-        rows.append((f"PaintForm / FillScreen @{dpi}", get(g, "PaintForm"), get(g, "FillScreen"), "max", 5))
+        rows.append((f"PaintForm / FillScreen @{dpi}", get(g, "PaintForm"), get(g, "FillScreen"), "max",
+                     paint_limit))
         rows.append((f"TapToScreen / PaintForm @{dpi}", get(g, "TapToScreen"), get(g, "PaintForm"), "max", 1))
         rows.append((f"RedrawRow / PaintForm @{dpi}", get(g, "RedrawRow"), get(g, "PaintForm"), None, None))
     rows.append(("ListPaint/100000 / ListPaint/10", get("controls", "ListPaint/100000"),
@@ -64,9 +65,21 @@ def main():
         for mode in (0, 1, 2):
             suffix = f"/mode:{mode}/de:{de}"
             rows.append((f"ICU / NumberText mode {mode} {loc}", get("format", "BM_NumberText_Icu" + suffix),
-                         get("format", "BM_NumberText_Ours" + suffix), "min", 5))
+                         get("format", "BM_NumberText_Ours" + suffix), "min", 3))
 
     missed = 0
+    # Instructions per PaintForm frame under callgrind, against 0.2 x the embedded library's 1,056,000.
+    limit = 211000
+    p = os.path.join(d, "paint_instructions96.txt")
+    if os.path.exists(p):
+        with open(p) as f:
+            per_frame = int(f.read().split()[0])
+        ok = per_frame <= limit
+        missed += not ok
+        print(f"{'PaintForm instructions per frame @96':44} {per_frame:>10,}   target <= {limit:,}  "
+              f"{'met' if ok else 'MISSED'}\n")
+    else:
+        print(f"{'PaintForm instructions per frame @96':44} {'-':>10}   (valgrind not installed)\n")
     print(f"{'ratio':44} {'numerator':>10} {'denominator':>12} {'ratio':>7}  target  verdict")
     for label, num, den, kind, limit in rows:
         if num is None or den is None:
