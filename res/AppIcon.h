@@ -6,6 +6,10 @@
 
 #include "base/wintypes.h"
 
+// The sizes and colour depths of icon 128, in the order of its images 1..9 (every depth of a size).
+inline constexpr int kAppIconSizes[] = {48, 32, 16};
+inline constexpr int kAppIconDepths[] = {4, 8, 24};
+
 // Colour of pixel (x, y) of the size x size picture, or false where it is transparent.
 bool AppIconPixel(int size, int x, int y, COLORREF* color);
 

@@ -6,6 +6,7 @@
 
 #include "controls/commctrl.h"
 #include "res/AppIcon.h"
+#include "res/AppIconImages.h"
 #include "res/ResourceBytes.h"
 #include "res/resource.h"
 #include "shell/aygshell.h"
@@ -136,12 +137,6 @@ const DialogResource kDialogs[] = {
 };
 
 // ---------------------------------------------------------------------------------------------
-// ICON 128: three sizes in three colour depths, images 1..9
-// ---------------------------------------------------------------------------------------------
-const int kIconSizes[] = {48, 32, 16};
-const int kIconDepths[] = {4, 8, 24};
-
-// ---------------------------------------------------------------------------------------------
 // VERSIONINFO 1: 1.0.0.1, US English, code page 1252
 // ---------------------------------------------------------------------------------------------
 const StringEntry kVersionStrings[] = {
@@ -245,13 +240,14 @@ std::vector<BYTE> BuildDialogTemplate(UINT id) {
     return {};
 }
 
+// ICON 128: three sizes in three colour depths, images 1..9, drawn when the program was built.
 std::vector<BYTE> BuildIconGroup() {
     CResourceBytes b;
-    b.Word(0).Word(1).Word((WORD)(std::size(kIconSizes) * std::size(kIconDepths)));
+    b.Word(0).Word(1).Word((WORD)(std::size(kAppIconSizes) * std::size(kAppIconDepths)));
     WORD image = 1;
-    for (int size : kIconSizes)
-        for (int depth : kIconDepths) {
-            size_t bytes = AppIconImage(size, depth).size();
+    for (int size : kAppIconSizes)
+        for (int depth : kAppIconDepths) {
+            size_t bytes = AppIconImageBytes(size, depth).size;
             b.Byte((BYTE)size).Byte((BYTE)size).Byte(depth == 4 ? 16 : 0).Byte(0);
             b.Word(1).Word((WORD)depth).Dword((DWORD)bytes).Word(image++);
         }
@@ -287,8 +283,11 @@ void RegisterAppResources() {
     for (const DialogResource& d : kDialogs) Register(RT_DIALOG, MAKEINTRESOURCE(d.id), BuildDialogTemplate(d.id));
     Register(RT_GROUP_ICON, MAKEINTRESOURCE(IDR_MAINFRAME), BuildIconGroup());
     WORD image = 1;
-    for (int size : kIconSizes)
-        for (int depth : kIconDepths) Register(RT_ICON, MAKEINTRESOURCE(image++), AppIconImage(size, depth));
+    for (int size : kAppIconSizes)
+        for (int depth : kAppIconDepths) {
+            AppIconBytes icon = AppIconImageBytes(size, depth);
+            plat::win::RegisterResource(RT_ICON, MAKEINTRESOURCE(image++), icon.data, icon.size);
+        }
     const WORD hiResAware = 1;
     plat::win::RegisterResource(u"CEUX", u"HI_RES_AWARE", &hiResAware, sizeof(hiResAware));
     Register(RT_VERSION, MAKEINTRESOURCE(1), BuildVersionInfo());
