@@ -1,12 +1,11 @@
 // The SDL2 desktop host: window, presentation, input translation and the clipboard bridge.
 #include "host/SdlHost.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
+#include "host/SdlLibrary.h"
 #include "host/Shutdown.h"
 #include "win/probe.h"
 
@@ -52,11 +51,14 @@ bool Printable(SDL_Keycode k) { return k >= 32 && k < 127; }
 
 }  // namespace
 
+SdlHost::SdlHost() : sdl_(SdlLibrary::Load(nullptr)) {}
+
 SdlHost::~SdlHost() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!sdl_) return;
+    if (texture_) sdl_->SDL_DestroyTexture(texture_);
+    if (renderer_) sdl_->SDL_DestroyRenderer(renderer_);
+    if (window_) sdl_->SDL_DestroyWindow(window_);
+    sdl_->SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlHost::DisplayAvailable(std::string* why) {
@@ -69,51 +71,58 @@ bool SdlHost::DisplayAvailable(std::string* why) {
         if (why) *why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (why) *why = SDL_GetError();
+    const SdlLibrary* sdl = SdlLibrary::Load(why);
+    if (!sdl) return false;
+    if (sdl->SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (why) *why = sdl->SDL_GetError();
         return false;
     }
-    const char* chosen = SDL_GetCurrentVideoDriver();
+    const char* chosen = sdl->SDL_GetCurrentVideoDriver();
     if (chosen && (std::strcmp(chosen, "offscreen") == 0 || std::strcmp(chosen, "dummy") == 0) &&
         !(driver && *driver)) {
         if (why) *why = std::string("only the ") + chosen + " video driver is available";
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdl->SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     return true;
 }
 
 bool SdlHost::Open(int width, int height, int zoom, const std::string& title, std::string* why) {
+    if (!sdl_) {
+        SdlLibrary::Load(why);  // the reason it could not be loaded
+        return false;
+    }
     width_ = width;
     height_ = height;
     zoom_ = zoom;
-    start_ = SDL_GetTicks64();
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * zoom,
-                               height * zoom, 0);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    start_ = sdl_->SDL_GetTicks64();
+    window_ = sdl_->SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * zoom,
+                                     height * zoom, 0);
+    if (window_) renderer_ = sdl_->SDL_CreateRenderer(window_, -1, 0);
     if (renderer_)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        texture_ =
+            sdl_->SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture_) {
-        if (why) *why = SDL_GetError();
+        if (why) *why = sdl_->SDL_GetError();
         return false;
     }
-    SDL_StartTextInput();
+    sdl_->SDL_StartTextInput();
     return true;
 }
 
-uint64_t SdlHost::Now() { return SDL_GetTicks64() - start_; }
+uint64_t SdlHost::Now() { return sdl_->SDL_GetTicks64() - start_; }
 
 void SdlHost::Present(const plat::gdi::Surface& s, const RECT& dirty) {
     SDL_Rect r{dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top};
     const uint32_t* first = s.bits + static_cast<long>(dirty.top) * s.stride + dirty.left;
-    SDL_UpdateTexture(texture_, &r, first, s.stride * 4);
+    sdl_->SDL_UpdateTexture(texture_, &r, first, s.stride * 4);
     Draw();
 }
 
 void SdlHost::Draw() {
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    sdl_->SDL_RenderClear(renderer_);
+    sdl_->SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    sdl_->SDL_RenderPresent(renderer_);
 }
 
 void SdlHost::Handle(const SDL_Event& e) {
@@ -160,7 +169,7 @@ void SdlHost::Handle(const SDL_Event& e) {
 
 void SdlHost::Idle(uint64_t deadline) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) Handle(e);
+    while (sdl_->SDL_PollEvent(&e)) Handle(e);
     if (closing_) {
         if (!CloseRound()) std::_Exit(0);
         return;
@@ -191,9 +200,9 @@ void SdlHost::Idle(uint64_t deadline) {
         }
         uint64_t until = std::min(deadline, waiting_ ? waitUntil_ : kNoDeadline);
         int timeout = until == kNoDeadline ? 250 : static_cast<int>(std::min<uint64_t>(until > now ? until - now : 0, 250));
-        if (SDL_WaitEventTimeout(&e, timeout)) {
+        if (sdl_->SDL_WaitEventTimeout(&e, timeout)) {
             Handle(e);
-            while (SDL_PollEvent(&e)) Handle(e);
+            while (sdl_->SDL_PollEvent(&e)) Handle(e);
             return;
         }
         if (until != kNoDeadline && Now() >= until) return;
@@ -201,15 +210,17 @@ void SdlHost::Idle(uint64_t deadline) {
 }
 
 bool SdlHost::ReadClipboardText(std::u16string& text) {
-    if (!SDL_HasClipboardText()) return false;
-    char* t = SDL_GetClipboardText();
+    if (!sdl_->SDL_HasClipboardText()) return false;
+    char* t = sdl_->SDL_GetClipboardText();
     if (!t) return false;
     text = plat::win::FromUtf8(t);
-    SDL_free(t);
+    sdl_->SDL_free(t);
     return true;
 }
 
-void SdlHost::WriteClipboardText(const std::u16string& text) { SDL_SetClipboardText(plat::win::Utf8(text).c_str()); }
+void SdlHost::WriteClipboardText(const std::u16string& text) {
+    sdl_->SDL_SetClipboardText(plat::win::Utf8(text).c_str());
+}
 
 }  // namespace plat::host
 
@@ -218,7 +229,7 @@ namespace plat::host {
 void SdlHost::Raise()
 {
     if (window_)
-        SDL_RaiseWindow(window_);
+        sdl_->SDL_RaiseWindow(window_);
 }
 
 }  // namespace plat::host

@@ -12,11 +12,14 @@ union SDL_Event;
 
 namespace plat::host {
 
+class SdlLibrary;
+
 // Left mouse button = stylus, keys = virtual keys, text input = characters, the window's close button
 // closes the program's windows normally. The clock is the wall clock; script waits take real time.
 class SdlHost : public StepHost {
 public:
-    SdlHost() = default;
+    // SDL2 is loaded here (SdlLibrary), when the first window is asked for.
+    SdlHost();
     ~SdlHost() override;
 
     // Checks that a display can be opened (call before booting anything); false with a reason.
@@ -41,6 +44,7 @@ private:
     void Handle(const SDL_Event& e);
     void Draw();
 
+    const SdlLibrary* sdl_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
