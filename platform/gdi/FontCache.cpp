@@ -11,13 +11,17 @@
 // fontconfig proposes for that character (WenQuanYi Micro Hei with fonts-wqy-microhei).
 #include "gdi/FontCache.h"
 
-#include "base/Utf.h"
-
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
+
+#include "base/Utf.h"
 
 namespace plat::gdi {
 namespace {
@@ -100,14 +104,34 @@ FcPattern* request(const char* family, bool bold, bool italic) {
 
 FontCache::FontCache() {
     if (FT_Init_FreeType(&lib_) != 0) lib_ = nullptr;
-    FcInit();
 }
 
 FontCache::~FontCache() {
     realized_.clear();
     faces_.clear();
+    for (auto& [name, m] : files_)
+        if (m.data) munmap(const_cast<FT_Byte*>(m.data), m.size);
     if (lib_) FT_Done_FreeType(lib_);
-    FcFini();
+    if (fontconfigReady_) FcFini();
+}
+
+void FontCache::initFontconfig() {
+    if (fontconfigReady_) return;
+    FcInit();
+    fontconfigReady_ = true;
+}
+
+const FontCache::MappedFile& FontCache::mapped(const std::string& file) {
+    auto [it, added] = files_.try_emplace(file);
+    if (!added) return it->second;
+    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (p != MAP_FAILED) it->second = {static_cast<const FT_Byte*>(p), size_t(st.st_size)};
+    }
+    if (fd >= 0) close(fd);
+    return it->second;
 }
 
 bool FontCache::FontKey::operator<(const FontKey& o) const { return std::memcmp(this, &o, sizeof(FontKey)) < 0; }
@@ -157,12 +181,13 @@ RealizedFont* FontCache::forObject(FontObject* f, int dpiY) {
 }
 
 FontCache::FaceFile FontCache::resolve(const std::u16string& face, BYTE pitchAndFamily, bool bold, bool italic) {
-    auto key = std::make_tuple(lower(face), int(pitchAndFamily), bold, italic);
+    const char* alias = aliasFor(face, pitchAndFamily);
+    std::string wanted = alias ? alias : plat::base::Utf8(face);
+    auto key = std::make_tuple(wanted, bold, italic);
     auto it = resolved_.find(key);
     if (it != resolved_.end()) return it->second;
-    const char* alias = aliasFor(face, pitchAndFamily);
+    initFontconfig();
     FaceFile f;
-    std::string wanted = alias ? alias : plat::base::Utf8(face);
     std::string got = match(request(wanted.c_str(), bold, italic), f);
     // fontconfig always answers something; when it is not the family asked for, prefer the generic family
     // of the same kind so an unknown name still gets the house sans face.
@@ -180,7 +205,10 @@ SizedFace* FontCache::face(const FaceFile& f, long em26, bool wantBold, bool wan
     auto key = std::make_tuple(f.file, f.index * 4 + (synthBold ? 1 : 0) + (synthItalic ? 2 : 0), em26, wantBold,
                                wantItalic);
     auto& slot = faces_[key];
-    if (!slot) slot = std::make_unique<SizedFace>(lib_, f.file, f.index, em26, synthBold, synthItalic);
+    if (!slot) {
+        const MappedFile& m = mapped(f.file);
+        slot = std::make_unique<SizedFace>(lib_, m.data, m.size, f.index, em26, synthBold, synthItalic);
+    }
     return slot->ok() ? slot.get() : nullptr;
 }
 
@@ -197,6 +225,7 @@ SizedFace* FontCache::fallback(char32_t cp, long em26, bool bold, bool italic) {
     if (it != fallbackFiles_.end()) {
         f = it->second;
     } else {
+        initFontconfig();
         FcPattern* p = request("sans-serif", bold, italic);
         FcCharSet* cs = FcCharSetCreate();
         FcCharSetAddChar(cs, FcChar32(cp));

@@ -60,10 +60,22 @@ private:
     static constexpr size_t kRecent = 16;
     Recent recent_[kRecent] = {};
 
+    // fontconfig reads its configuration the first time a face is looked up, not before.
+    void initFontconfig();
+    // A font file mapped once, shared by every face and size opened from it.
+    struct MappedFile {
+        const FT_Byte* data = nullptr;
+        size_t size = 0;
+    };
+    const MappedFile& mapped(const std::string& file);
+
     FT_Library lib_ = nullptr;
+    bool fontconfigReady_ = false;
     std::map<FontKey, std::unique_ptr<RealizedFont>> realized_;
     std::map<std::tuple<std::string, int, long, bool, bool>, std::unique_ptr<SizedFace>> faces_;
-    std::map<std::tuple<std::u16string, int, bool, bool>, FaceFile> resolved_;
+    std::map<std::string, MappedFile> files_;
+    // By the family asked of fontconfig: face names with one alias share one lookup.
+    std::map<std::tuple<std::string, bool, bool>, FaceFile> resolved_;
     std::map<std::tuple<char32_t, bool, bool>, FaceFile> fallbackFiles_;
 };
 

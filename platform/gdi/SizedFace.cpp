@@ -9,10 +9,10 @@
 
 namespace plat::gdi {
 
-SizedFace::SizedFace(FT_Library lib, const std::string& file, int index, long em26, bool synthBold,
+SizedFace::SizedFace(FT_Library lib, const FT_Byte* data, size_t size, int index, long em26, bool synthBold,
                      bool synthItalic)
     : em26_(em26), synthBold_(synthBold), synthItalic_(synthItalic) {
-    if (FT_New_Face(lib, file.c_str(), index, &face_) != 0) {
+    if (!data || FT_New_Memory_Face(lib, data, FT_Long(size), index, &face_) != 0) {
         face_ = nullptr;
         return;
     }

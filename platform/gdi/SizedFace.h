@@ -16,9 +16,11 @@ namespace plat::gdi {
 
 class SizedFace {
 public:
-    // em26 is the em size in 1/64 pixel. synthBold thickens outlines (and widens advances) for faces that
-    // have no bold of their own; synthItalic slants them.
-    SizedFace(FT_Library lib, const std::string& file, int index, long em26, bool synthBold, bool synthItalic);
+    // Face `index` of the font file held at data (size bytes, kept by the caller for the face's life;
+    // null when the file could not be read). em26 is the em size in 1/64 pixel. synthBold thickens
+    // outlines (and widens advances) for faces that have no bold of their own; synthItalic slants them.
+    SizedFace(FT_Library lib, const FT_Byte* data, size_t size, int index, long em26, bool synthBold,
+              bool synthItalic);
     ~SizedFace();
     SizedFace(const SizedFace&) = delete;
     SizedFace& operator=(const SizedFace&) = delete;

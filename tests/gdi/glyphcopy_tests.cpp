@@ -4,6 +4,8 @@
 // against the same calls blending every glyph (the plain paths).
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -278,11 +280,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpaqueText, ::testing::ValuesIn(kTextCases), Cas
 TEST(GlyphVariants, GoWithTheirFace) {
     Canvas c(40, 20);
     const auto file = plat::gdi::GdiState::get().fonts().resolve(u"Tahoma", 0, false, false);
+    std::ifstream in(file.file, std::ios::binary);
+    const std::vector<FT_Byte> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << file.file;
     FT_Library lib = nullptr;
     ASSERT_EQ(FT_Init_FreeType(&lib), 0);
     for (int round = 0; round < 3; ++round) {
-        auto face = std::make_unique<plat::gdi::SizedFace>(lib, file.file, file.index, (12 + round) * 64, round == 1,
-                                                           round == 2);
+        auto face = std::make_unique<plat::gdi::SizedFace>(lib, bytes.data(), bytes.size(), file.index,
+                                                           (12 + round) * 64, round == 1, round == 2);
         ASSERT_TRUE(face->ok());
         for (char32_t ch : {U'A', U'g', U'5', U'W'}) {
             const GlyphMask& m = face->glyph(face->glyphIndex(ch)).mask;
