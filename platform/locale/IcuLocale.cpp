@@ -1,16 +1,11 @@
 // Locale data derived from ICU: patterns converted to pictures, names, symbols, grouping and orders.
 #include "locale/IcuLocale.h"
 
-#include <unicode/ucal.h>
-#include <unicode/ucurr.h>
-#include <unicode/udat.h>
-#include <unicode/udatpg.h>
-#include <unicode/uloc.h>
-#include <unicode/ureldatefmt.h>
-#include <unicode/unum.h>
+#include <strings.h>
 
 #include <cstring>
 
+#include "locale/IcuLibrary.h"
 #include "locale/NumberOrders.h"
 
 namespace plat::locale {
@@ -36,12 +31,12 @@ std::u16string TrimSpaces(std::u16string s) {
 }
 
 // True when ICU has data for some locale of this language.
-bool HasLanguageData(const char* lang) {
-    int32_t n = uloc_countAvailable();
+bool HasLanguageData(const IcuLibrary* icu, const char* lang) {
+    int32_t n = icu->uloc_countAvailable();
     for (int32_t i = 0; i < n; ++i) {
         char l[32];
         UErrorCode err = U_ZERO_ERROR;
-        uloc_getLanguage(uloc_getAvailable(i), l, sizeof l, &err);
+        icu->uloc_getLanguage(icu->uloc_getAvailable(i), l, sizeof l, &err);
         if (U_SUCCESS(err) && std::strcmp(l, lang) == 0) return true;
     }
     return false;
@@ -50,24 +45,24 @@ bool HasLanguageData(const char* lang) {
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // True when ICU has data for exactly this locale.
-bool HasLocaleData(const char* id) {
-    int32_t n = uloc_countAvailable();
+bool HasLocaleData(const IcuLibrary* icu, const char* id) {
+    int32_t n = icu->uloc_countAvailable();
     for (int32_t i = 0; i < n; ++i)
-        if (std::strcmp(uloc_getAvailable(i), id) == 0) return true;
+        if (std::strcmp(icu->uloc_getAvailable(i), id) == 0) return true;
     return false;
 }
 
 // A name without a region takes the language's likely region ("de" -> "de_DE", "pt" -> "pt_BR"),
 // keeping a script the name gives; the name as it is when ICU knows no likely region.
-std::string WithLikelyRegion(const char* id) {
+std::string WithLikelyRegion(const IcuLibrary* icu, const char* id) {
     char full[ULOC_FULLNAME_CAPACITY], lang[ULOC_LANG_CAPACITY], script[ULOC_SCRIPT_CAPACITY];
     char country[ULOC_COUNTRY_CAPACITY];
     UErrorCode err = U_ZERO_ERROR;
-    uloc_addLikelySubtags(id, full, sizeof full, &err);
+    icu->uloc_addLikelySubtags(id, full, sizeof full, &err);
     if (U_FAILURE(err)) return id;
-    uloc_getCountry(full, country, sizeof country, &err);
-    uloc_getLanguage(id, lang, sizeof lang, &err);
-    uloc_getScript(id, script, sizeof script, &err);
+    icu->uloc_getCountry(full, country, sizeof country, &err);
+    icu->uloc_getLanguage(id, lang, sizeof lang, &err);
+    icu->uloc_getScript(id, script, sizeof script, &err);
     if (U_FAILURE(err) || country[0] == 0) return id;
     std::string out = lang;
     if (script[0] != 0) out += std::string("_") + script;
@@ -174,10 +169,10 @@ std::u16string IcuText(F&& call) {
     return std::u16string(reinterpret_cast<const char16_t*>(buf), static_cast<size_t>(n < kCap ? n : kCap - 1));
 }
 
-std::u16string GroupingText(const UNumberFormat* f) {
-    int primary = unum_getAttribute(f, UNUM_GROUPING_SIZE);
-    int secondary = unum_getAttribute(f, UNUM_SECONDARY_GROUPING_SIZE);
-    if (!unum_getAttribute(f, UNUM_GROUPING_USED) || primary <= 0 || primary > 9) return u"0;0";
+std::u16string GroupingText(const IcuLibrary* icu, const UNumberFormat* f) {
+    int primary = icu->unum_getAttribute(f, UNUM_GROUPING_SIZE);
+    int secondary = icu->unum_getAttribute(f, UNUM_SECONDARY_GROUPING_SIZE);
+    if (!icu->unum_getAttribute(f, UNUM_GROUPING_USED) || primary <= 0 || primary > 9) return u"0;0";
     if (secondary > 0 && secondary <= 9 && secondary != primary) return Number(primary) + u";" + Number(secondary) + u";0";
     return Number(primary) + u";0";
 }
@@ -190,31 +185,37 @@ std::string IcuLocaleId(const char* name) {
     tag = tag.substr(0, tag.find_first_of(".@"));
     for (char& c : tag)
         if (c == '_') c = '-';
+    // The built-in locale is known without ICU (which is loaded only for the others).
+    if (strcasecmp(tag.c_str(), "en-US") == 0) return "en_US";
+    const IcuLibrary* icu = IcuLibrary::Load();
+    if (!icu) return std::string();
     char id[ULOC_FULLNAME_CAPACITY];
     int32_t parsed = 0;
     UErrorCode err = U_ZERO_ERROR;
-    uloc_forLanguageTag(tag.c_str(), id, sizeof id, &parsed, &err);
+    icu->uloc_forLanguageTag(tag.c_str(), id, sizeof id, &parsed, &err);
     if (U_FAILURE(err) || parsed != static_cast<int32_t>(tag.size())) return std::string();
     char lang[ULOC_LANG_CAPACITY];
     err = U_ZERO_ERROR;
-    uloc_getLanguage(id, lang, sizeof lang, &err);
-    if (U_FAILURE(err) || lang[0] == 0 || uloc_getISO3Language(id)[0] == 0 || !HasLanguageData(lang))
+    icu->uloc_getLanguage(id, lang, sizeof lang, &err);
+    if (U_FAILURE(err) || lang[0] == 0 || icu->uloc_getISO3Language(id)[0] == 0 || !HasLanguageData(icu, lang))
         return std::string();
     char country[ULOC_COUNTRY_CAPACITY];
     err = U_ZERO_ERROR;
-    uloc_getCountry(id, country, sizeof country, &err);
+    icu->uloc_getCountry(id, country, sizeof country, &err);
     if (U_FAILURE(err)) return std::string();
-    if (country[0] == 0) return WithLikelyRegion(id);
+    if (country[0] == 0) return WithLikelyRegion(icu, id);
     // A numeric region (419 Latin America, 150 Europe) names no country: ICU must have its data.
-    if (IsAsciiDigit(country[0])) return HasLocaleData(id) ? std::string(id) : std::string();
-    if (uloc_getISO3Country(id)[0] == 0) return std::string();
+    if (IsAsciiDigit(country[0])) return HasLocaleData(icu, id) ? std::string(id) : std::string();
+    if (icu->uloc_getISO3Country(id)[0] == 0) return std::string();
     return id;
 }
 
 std::string IcuLocaleTag(const std::string& icuId) {
+    const IcuLibrary* icu = IcuLibrary::Load();
+    if (!icu) return icuId;
     char tag[ULOC_FULLNAME_CAPACITY];
     UErrorCode err = U_ZERO_ERROR;
-    int32_t n = uloc_toLanguageTag(icuId.c_str(), tag, sizeof tag, true, &err);
+    int32_t n = icu->uloc_toLanguageTag(icuId.c_str(), tag, sizeof tag, true, &err);
     if (U_FAILURE(err) || n <= 0) return icuId;
     return std::string(tag, static_cast<size_t>(n < static_cast<int32_t>(sizeof tag) ? n : sizeof tag - 1));
 }
@@ -281,6 +282,8 @@ int NegativeCurrencyOrder(std::u16string_view pattern, std::u16string* space) {
 std::unique_ptr<LocaleData> DeriveFromIcu(const std::string& icuId, const std::string& tag) {
     auto d = std::make_unique<LocaleData>();
     d->name = tag;
+    const IcuLibrary* icu = IcuLibrary::Load();
+    if (!icu) return d;
     std::u16string* t = d->text;
     // Our calendar arithmetic is Gregorian and our digits are ASCII: ask ICU for the same.
     std::string fid = icuId + "@calendar=gregorian;numbers=latn";
@@ -288,14 +291,14 @@ std::unique_ptr<LocaleData> DeriveFromIcu(const std::string& icuId, const std::s
     UErrorCode err = U_ZERO_ERROR;
 
     t[kName] = Widen(tag.c_str());
-    t[kEngLanguage] = IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return uloc_getDisplayLanguage(icuId.c_str(), "en", b, n, e); });
-    t[kEngCountry] = IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return uloc_getDisplayCountry(icuId.c_str(), "en", b, n, e); });
+    t[kEngLanguage] = IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return icu->uloc_getDisplayLanguage(icuId.c_str(), "en", b, n, e); });
+    t[kEngCountry] = IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return icu->uloc_getDisplayCountry(icuId.c_str(), "en", b, n, e); });
     {
         char part[ULOC_FULLNAME_CAPACITY];
-        uloc_getLanguage(icuId.c_str(), part, sizeof part, &err);
+        icu->uloc_getLanguage(icuId.c_str(), part, sizeof part, &err);
         t[kIso639] = Widen(U_SUCCESS(err) ? part : "");
         err = U_ZERO_ERROR;
-        uloc_getCountry(icuId.c_str(), part, sizeof part, &err);
+        icu->uloc_getCountry(icuId.c_str(), part, sizeof part, &err);
         t[kIso3166] = Widen(U_SUCCESS(err) ? part : "");
         err = U_ZERO_ERROR;
     }
@@ -304,10 +307,10 @@ std::unique_ptr<LocaleData> DeriveFromIcu(const std::string& icuId, const std::s
     // Dates and times.
     auto picture = [&](UDateFormatStyle timeStyle, UDateFormatStyle dateStyle) {
         UErrorCode e = U_ZERO_ERROR;
-        UDateFormat* f = udat_open(timeStyle, dateStyle, loc, u"UTC", -1, nullptr, 0, &e);
+        UDateFormat* f = icu->udat_open(timeStyle, dateStyle, loc, u"UTC", -1, nullptr, 0, &e);
         if (U_FAILURE(e)) return std::u16string();
-        std::u16string pat = IcuText([&](UChar* b, int32_t n, UErrorCode* e2) { return udat_toPattern(f, false, b, n, e2); });
-        udat_close(f);
+        std::u16string pat = IcuText([&](UChar* b, int32_t n, UErrorCode* e2) { return icu->udat_toPattern(f, false, b, n, e2); });
+        icu->udat_close(f);
         return ConvertIcuDatePattern(pat);
     };
     t[kShortDate] = picture(UDAT_NONE, UDAT_SHORT);
@@ -315,15 +318,15 @@ std::unique_ptr<LocaleData> DeriveFromIcu(const std::string& icuId, const std::s
     t[kTimeFormat] = picture(UDAT_MEDIUM, UDAT_NONE);
     t[kDateSep] = FirstSeparator(t[kShortDate]);
     t[kTimeSep] = FirstSeparator(t[kTimeFormat]);
-    if (UDateTimePatternGenerator* g = udatpg_open(loc, &err)) {
-        std::u16string pat = IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return udatpg_getBestPattern(g, u"yMMMM", -1, b, n, e); });
+    if (UDateTimePatternGenerator* g = icu->udatpg_open(loc, &err)) {
+        std::u16string pat = IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return icu->udatpg_getBestPattern(g, u"yMMMM", -1, b, n, e); });
         t[kYearMonth] = ConvertIcuDatePattern(pat);
-        udatpg_close(g);
+        icu->udatpg_close(g);
     }
     err = U_ZERO_ERROR;
-    if (UDateFormat* f = udat_open(UDAT_NONE, UDAT_FULL, loc, u"UTC", -1, nullptr, 0, &err)) {
+    if (UDateFormat* f = icu->udat_open(UDAT_NONE, UDAT_FULL, loc, u"UTC", -1, nullptr, 0, &err)) {
         auto symbol = [&](UDateFormatSymbolType type, int index) {
-            return IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return udat_getSymbols(f, type, index, b, n, e); });
+            return IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return icu->udat_getSymbols(f, type, index, b, n, e); });
         };
         for (int i = 0; i < 7; ++i) {
             int icuDay = (i + 1) % 7 + 1;  // ours: Monday first; ICU: 1 = Sunday
@@ -332,7 +335,7 @@ std::unique_ptr<LocaleData> DeriveFromIcu(const std::string& icuId, const std::s
         }
         // A month on its own (a heading) takes the stand-alone form; a month after a day number
         // the format form, which is the genitive in languages that have one.
-        int months = udat_countSymbols(f, UDAT_MONTHS);
+        int months = icu->udat_countSymbols(f, UDAT_MONTHS);
         for (int i = 0; i < 13 && i < months; ++i) {
             t[kMonthName1 + i] = symbol(UDAT_STANDALONE_MONTHS, i);
             t[kAbbrevMonthName1 + i] = symbol(UDAT_STANDALONE_SHORT_MONTHS, i);
@@ -341,23 +344,23 @@ std::unique_ptr<LocaleData> DeriveFromIcu(const std::string& icuId, const std::s
         }
         t[kAM] = symbol(UDAT_AM_PMS, 0);
         t[kPM] = symbol(UDAT_AM_PMS, 1);
-        udat_close(f);
+        icu->udat_close(f);
     }
     FillGenitiveFromNominative(d.get());
     t[kTwoDigitYearMax] = u"2029";
     // The language's own word for today, capitalised as a heading starts.
     err = U_ZERO_ERROR;
-    if (URelativeDateTimeFormatter* rel = ureldatefmt_open(loc, nullptr, UDAT_STYLE_LONG,
+    if (URelativeDateTimeFormatter* rel = icu->ureldatefmt_open(loc, nullptr, UDAT_STYLE_LONG,
                                                            UDISPCTX_CAPITALIZATION_FOR_BEGINNING_OF_SENTENCE, &err)) {
-        t[kToday] = IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return ureldatefmt_format(rel, 0.0, UDAT_REL_UNIT_DAY, b, n, e); });
-        ureldatefmt_close(rel);
+        t[kToday] = IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return icu->ureldatefmt_format(rel, 0.0, UDAT_REL_UNIT_DAY, b, n, e); });
+        icu->ureldatefmt_close(rel);
     }
     if (t[kToday].empty()) t[kToday] = u"Today";
     err = U_ZERO_ERROR;
-    if (UCalendar* cal = ucal_open(nullptr, 0, loc, UCAL_GREGORIAN, &err)) {
-        int first = ucal_getAttribute(cal, UCAL_FIRST_DAY_OF_WEEK);  // 1 = Sunday
+    if (UCalendar* cal = icu->ucal_open(nullptr, 0, loc, UCAL_GREGORIAN, &err)) {
+        int first = icu->ucal_getAttribute(cal, UCAL_FIRST_DAY_OF_WEEK);  // 1 = Sunday
         t[kFirstDayOfWeek] = Number((first + 5) % 7);                // 0 = Monday
-        ucal_close(cal);
+        icu->ucal_close(cal);
     } else {
         t[kFirstDayOfWeek] = u"0";
     }
@@ -365,36 +368,36 @@ std::unique_ptr<LocaleData> DeriveFromIcu(const std::string& icuId, const std::s
     // Numbers: two decimals, the separators, grouping and negative form of the decimal pattern.
     err = U_ZERO_ERROR;
     auto numberSymbol = [&](const UNumberFormat* f, UNumberFormatSymbol s) {
-        return IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return unum_getSymbol(f, s, b, n, e); });
+        return IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return icu->unum_getSymbol(f, s, b, n, e); });
     };
     auto pattern = [&](const UNumberFormat* f) {
-        return IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return unum_toPattern(f, false, b, n, e); });
+        return IcuText([&](UChar* b, int32_t n, UErrorCode* e) { return icu->unum_toPattern(f, false, b, n, e); });
     };
     t[kDigits] = u"2";
     t[kLeadingZero] = u"1";
-    if (UNumberFormat* f = unum_open(UNUM_DECIMAL, nullptr, 0, loc, nullptr, &err)) {
+    if (UNumberFormat* f = icu->unum_open(UNUM_DECIMAL, nullptr, 0, loc, nullptr, &err)) {
         t[kDecimal] = numberSymbol(f, UNUM_DECIMAL_SEPARATOR_SYMBOL);
         t[kThousand] = numberSymbol(f, UNUM_GROUPING_SEPARATOR_SYMBOL);
         t[kNegativeSign] = WithoutDirectionMarks(numberSymbol(f, UNUM_MINUS_SIGN_SYMBOL));
-        t[kGrouping] = GroupingText(f);
+        t[kGrouping] = GroupingText(icu, f);
         t[kNegNumber] = Number(NegativeNumberOrder(pattern(f)));
-        unum_close(f);
+        icu->unum_close(f);
     }
     if (t[kNegativeSign].empty()) t[kNegativeSign] = u"-";
 
     // Currency: symbol, separators, grouping, decimals of the currency and the orders of its pattern.
     err = U_ZERO_ERROR;
-    if (UNumberFormat* f = unum_open(UNUM_CURRENCY, nullptr, 0, loc, nullptr, &err)) {
+    if (UNumberFormat* f = icu->unum_open(UNUM_CURRENCY, nullptr, 0, loc, nullptr, &err)) {
         t[kCurrency] = numberSymbol(f, UNUM_CURRENCY_SYMBOL);
         t[kIntlSymbol] = numberSymbol(f, UNUM_INTL_CURRENCY_SYMBOL);
         t[kMonDecimal] = numberSymbol(f, UNUM_MONETARY_SEPARATOR_SYMBOL);
         t[kMonThousand] = numberSymbol(f, UNUM_MONETARY_GROUPING_SEPARATOR_SYMBOL);
-        t[kMonGrouping] = GroupingText(f);
-        int digits = unum_getAttribute(f, UNUM_FRACTION_DIGITS);
+        t[kMonGrouping] = GroupingText(icu, f);
+        int digits = icu->unum_getAttribute(f, UNUM_FRACTION_DIGITS);
         UChar code[8];
         UErrorCode e = U_ZERO_ERROR;
-        if (ucurr_forLocale(loc, code, 8, &e) > 0 && U_SUCCESS(e)) {
-            int32_t cd = ucurr_getDefaultFractionDigits(code, &e);
+        if (icu->ucurr_forLocale(loc, code, 8, &e) > 0 && U_SUCCESS(e)) {
+            int32_t cd = icu->ucurr_getDefaultFractionDigits(code, &e);
             if (U_SUCCESS(e) && cd >= 0) digits = cd;
         }
         t[kCurrDigits] = Number(digits < 0 ? 2 : digits);
@@ -404,7 +407,7 @@ std::unique_ptr<LocaleData> DeriveFromIcu(const std::string& icuId, const std::s
         t[kCurrencyOrder] = Number(PositiveCurrencyOrder(pat, &space));
         t[kNegCurrencyOrder] = Number(NegativeCurrencyOrder(pat, &space));
         if (!space.empty()) d->currencySpace = space;
-        unum_close(f);
+        icu->unum_close(f);
     }
     if (t[kCurrDigits].empty()) t[kCurrDigits] = t[kIntlCurrDigits] = u"2";
     if (t[kCurrencyOrder].empty()) t[kCurrencyOrder] = u"0";
