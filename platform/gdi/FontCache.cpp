@@ -109,6 +109,8 @@ FontCache::FontCache() {
 FontCache::~FontCache() {
     realized_.clear();
     faces_.clear();
+    for (auto& [key, f] : opened_)
+        if (f) FT_Done_Face(f);
     for (auto& [name, m] : files_)
         if (m.data) munmap(const_cast<FT_Byte*>(m.data), m.size);
     if (lib_) FT_Done_FreeType(lib_);
@@ -121,16 +123,21 @@ void FontCache::initFontconfig() {
     fontconfigReady_ = true;
 }
 
-const FontCache::MappedFile& FontCache::mapped(const std::string& file) {
-    auto [it, added] = files_.try_emplace(file);
+FT_Face FontCache::opened(const std::string& file, int index) {
+    auto [it, added] = opened_.try_emplace({file, index}, nullptr);
     if (!added) return it->second;
-    int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st;
-    if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
-        void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (p != MAP_FAILED) it->second = {static_cast<const FT_Byte*>(p), size_t(st.st_size)};
+    auto [f, mapNow] = files_.try_emplace(file);
+    MappedFile& m = f->second;
+    if (mapNow) {
+        int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) m = {static_cast<const FT_Byte*>(p), size_t(st.st_size)};
+        }
+        if (fd >= 0) close(fd);
     }
-    if (fd >= 0) close(fd);
+    if (m.data && FT_New_Memory_Face(lib_, m.data, FT_Long(m.size), index, &it->second) != 0) it->second = nullptr;
     return it->second;
 }
 
@@ -206,8 +213,7 @@ SizedFace* FontCache::face(const FaceFile& f, long em26, bool wantBold, bool wan
                                wantItalic);
     auto& slot = faces_[key];
     if (!slot) {
-        const MappedFile& m = mapped(f.file);
-        slot = std::make_unique<SizedFace>(lib_, m.data, m.size, f.index, em26, synthBold, synthItalic);
+        slot = std::make_unique<SizedFace>(opened(f.file, f.index), em26, synthBold, synthItalic);
     }
     return slot->ok() ? slot.get() : nullptr;
 }

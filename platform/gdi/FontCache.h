@@ -62,18 +62,20 @@ private:
 
     // fontconfig reads its configuration the first time a face is looked up, not before.
     void initFontconfig();
-    // A font file mapped once, shared by every face and size opened from it.
+    // A font file mapped once, and each of its faces opened once for all their sizes (null when the file
+    // cannot be read or is no font).
     struct MappedFile {
         const FT_Byte* data = nullptr;
         size_t size = 0;
     };
-    const MappedFile& mapped(const std::string& file);
+    FT_Face opened(const std::string& file, int index);
 
     FT_Library lib_ = nullptr;
     bool fontconfigReady_ = false;
     std::map<FontKey, std::unique_ptr<RealizedFont>> realized_;
     std::map<std::tuple<std::string, int, long, bool, bool>, std::unique_ptr<SizedFace>> faces_;
     std::map<std::string, MappedFile> files_;
+    std::map<std::pair<std::string, int>, FT_Face> opened_;
     // By the family asked of fontconfig: face names with one alias share one lookup.
     std::map<std::tuple<std::string, bool, bool>, FaceFile> resolved_;
     std::map<std::tuple<char32_t, bool, bool>, FaceFile> fallbackFiles_;

@@ -5,22 +5,20 @@
 #include <cstring>
 
 #include FT_OUTLINE_H
+#include FT_SIZES_H
 #include FT_TRUETYPE_TABLES_H
 
 namespace plat::gdi {
 
-SizedFace::SizedFace(FT_Library lib, const FT_Byte* data, size_t size, int index, long em26, bool synthBold,
-                     bool synthItalic)
+SizedFace::SizedFace(FT_Face face, long em26, bool synthBold, bool synthItalic)
     : em26_(em26), synthBold_(synthBold), synthItalic_(synthItalic) {
-    if (!data || FT_New_Memory_Face(lib, data, FT_Long(size), index, &face_) != 0) {
-        face_ = nullptr;
+    if (!face || !FT_IS_SCALABLE(face) || FT_New_Size(face, &size_) != 0) return;
+    if (FT_Activate_Size(size_) != 0 || FT_Set_Char_Size(face, 0, em26 < 64 ? 64 : em26, 72, 72) != 0) {
+        FT_Done_Size(size_);
+        size_ = nullptr;
         return;
     }
-    if (!FT_IS_SCALABLE(face_) || FT_Set_Char_Size(face_, 0, em26 < 64 ? 64 : em26, 72, 72) != 0) {
-        FT_Done_Face(face_);
-        face_ = nullptr;
-        return;
-    }
+    face_ = face;
     upem_ = face_->units_per_EM ? face_->units_per_EM : 2048;
     auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
     auto* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(face_, FT_SFNT_HHEA));
@@ -40,7 +38,7 @@ SizedFace::SizedFace(FT_Library lib, const FT_Byte* data, size_t size, int index
 }
 
 SizedFace::~SizedFace() {
-    if (face_) FT_Done_Face(face_);
+    if (size_) FT_Done_Size(size_);
 }
 
 std::u16string SizedFace::familyName() const {
@@ -54,7 +52,10 @@ const SizedFace::Glyph& SizedFace::glyph(uint32_t index) {
     auto it = cache_.find(index);
     if (it != cache_.end()) return it->second;
     Glyph& g = cache_[index];
-    if (!face_ || FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return g;
+    // The face's sizes share its glyph slot: this size is made the face's own for the load.
+    if (!face_ || FT_Activate_Size(size_) != 0 ||
+        FT_Load_Glyph(face_, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
+        return g;
     FT_GlyphSlot slot = face_->glyph;
     long extra = 0;
     if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {

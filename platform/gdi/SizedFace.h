@@ -1,4 +1,4 @@
-// SizedFace: one font file face opened by FreeType at one size, with its cache of rendered glyphs.
+// SizedFace: one size of a font file's face opened by FreeType, with its cache of rendered glyphs.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +16,10 @@ namespace plat::gdi {
 
 class SizedFace {
 public:
-    // Face `index` of the font file held at data (size bytes, kept by the caller for the face's life;
-    // null when the file could not be read). em26 is the em size in 1/64 pixel. synthBold thickens
-    // outlines (and widens advances) for faces that have no bold of their own; synthItalic slants them.
-    SizedFace(FT_Library lib, const FT_Byte* data, size_t size, int index, long em26, bool synthBold,
-              bool synthItalic);
+    // A size of `face` (opened by the caller, shared by its sizes and kept for this object's life; null
+    // when the file could not be opened). em26 is the em size in 1/64 pixel. synthBold thickens outlines
+    // (and widens advances) for faces that have no bold of their own; synthItalic slants them.
+    SizedFace(FT_Face face, long em26, bool synthBold, bool synthItalic);
     ~SizedFace();
     SizedFace(const SizedFace&) = delete;
     SizedFace& operator=(const SizedFace&) = delete;
@@ -54,7 +53,8 @@ public:
     double em() const { return em26_ / 64.0; }
 
 private:
-    FT_Face face_ = nullptr;
+    FT_Face face_ = nullptr;  // shared with the face's other sizes
+    FT_Size size_ = nullptr;
     long em26_;
     bool synthBold_, synthItalic_;
     int upem_ = 2048, winAscent_ = 0, winDescent_ = 0, lineGapExtra_ = 0, avgWidth_ = 0;

@@ -285,9 +285,10 @@ TEST(GlyphVariants, GoWithTheirFace) {
     ASSERT_FALSE(bytes.empty()) << file.file;
     FT_Library lib = nullptr;
     ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face ft = nullptr;
+    ASSERT_EQ(FT_New_Memory_Face(lib, bytes.data(), FT_Long(bytes.size()), file.index, &ft), 0);
     for (int round = 0; round < 3; ++round) {
-        auto face = std::make_unique<plat::gdi::SizedFace>(lib, bytes.data(), bytes.size(), file.index,
-                                                           (12 + round) * 64, round == 1, round == 2);
+        auto face = std::make_unique<plat::gdi::SizedFace>(ft, (12 + round) * 64, round == 1, round == 2);
         ASSERT_TRUE(face->ok());
         for (char32_t ch : {U'A', U'g', U'5', U'W'}) {
             const GlyphMask& m = face->glyph(face->glyphIndex(ch)).mask;

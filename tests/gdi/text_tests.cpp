@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "gdi/FontCache.h"
+#include "gdi/GdiState.h"
+#include "gdi/SizedFace.h"
 
 using gditest::Canvas;
 
@@ -498,6 +501,36 @@ TEST(RealFace, GlyphCacheGivesIdenticalRepeats) {
     }
     TextOutW(b.dc(), 1, 1, u"Repeat 12:30", 12);
     EXPECT_EQ(a.pixels(), b.pixels());
+}
+
+// The sizes of one face share its FreeType face: glyphs loaded in turns from two sizes are the ones
+// each size gives when it has a face of its own.
+TEST(RealFace, SizesOfOneFaceLoadTheirOwnGlyphs) {
+    plat::gdi::FontCache& cache = plat::gdi::GdiState::get().fonts();
+    const plat::gdi::FontCache::FaceFile file = cache.resolve(u"Tahoma", 0, false, false);
+    const long sizes[] = {11 * 64, 19 * 64 + 32};
+    plat::gdi::SizedFace* shared[] = {cache.face(file, sizes[0], false, false), cache.face(file, sizes[1], false, false)};
+    ASSERT_TRUE(shared[0] && shared[1]);
+    FT_Library lib = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    FT_Face own[2] = {};
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(FT_New_Face(lib, file.file.c_str(), file.index, &own[i]), 0);
+    {
+        plat::gdi::SizedFace alone[] = {{own[0], sizes[0], false, false}, {own[1], sizes[1], false, false}};
+        for (char32_t ch : U"AgW5&@qx") {
+            if (!ch) break;
+            for (int i = 0; i < 2; ++i) {
+                const auto& got = shared[i]->glyph(shared[i]->glyphIndex(ch));
+                const auto& want = alone[i].glyph(alone[i].glyphIndex(ch));
+                EXPECT_EQ(got.advance, want.advance) << char(ch) << " size " << i;
+                EXPECT_EQ(got.left, want.left) << char(ch) << " size " << i;
+                EXPECT_EQ(got.top, want.top) << char(ch) << " size " << i;
+                EXPECT_EQ(got.bits, want.bits) << char(ch) << " size " << i;
+            }
+        }
+        EXPECT_NE(shared[0]->glyph(shared[0]->glyphIndex(U'W')).bits, shared[1]->glyph(shared[1]->glyphIndex(U'W')).bits);
+    }
+    FT_Done_FreeType(lib);
 }
 
 TEST(RealFace, StockFontsScaleWithResolution) {
