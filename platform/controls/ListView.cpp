@@ -153,9 +153,15 @@ void ListView::InvalidateRows(int first, int last) {
 void ListView::ScrollToTop(int top) {
     top = std::clamp(top, 0, MaxTop());
     if (top == m_top) return;
+    const int dy = (m_top - top) * m_rowHeight;
     m_top = top;
     SetScrollPos(m_hwnd, SB_VERT, m_top, TRUE);
-    InvalidateView();
+    // The rows that stay in view move with their pixels; only the rows that come in are painted.
+    RECT view = ViewRect();
+    if (std::abs(dy) < view.bottom - view.top)
+        ScrollWindowEx(m_hwnd, 0, dy, &view, &view, nullptr, nullptr, SW_INVALIDATE | SW_ERASE);
+    else
+        InvalidateView();
 }
 
 void ListView::SetHScroll(int x) {

@@ -406,19 +406,25 @@ int WINAPI ScrollWindowEx(HWND h, int dx, int dy, const RECT* prcScroll, const R
     if (!dst.empty() && (dx || dy)) {
         CaretHide();
         plat::gdi::Surface& s = S().screen;
+        // Row by row, in the order that reads each source row before it is written (bottom up when the
+        // pixels move down); a row's source is taken whole first, so sideways moves within it are safe.
         RECT b = dst.box();
-        int bw = b.right - b.left, bh = b.bottom - b.top;
-        std::vector<uint32_t> tmp(static_cast<size_t>(bw) * static_cast<size_t>(bh));
-        for (int y = 0; y < bh; ++y) {
-            const uint32_t* row = s.bits + static_cast<long>(o.y + b.top + y - dy) * s.stride + (o.x + b.left - dx);
-            std::memcpy(&tmp[static_cast<size_t>(y) * static_cast<size_t>(bw)], row, static_cast<size_t>(bw) * 4);
-        }
-        for (const RECT& r : dst.rects())
-            for (int y = r.top; y < r.bottom; ++y) {
+        const int bw = b.right - b.left, bh = b.bottom - b.top;
+        std::vector<uint32_t> line(static_cast<size_t>(bw));
+        for (int i = 0; i < bh; ++i) {
+            const int y = dy > 0 ? b.bottom - 1 - i : b.top + i;
+            bool read = false;
+            for (const RECT& r : dst.rects()) {
+                if (y < r.top || y >= r.bottom) continue;
+                if (!read) {
+                    const uint32_t* src = s.bits + static_cast<long>(o.y + y - dy) * s.stride + (o.x + b.left - dx);
+                    std::memcpy(line.data(), src, static_cast<size_t>(bw) * 4);
+                    read = true;
+                }
                 uint32_t* drow = s.bits + static_cast<long>(o.y + y) * s.stride + (o.x + r.left);
-                std::memcpy(drow, &tmp[static_cast<size_t>(y - b.top) * static_cast<size_t>(bw) + (r.left - b.left)],
-                            static_cast<size_t>(r.right - r.left) * 4);
+                std::memcpy(drow, &line[static_cast<size_t>(r.left - b.left)], static_cast<size_t>(r.right - r.left) * 4);
             }
+        }
         RECT scr = dst.box();
         OffsetRect(&scr, o.x, o.y);
         MarkDirty(scr);

@@ -809,6 +809,42 @@ TEST_F(ListViewTest, HundredThousandRowsPaintOnlyWhatIsShown) {
     EXPECT_EQ(Param(list, 100000), 99999);
 }
 
+// Scrolling moves the rows that stay in view with their pixels and paints only the rows that come in;
+// the screen is then the one a full repaint at the new position gives.
+TEST_F(ListViewTest, ScrolledRowsKeepTheirPixelsAndOnlyRowsComingInArePainted) {
+    HWND list = MakeList(240, 268);
+    AddRows(list, 100);
+    auto screen = [&] {
+        const plat::gdi::Surface& s = dev.Screen();
+        return std::vector<uint32_t>(s.bits, s.bits + size_t(s.stride) * size_t(s.height));
+    };
+    struct Case {
+        const char* what;
+        WPARAM code;
+        int top;             // top row afterwards
+        size_t textsAsked;   // two columns of each row painted
+    } cases[] = {
+        {"line down", SB_LINEDOWN, 1, 2 * 2},        // the 14th row's hidden part and the 15th
+        {"line down again", SB_LINEDOWN, 2, 2 * 2},
+        {"line up", SB_LINEUP, 1, 1 * 2},             // the row that comes in at the top
+        {"thumb three rows on", MAKEWPARAM(SB_THUMBPOSITION, 4), 4, 4 * 2},
+        {"page down", SB_PAGEDOWN, 18, 15 * 2},       // nothing stays: the whole view
+        {"to the bottom", SB_BOTTOM, 100 - 14, 14 * 2},  // the last 14 rows, none below them
+    };
+    Repaint(list);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rec.dispInfoCapacity.clear();
+        SendMessageW(list, WM_VSCROLL, c.code, 0);
+        dev.Pump();
+        EXPECT_EQ(Top(list), c.top);
+        EXPECT_EQ(rec.dispInfoCapacity.size(), c.textsAsked);
+        const std::vector<uint32_t> scrolled = screen();
+        Repaint(list);
+        EXPECT_TRUE(scrolled == screen());
+    }
+}
+
 TEST_F(ListViewTest, DestroyingTheListDestroysItsUnsharedImageLists) {
     HWND list = MakeList(240, 100);
     HIMAGELIST own = images;
