@@ -37,9 +37,11 @@ run format bench_format
 run items bench_items
 run form96 bench_form --dpi=96
 run form192 bench_form --dpi=192
+run scroll96 bench_scroll --dpi=96
+run scroll192 bench_scroll --dpi=192
 
 if [ -x "$build/app/quorvex" ]; then
-  echo "== process: quorvex --headless --script <empty>"
+  echo "== process: quorvex --headless --script <empty|form>, and in the desktop window under Xvfb"
   python3 bench/process_figures.py "$build/app/quorvex" 20 | tee "$out/process96.json"
   python3 bench/process_figures.py "$build/app/quorvex" 20 --dpi 192 | tee "$out/process192.json"
   python3 bench/process_figures.py "$build/app/quorvex" 3 --lines 1000000 | tee "$out/stream1M.json"

@@ -40,7 +40,7 @@ def main():
         sys.exit(__doc__)
     d = sys.argv[1]
     r = {k: load(os.path.join(d, k + ".json"))
-         for k in ("gdi", "controls", "editors", "format", "items", "form96", "form192")}
+         for k in ("gdi", "controls", "editors", "format", "items", "form96", "form192", "scroll96", "scroll192")}
 
     def get(group, name):
         return r[group].get(name)
@@ -54,6 +54,11 @@ def main():
                      paint_limit))
         rows.append((f"TapToScreen / PaintForm @{dpi}", get(g, "TapToScreen"), get(g, "PaintForm"), "max", 1))
         rows.append((f"RedrawRow / PaintForm @{dpi}", get(g, "RedrawRow"), get(g, "PaintForm"), None, None))
+        # A form of 1,000 rows scrolled by one row and by one page, against the demo form's full repaint.
+        sc = "scroll" + dpi
+        rows.append((f"ScrollRow / PaintForm @{dpi}", get(sc, "ScrollRow"), get(g, "PaintForm"), "max", 0.3))
+        rows.append((f"ScrollPage / PaintForm @{dpi}", get(sc, "ScrollPage"), get(g, "PaintForm"), "max", 1))
+        rows.append((f"PaintLongForm / PaintForm @{dpi}", get(sc, "PaintLongForm"), get(g, "PaintForm"), None, None))
     rows.append(("ListPaint/100000 / ListPaint/10", get("controls", "ListPaint/100000"),
                  get("controls", "ListPaint/10"), "max", 1.1))
     rows.append(("CaptionToggle/10000 / CaptionToggle/1000", get("items", "CaptionToggle/10000"),
@@ -100,17 +105,28 @@ def main():
     print()
     for g, name in (("editors", "Paste1MB"), ("form96", "KeypadOpen"), ("form192", "KeypadOpen")):
         print(f"{name + (' @' + g[4:] if g.startswith('form') else ''):44} {fmt(get(g, name)):>10}")
-    for tag in ("process96", "process192", "stream1M"):
+    for tag in ("process96", "process192"):
         p = os.path.join(d, tag + ".json")
-        if os.path.exists(p):
-            with open(p) as f:
-                pr = json.load(f)
-            print(f"{pr['command']:44} wall {pr['wall_ms_median']} ms (median of {pr['runs']}), "
-                  f"peak RSS {pr['peak_rss_kib_max'] / 1024:.1f} MiB")
+        if not os.path.exists(p):
+            continue
+        with open(p) as f:
+            pr = json.load(f)
+        print(f"{pr['command']} (median of {pr['runs']}), {pr['libraries']} shared objects loaded headless:")
+        for where, figs in (("headless", pr), ("desktop", pr.get("desktop", {}))):
+            for script in ("empty", "form"):
+                if script not in figs:
+                    continue
+                f = figs[script]
+                rss = f["peak_rss_kib_median"]
+                print(f"  {where} {script:5} wall {f['wall_ms_median']:7.2f} ms (min {f['wall_ms_min']:.2f}), "
+                      f"cpu {f['cpu_ms_median']:.2f} ms, peak RSS {'-' if rss is None else f'{rss / 1024:.1f} MiB'}")
     # A script is streamed: a million lines run in the memory of a short one.
     p = os.path.join(d, "stream1M.json")
     stream = json.load(open(p)) if os.path.exists(p) else None
-    ok = stream is not None and stream["peak_rss_kib_max"] <= 32 * 1024
+    if stream is not None:
+        print(f"{stream['command']:44} wall {stream['wall_ms_median']} ms (median of {stream['runs']}), "
+              f"peak RSS {stream['peak_rss_kib_max'] / 1024:.1f} MiB")
+    ok = stream is not None and stream["peak_rss_kib_max"] is not None and stream["peak_rss_kib_max"] <= 32 * 1024
     missed += not ok
     print(f"{'1,000,000-line script peak RSS <= 32 MiB':44} "
           f"{'missing' if stream is None else ('met' if ok else 'MISSED')}")

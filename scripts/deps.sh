@@ -13,8 +13,9 @@ packages=(
 if [ "${QV_DEPS_DESKTOP_TEST:-1}" = 1 ]; then
   packages+=(xvfb xdotool)
 fi
-# The benchmark summary is a small Python script.
+# The benchmark summary is a small Python script; the process figures take peak memory from GNU time.
 command -v python3 >/dev/null 2>&1 || packages+=(python3)
+packages+=(time)
 if [ "${QV_DEPS_FUZZ:-0}" = 1 ]; then
   packages+=(clang libclang-rt-dev)
 fi
