@@ -196,6 +196,31 @@ TEST_F(Paint, ScrollWindowExMovesPixelsAndInvalidatesTheUncoveredStrip) {
     EXPECT_EQ(u.top, 90);
 }
 
+// Every direction, the pixels moved in place: each destination pixel is its source's, read before any
+// write reached it; pixels whose source lies outside the area stay as they were (to be painted).
+TEST_F(Paint, ScrollWindowExMovesEveryPixelOfTheAreaInEveryDirection) {
+    const RECT area{20, 10, 80, 50};
+    auto colour = [](int x, int y) { return RGB(x * 3, y * 4, 0x40); };
+    const POINT moves[] = {{0, -7}, {0, 7}, {9, 0}, {-9, 0}, {5, 8}, {-6, -3}, {4, -5}};
+    for (const POINT& m : moves) {
+        SCOPED_TRACE(testing::Message() << "dx " << m.x << " dy " << m.y);
+        HDC dc = GetDC(top);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) SetPixel(dc, x, y, colour(x, y));
+        ReleaseDC(top, dc);
+        ScrollWindowEx(top, m.x, m.y, &area, &area, nullptr, nullptr, 0);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const POINT from{x - m.x, y - m.y};
+                const POINT at{x, y};
+                const bool moved = PtInRect(&area, at) && PtInRect(&area, from);
+                const COLORREF want = moved ? colour(from.x, from.y) : colour(x, y);
+                ASSERT_EQ(dev.Pixel(x, 26 + y), (uint32_t)(GetRValue(want) << 16 | GetGValue(want) << 8 | GetBValue(want)))
+                    << "at " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(Paint, UpdateWindowPaintsAtOnceAndValidateRectCancels) {
     InvalidateRect(top, nullptr, FALSE);
     UpdateWindow(top);
