@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 struct AppIconBytes {
     const BYTE* data;

@@ -156,12 +156,25 @@ void ListView::ScrollToTop(int top) {
     const int dy = (m_top - top) * m_rowHeight;
     m_top = top;
     SetScrollPos(m_hwnd, SB_VERT, m_top, TRUE);
-    // The rows that stay in view move with their pixels; only the rows that come in are painted.
+    // The rows that stay in view move with their pixels; only the rows that come in are painted. A
+    // child window over the rows (an in-place editor) stays where it is or is placed by its owner, so
+    // with one the rows are all painted afresh.
     RECT view = ViewRect();
-    if (std::abs(dy) < view.bottom - view.top)
+    if (std::abs(dy) < view.bottom - view.top && !ChildOverView(view))
         ScrollWindowEx(m_hwnd, 0, dy, &view, &view, nullptr, nullptr, SW_INVALIDATE | SW_ERASE);
     else
         InvalidateView();
+}
+
+bool ListView::ChildOverView(const RECT& view) const {
+    for (HWND h = GetWindow(m_hwnd, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(h)) continue;
+        RECT r, over;
+        GetWindowRect(h, &r);
+        MapWindowPoints(nullptr, m_hwnd, reinterpret_cast<POINT*>(&r), 2);
+        if (IntersectRect(&over, &r, &view)) return true;
+    }
+    return false;
 }
 
 void ListView::SetHScroll(int x) {

@@ -149,6 +149,8 @@ private:
         return m_colors;
     }
     void RefreshColors() const;
+    // Whether a visible child window lies over the rows of the view (client coordinates).
+    bool ChildOverView(const RECT& view) const;
     RECT ComputeViewRect() const;
     void RefreshViewRect() const;
     void UpdateRowHeight();

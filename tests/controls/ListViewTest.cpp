@@ -843,6 +843,18 @@ TEST_F(ListViewTest, ScrolledRowsKeepTheirPixelsAndOnlyRowsComingInArePainted) {
         Repaint(list);
         EXPECT_TRUE(scrolled == screen());
     }
+    // A child window over the rows (an editor) stays where it is: the rows under and around it are all
+    // painted afresh instead of moved.
+    HWND child = CreateWindowExW(0, u"Static", u"", WS_CHILD | WS_VISIBLE, 90, 40, 100, 16, list, nullptr,
+                                 nullptr, nullptr);
+    dev.Pump();
+    SendMessageW(list, WM_VSCROLL, SB_TOP, 0);
+    dev.Pump();
+    rec.dispInfoCapacity.clear();
+    SendMessageW(list, WM_VSCROLL, SB_LINEDOWN, 0);
+    dev.Pump();
+    EXPECT_EQ(rec.dispInfoCapacity.size(), 15u * 2);
+    DestroyWindow(child);
 }
 
 TEST_F(ListViewTest, DestroyingTheListDestroysItsUnsharedImageLists) {
