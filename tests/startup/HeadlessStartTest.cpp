@@ -11,6 +11,7 @@
 
 #include "afx/afxwin.h"
 #include "host/HostMain.h"
+#include "locale/LocaleSelect.h"
 #include "res/Resources.h"
 #include "win/winbase.h"
 
@@ -64,14 +65,17 @@ const std::vector<std::string> kIcuLibraries = {"libicuuc", "libicui18n", "libic
 }  // namespace
 
 TEST(HeadlessStart, LoadsWhatTheRunUsesOnly) {
-    // The maps are read as they should be: the font libraries the form's text needed are there.
+    // The whole application, the form opened. The maps are read as they should be: the font libraries
+    // the form's text needed are there.
     ASSERT_EQ(RunHeadless({"--locale", "en-US"}), 0);
     EXPECT_EQ(Mapped({"libfreetype", "libfontconfig"}).size(), 2u);
     EXPECT_EQ(Mapped(kDesktopLibraries), std::vector<std::string>{});
     EXPECT_EQ(Mapped(kIcuLibraries), std::vector<std::string>{});
 
-    // A locale that is not built in brings ICU in, and still nothing of the desktop.
-    ASSERT_EQ(RunHeadless({"--locale", "de-DE"}), 0);
+    // A locale that is not built in brings ICU in (libraries opened later show in the maps as well),
+    // and still nothing of the desktop.
+    ASSERT_TRUE(plat::locale::SelectLocales("de-DE", nullptr));
     EXPECT_EQ(Mapped({"libicuuc", "libicui18n"}).size(), 2u);
     EXPECT_EQ(Mapped(kDesktopLibraries), std::vector<std::string>{});
+    ASSERT_TRUE(plat::locale::SelectLocales("en-US", nullptr));
 }
