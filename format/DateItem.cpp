@@ -111,14 +111,21 @@ BOOL CDateItem::Edit(CItemListCtrl* pList, BOOL bBegin, int nRow, int nColumn)
     return bBegin ? BeginEdit(pList, nRow) : EndEdit(pList);
 }
 
-BOOL CDateItem::BeginEdit(CItemListCtrl* pList, int nRow)
+RECT CDateItem::PickerRect(const RECT& rcCell)
 {
-    RECT rc;
-    if (pList == NULL || !pList->GetCellRect(nRow, 1, &rc))
-        return FALSE;
+    RECT rc = rcCell;
     rc.left += 4;
     rc.top -= 1;
     rc.bottom -= 1;
+    return rc;
+}
+
+BOOL CDateItem::BeginEdit(CItemListCtrl* pList, int nRow)
+{
+    RECT rcCell;
+    if (pList == NULL || !pList->GetCellRect(nRow, 1, &rcCell))
+        return FALSE;
+    const RECT rc = PickerRect(rcCell);
     if (!m_picker.Create(m_dwPickerStyle | WS_CHILD | WS_VISIBLE, rc, pList, IDC_ITEMEDITOR))
         return FALSE;
 
@@ -158,8 +165,31 @@ BOOL CDateItem::EndEdit(CItemListCtrl* pList)
         m_value.SetStatus(COleDateTime::invalid);
     }
 
+    ClosePicker(pList);
+    return TRUE;
+}
+
+BOOL CDateItem::CancelEdit(CItemListCtrl* pList, int nRow)
+{
+    if (m_dwPickerStyle & DATEITEM_NOVALUE)
+        return FALSE;
+    if (m_picker.m_hWnd == NULL)
+        return FALSE;
+    ClosePicker(pList);
+    return TRUE;
+}
+
+void CDateItem::ClosePicker(CItemListCtrl* pList)
+{
     if (pList != NULL)
         SHSipPreference(pList->m_hWnd, SIP_DOWN);
     m_picker.DestroyWindow();
-    return TRUE;
+}
+
+BOOL CDateItem::MoveEditor(const RECT* pCell)
+{
+    if (m_picker.m_hWnd == NULL)
+        return FALSE;
+    const RECT rc = PickerRect(*pCell);
+    return ::MoveWindow(m_picker.m_hWnd, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top, FALSE);
 }

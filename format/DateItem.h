@@ -13,7 +13,10 @@
 //
 //   state     picker window   entered by                 left by
 //   idle      none            construction, end          Edit(begin) that created the picker
-//   editing   over the cell   Edit(begin) returned TRUE  Edit(end): the picked date is stored
+//   editing   over the cell   Edit(begin) returned TRUE  Edit(end): the picked date is stored;
+//                                                        CancelEdit: the date stays as it was
+//
+// While editing, the picker follows its cell (MoveEditor) when the list scrolls or is resized.
 class CDateItem : public CListItem {
 public:
     CDateItem();
@@ -27,6 +30,10 @@ public:
     LRESULT Draw(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw) override;
     // Begin opens the picker over the value cell; end reads the date back and closes it.
     BOOL Edit(CItemListCtrl* pList, BOOL bBegin, int nRow, int nColumn) override;
+    // Moves an open picker over the value cell (a dropped calendar goes with it).
+    BOOL MoveEditor(const RECT* pCell) override;
+    // Closes the picker without reading it back.
+    BOOL CancelEdit(CItemListCtrl* pList, int nRow) override;
 
     COleDateTime m_value;
     CDateFormatter m_formatter;
@@ -36,4 +43,8 @@ public:
 private:
     BOOL BeginEdit(CItemListCtrl* pList, int nRow);
     BOOL EndEdit(CItemListCtrl* pList);
+    // Puts the input panel down and destroys the picker window.
+    void ClosePicker(CItemListCtrl* pList);
+    // The picker rectangle for a value cell: 4 device pixels in from the left, 1 up.
+    static RECT PickerRect(const RECT& rcCell);
 };

@@ -275,21 +275,44 @@ void CItemListCtrl::SetItemFocused(int nRow, BOOL bFocused)
     CListItem* pItem = GetItem(nRow);
     if (pItem == NULL)
         return;
+    // A row taking the focus is seen whole, and so is the editor a text row opens on it.
+    if (bFocused)
+        ScrollRowIntoView(nRow);
     pItem->SetFocused(this, bFocused, nRow);
     RedrawItems(nRow, nRow);
 }
 
 BOOL CItemListCtrl::EndEdit()
 {
+    return CloseEdit(TRUE);
+}
+
+BOOL CItemListCtrl::CancelEdit()
+{
+    return CloseEdit(FALSE);
+}
+
+BOOL CItemListCtrl::CloseEdit(BOOL bKeep)
+{
     if (m_nEditRow == -1)
         return FALSE;
     CListItem* pItem = GetItem(m_nEditRow);
-    if (pItem != NULL && !pItem->Edit(this, FALSE, m_nEditRow, 1))
-        return FALSE;
-    // A row without item has no editor to close: the edit is over.
+    if (pItem != NULL) {
+        const BOOL bClosed = bKeep ? pItem->Edit(this, FALSE, m_nEditRow, 1) : pItem->CancelEdit(this, m_nEditRow);
+        if (!bClosed)
+            return FALSE;
+    }
+    // A row without item has no editor to close: the edit is over. A closed editor that had the
+    // keyboard hands it to the list.
     RedrawItems(m_nEditRow, m_nEditRow);
     m_nEditRow = -1;
     return TRUE;
+}
+
+void CItemListCtrl::ScrollRowIntoView(int nRow)
+{
+    EnsureVisible(nRow, FALSE);
+    MoveEditorToCell();
 }
 
 void CItemListCtrl::MoveEditorToCell()
@@ -356,9 +379,9 @@ void CItemListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
         return;
     }
 
+    ScrollRowIntoView(nRow);
     m_nEditRow = nRow;
     m_nFocusRow = nRow;
-    EnsureVisible(nRow, FALSE);
     if (pItem->Edit(this, TRUE, nRow, nColumn)) {
         pItem->SetFocused(this, TRUE, nRow);
         if (m_nEditRow != -1)
@@ -413,6 +436,7 @@ void CItemListCtrl::OnLButtonUp(UINT nFlags, CPoint point)
         const int nMaxX = rcClient.Width() - GetSystemMetrics(SM_CXVSCROLL);
         SetColumnWidth16(0, point.x < nMaxX ? point.x : nMaxX);
         FitValueColumn();
+        MoveEditorToCell();
         Invalidate(TRUE);
     }
     m_bDragging = false;
@@ -433,6 +457,7 @@ void CItemListCtrl::MoveDivider(int nDelta)
         nWidth = nMax;
     SetColumnWidth16(0, nWidth);
     FitValueColumn();
+    MoveEditorToCell();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -443,18 +468,7 @@ void CItemListCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
     switch (nChar) {
     case VK_RETURN:
-        // An editor that refuses to end stays the only one open: the key stops there.
-        if (m_nEditRow != -1 && !EndEdit())
-            return;
-        if (IsValidRow(m_nFocusRow)) {
-            m_nEditRow = m_nFocusRow;
-            EnsureVisible(m_nEditRow, TRUE);
-            CListItem* pItem = GetItem(m_nEditRow);
-            if (pItem == NULL || !pItem->Edit(this, TRUE, m_nEditRow, 1))
-                m_nEditRow = -1;
-            else if (m_nEditRow != -1)  // a caption has cleared it already
-                RedrawItems(m_nEditRow, m_nEditRow);
-        }
+        OnEnterKey();
         return;
     case VK_LEFT:
         MoveDivider(-2 * (int)nRepCnt);
@@ -463,10 +477,8 @@ void CItemListCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         MoveDivider(2 * (int)nRepCnt);
         return;
     case VK_UP:
-        OnFocusPrev(0, 0);
-        return;
     case VK_DOWN:
-        OnFocusNext(0, 0);
+        OnFocusKey(nChar);
         return;
     default:
         CListCtrl::OnKeyDown(nChar, nRepCnt, nFlags);
@@ -474,20 +486,86 @@ void CItemListCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
 }
 
+// The key-down has done the move: the release of Up or Down does nothing (it may reach the list
+// from an editor that the press closed).
 void CItemListCtrl::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    switch (nChar) {
-    case VK_UP:
-        if (m_nEditRow != -1 && EndEdit())
-            OnFocusPrev(0, 0);
+    if (nChar == VK_UP || nChar == VK_DOWN)
         return;
-    case VK_DOWN:
-        if (m_nEditRow != -1 && EndEdit())
-            OnFocusNext(0, 0);
+    CListCtrl::OnKeyUp(nChar, nRepCnt, nFlags);
+}
+
+void CItemListCtrl::OnEnterKey()
+{
+    // With an edit open, Enter stores it and does nothing more (an editor that refuses to end
+    // stays open); otherwise it begins editing the focused row.
+    if (m_nEditRow != -1) {
+        EndEdit();
         return;
+    }
+    if (!IsValidRow(m_nFocusRow))
+        return;
+    ScrollRowIntoView(m_nFocusRow);
+    m_nEditRow = m_nFocusRow;
+    CListItem* pItem = GetItem(m_nEditRow);
+    if (pItem == NULL || !pItem->Edit(this, TRUE, m_nEditRow, 1))
+        m_nEditRow = -1;
+    else if (m_nEditRow != -1)  // a caption has cleared it already
+        RedrawItems(m_nEditRow, m_nEditRow);
+}
+
+void CItemListCtrl::OnFocusKey(UINT nChar)
+{
+    if (m_nEditRow != -1 && !EndEdit())
+        return;
+    if (nChar == VK_UP)
+        OnFocusPrev(0, 0);
+    else
+        OnFocusNext(0, 0);
+}
+
+BOOL CItemListCtrl::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message != WM_KEYDOWN || m_nEditRow == -1)
+        return CListCtrl::PreTranslateMessage(pMsg);
+    if (pMsg->hwnd == m_hWnd) {
+        // The list's own keys reach OnKeyDown, but Escape would close the dialog: with an edit
+        // open it cancels that edit.
+        if (pMsg->wParam != VK_ESCAPE)
+            return FALSE;
+        CancelEdit();
+        return TRUE;
+    }
+    HWND hEditor = ::GetDlgItem(m_hWnd, IDC_ITEMEDITOR);
+    if (hEditor == NULL || (pMsg->hwnd != hEditor && !::IsChild(hEditor, pMsg->hwnd)))
+        return FALSE;
+    return OnEditorKey(pMsg);
+}
+
+BOOL CItemListCtrl::OnEditorKey(MSG* pMsg)
+{
+    const UINT nKey = (UINT)pMsg->wParam;
+    if (nKey != VK_RETURN && nKey != VK_ESCAPE && nKey != VK_UP && nKey != VK_DOWN)
+        return FALSE;
+    // An editor whose drop-down is open wants Enter and Escape (DLGC_WANTMESSAGE); a one-line
+    // edit answers DLGC_HASSETSEL without DLGC_WANTALLKEYS.
+    const LRESULT nCode = ::SendMessageW(pMsg->hwnd, WM_GETDLGCODE, pMsg->wParam, reinterpret_cast<LPARAM>(pMsg));
+    switch (nKey) {
+    case VK_RETURN:
+        if (nCode & DLGC_WANTMESSAGE)
+            ::SendMessageW(pMsg->hwnd, WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
+        EndEdit();
+        return TRUE;
+    case VK_ESCAPE:
+        if (nCode & DLGC_WANTMESSAGE)
+            return FALSE;  // the dialog passes it on to the editor
+        CancelEdit();
+        return TRUE;
     default:
-        CListCtrl::OnKeyUp(nChar, nRepCnt, nFlags);
-        return;
+        if (!(nCode & DLGC_HASSETSEL) || (nCode & DLGC_WANTALLKEYS))
+            return FALSE;
+        OnFocusKey(nKey);
+        return TRUE;
     }
 }
 
@@ -544,8 +622,9 @@ LRESULT CItemListCtrl::OnRepositionEditor(WPARAM wParam, LPARAM lParam)
     if (m_nEditRow == -1)
         return 0;
     if (wParam != 0)
-        EnsureVisible(m_nEditRow, FALSE);
-    MoveEditorToCell();
+        ScrollRowIntoView(m_nEditRow);
+    else
+        MoveEditorToCell();
     return 0;
 }
 
@@ -561,7 +640,9 @@ void CItemListCtrl::OnSize(UINT nType, int cx, int cy)
     if (nType != SIZE_RESTORED)
         return;
     SetColumnWidth16(1, cx - GetColumnWidth(0) - GetSystemMetrics(SM_CXVSCROLL));
-    MoveEditorToCell();
+    // A form shrunk by the input panel keeps the edited row in sight.
+    if (m_nEditRow != -1)
+        ScrollRowIntoView(m_nEditRow);
 }
 
 BOOL CItemListCtrl::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -27,6 +27,23 @@ class CListItem;
 // An item that refuses to end keeps the list in "editing": taps then do nothing and Enter does not
 // begin a second edit. The divider drag (m_bDragging) starts at a tap within DpiScaleX(4) of the
 // column boundary and ends at the next button release.
+//
+// Keys while an edit is open (the editor's answer to WM_GETDLGCODE tells a one-line edit and an
+// open drop-down apart), seen before the dialog's own keyboard handling:
+//
+//   key       where                                   action
+//   Enter     editor with its drop-down open          the editor takes it (the drop-down closes on
+//                                                     its highlighted entry), then the edit ends
+//   Enter     any other editor, or the list           the edit ends: the value is stored
+//   Escape    editor with its drop-down open          the editor's: only the drop-down closes
+//   Escape    any other editor, or the list           the edit is cancelled: the row keeps the
+//                                                     value it had when the edit began
+//   Up/Down   one-line edit, or the list              the edit ends, the focus moves one row
+//   Up/Down   other editors (date, choice)            the editor's: its field or choice steps
+//
+// Each key press acts once, on its key-down; the key-up does nothing. Any row that takes the
+// focus or opens an editor is first scrolled fully into view, and an open editor follows its cell
+// through scrolling, resizing and divider moves.
 class CItemListCtrl : public CListCtrl {
 public:
     CItemListCtrl();
@@ -56,12 +73,16 @@ public:
     void SetItemFocused(int nRow, BOOL bFocused);
     // Ends the open edit; TRUE when one was open and its item ended it.
     BOOL EndEdit();
+    // Ends the open edit without its editor's value; TRUE when one was open and its item closed it.
+    BOOL CancelEdit();
     // Keyboard divider move, kept 20 pixels from either side.
     void MoveDivider(int nDelta);
     // Inverts the gray divider line at x (drawing it twice removes it).
     void DrawDivider(int x);
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // The keys of the table above, for the open editor and for the list itself.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CImageList m_imlRowHeight;
     CFont m_fontNormal;     // Tahoma 9 pt: value texts and editors
@@ -98,5 +119,16 @@ private:
     void SetColumnWidth16(int nCol, int cx);
     // Moves the edited item's editor over its value cell when that cell can be computed.
     void MoveEditorToCell();
+    // Scrolls the row fully into view; an open editor follows its cell.
+    void ScrollRowIntoView(int nRow);
+    // Ends (bKeep) or cancels the open edit.
+    BOOL CloseEdit(BOOL bKeep);
+    // Enter on the list: ends an open edit, or begins editing the focused row.
+    void OnEnterKey();
+    // Up or Down: ends an open edit (a refusing editor keeps the focus where it is), then moves the
+    // focus one row.
+    void OnFocusKey(UINT nChar);
+    // A key of the table above that went to the open editor; TRUE when the list took it.
+    BOOL OnEditorKey(MSG* pMsg);
     BOOL IsValidRow(int nRow) const;
 };

@@ -11,7 +11,7 @@ const WCHAR kEmpty[] = u"";
 } // namespace
 
 CChoiceItem::CChoiceItem()
-    : m_nSel(-1)
+    : m_nSel(-1), m_nBeginSel(-1)
 {
 }
 
@@ -78,6 +78,7 @@ BOOL CChoiceItem::Edit(CItemListCtrl* pList, BOOL bBegin, int nRow, int nColumn)
             m_combo.SendMessage(CB_SETITEMDATA, (WPARAM)nIndex, (LPARAM)option.dwData);
     }
     m_combo.SetFocus();
+    m_nBeginSel = m_nSel;
     m_combo.SendMessage(CB_SETCURSEL, (WPARAM)m_nSel);
     m_combo.SendMessage(CB_SHOWDROPDOWN, TRUE);
     return TRUE;
@@ -90,6 +91,18 @@ BOOL CChoiceItem::OnEditorNotify(CItemListCtrl* pList, int nRow, UINT nCode)
         pList->OnItemChanged(this, 0);
     }
     return FALSE;
+}
+
+BOOL CChoiceItem::CancelEdit(CItemListCtrl* pList, int nRow)
+{
+    if (m_combo.GetSafeHwnd() == NULL)
+        return FALSE;
+    m_combo.DestroyWindow();
+    if (m_nSel != m_nBeginSel) {
+        m_nSel = m_nBeginSel;
+        pList->OnItemChanged(this, 0);
+    }
+    return TRUE;
 }
 
 BOOL CChoiceItem::MoveEditor(const RECT* pCell)

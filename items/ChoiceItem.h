@@ -14,6 +14,8 @@
 //   editing  CBN_SELCHANGE                  editing  m_nSel follows, the list's OnItemChanged
 //   editing  Edit(end), valid afterwards    idle     combo box destroyed (TRUE)
 //   editing  Edit(end), still invalid       editing  nothing more (FALSE): the list keeps the edit
+//   editing  CancelEdit                     idle     combo box destroyed, m_nSel back to its value
+//                                                    at the begin (the list's OnItemChanged if it moved)
 //   idle     Edit(end)                      idle     nothing (FALSE)
 class CChoiceItem : public CListItem {
 public:
@@ -31,7 +33,9 @@ public:
     BOOL Edit(CItemListCtrl* pList, BOOL bBegin, int nRow, int nColumn) override;
     // CBN_SELCHANGE takes the new selection at once; never handled (FALSE).
     BOOL OnEditorNotify(CItemListCtrl* pList, int nRow, UINT nCode) override;
+    // Keeps its dropped list when a layout change moves it.
     BOOL MoveEditor(const RECT* pCell) override;
+    BOOL CancelEdit(CItemListCtrl* pList, int nRow) override;
 
     struct COption {
         CString strText;
@@ -43,6 +47,8 @@ public:
     std::vector<COption> m_options;
 
 private:
+    int m_nBeginSel;  // m_nSel when the edit began: what Escape goes back to
+
     // The combo box rectangle for a value cell: DpiScaleX(3) in from the left, DpiScaleY(1) above
     // the top, five times the resulting row height tall (the dropped list included).
     static CRect ComboRect(const RECT& rcCell);

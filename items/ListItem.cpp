@@ -111,6 +111,11 @@ void CListItem::UpdateValue()
 {
 }
 
+BOOL CListItem::CancelEdit(CItemListCtrl* pList, int nRow)
+{
+    return FALSE;
+}
+
 void CListItem::SetMenuOpen(BOOL bOpen)
 {
     if (bOpen)

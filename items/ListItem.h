@@ -46,6 +46,9 @@ public:
     virtual int Insert(CItemListCtrl* pList, int nRow);
     // Slot 10: copies an open editor's text into the value without closing the editor.
     virtual void UpdateValue();
+    // Slot 11: closes the open editor without its value: the item keeps (or gets back) the value
+    // it had when the edit began; TRUE when an editor was closed. The base has no editor: FALSE.
+    virtual BOOL CancelEdit(CItemListCtrl* pList, int nRow);
 
     void SetMenuOpen(BOOL bOpen);
 

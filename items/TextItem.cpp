@@ -25,14 +25,8 @@ CRect CTextItem::EditorRect(const RECT& rcCell)
 
 BOOL CTextItem::Edit(CItemListCtrl* pList, BOOL bBegin, int nRow, int nColumn)
 {
-    if (!bBegin) {
-        if (m_edit.GetSafeHwnd() == NULL)
-            return FALSE;
-        m_edit.GetWindowText(m_strValue);
-        SHSipPreference(pList->m_hWnd, SIP_DOWN);
-        m_edit.DestroyWindow();
-        return TRUE;
-    }
+    if (!bBegin)
+        return CloseEditor(pList, TRUE);
 
     if (m_edit.GetSafeHwnd() != NULL)
         return FALSE;
@@ -48,6 +42,22 @@ BOOL CTextItem::Edit(CItemListCtrl* pList, BOOL bBegin, int nRow, int nColumn)
     m_edit.SendMessage(EM_SETSEL, 0, -1);
     m_edit.SendMessage(EM_SCROLLCARET);
     SHSipPreference(pList->m_hWnd, SIP_UP);
+    return TRUE;
+}
+
+BOOL CTextItem::CancelEdit(CItemListCtrl* pList, int nRow)
+{
+    return CloseEditor(pList, FALSE);
+}
+
+BOOL CTextItem::CloseEditor(CItemListCtrl* pList, BOOL bKeep)
+{
+    if (m_edit.GetSafeHwnd() == NULL)
+        return FALSE;
+    if (bKeep)
+        m_edit.GetWindowText(m_strValue);
+    SHSipPreference(pList->m_hWnd, SIP_DOWN);
+    m_edit.DestroyWindow();
     return TRUE;
 }
 

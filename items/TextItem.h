@@ -11,6 +11,7 @@
 //   idle     Edit(begin) / SetFocused(TRUE)          editing  editor opened with the whole value selected
 //   editing  Edit(begin) / SetFocused(TRUE)          editing  nothing (FALSE)
 //   editing  Edit(end) / SetFocused(FALSE)           idle     text stored (empty too), panel down
+//   editing  CancelEdit                              idle     text dropped, panel down
 //   idle     Edit(end) / SetFocused(FALSE)           idle     nothing (FALSE)
 //
 // Until the edit ends, the typed text lives only in the edit control.
@@ -31,11 +32,15 @@ public:
     BOOL MoveEditor(const RECT* pCell) override;
     // Copies the open editor's text into the value, leaving the editor open.
     void UpdateValue() override;
+    // Closes the editor; the value stays as it was.
+    BOOL CancelEdit(CItemListCtrl* pList, int nRow) override;
 
     CString m_strValue;
     CMenuEdit m_edit;
 
 private:
+    // Closes the open editor (bKeep: its text becomes the value) and puts the input panel down.
+    BOOL CloseEditor(CItemListCtrl* pList, BOOL bKeep);
     // The editor rectangle inside a value cell: 6 device pixels in from the left, 1 from top and bottom.
     static CRect EditorRect(const RECT& rcCell);
 };

@@ -144,7 +144,8 @@ BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pH
 }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
-    // Modeless dialogs take their keyboard navigation here; modal ones get it from their loop.
+    // The dialog's keyboard navigation, after its child windows had the key (the application's
+    // loop for modeless dialogs, the message filter for modal ones).
     if (m_hWnd && pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST)
         return ::IsDialogMessageW(m_hWnd, pMsg);
     return FALSE;

@@ -21,6 +21,18 @@
 namespace {
 
 CWinApp* g_pApp = nullptr;
+HHOOK g_hMsgFilter = nullptr;
+bool g_bInMsgFilter = false;
+
+LRESULT CALLBACK AfxMsgFilterHook(int code, WPARAM wParam, LPARAM lParam) {
+    CWinApp* pApp = g_pApp;
+    if (code < 0 || !pApp || g_bInMsgFilter) return ::CallNextHookEx(g_hMsgFilter, code, wParam, lParam);
+    // A PreTranslateMessage may run a modal loop of its own; that loop's messages go their own way.
+    g_bInMsgFilter = true;
+    BOOL bHandled = pApp->ProcessMessageFilter(code, reinterpret_cast<LPMSG>(lParam));
+    g_bInMsgFilter = false;
+    return bHandled ? TRUE : ::CallNextHookEx(g_hMsgFilter, code, wParam, lParam);
+}
 
 // The executable's path as UTF-16 (UTF-8 decoded; invalid bytes map to U+FFFD).
 std::u16string ExecutablePath() {
@@ -104,6 +116,14 @@ BOOL CWinApp::PreTranslateMessage(MSG* pMsg) {
     return FALSE;
 }
 
+BOOL CWinApp::ProcessMessageFilter(int code, LPMSG lpMsg) {
+    // Keys in a dialog's modal loop: the target window and its parents (the dialog's own
+    // IsDialogMessage among them) see them first, as in the application's own loop.
+    if (code != MSGF_DIALOGBOX || !lpMsg) return FALSE;
+    if (lpMsg->message < WM_KEYFIRST || lpMsg->message > WM_KEYLAST) return FALSE;
+    return PreTranslateMessage(lpMsg);
+}
+
 BOOL CWinApp::PumpMessage() {
     MSG msg;
     if (!::GetMessageW(&msg, nullptr, 0, 0)) {
@@ -162,9 +182,17 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE, LPTSTR lpCmdLine, int nCmdShow) {
     // The library's dialogs and control wrappers use the common controls (list view, date picker).
     ::InitCommonControls();
 
+    // Modal loops of the dialog manager give the library's windows their PreTranslateMessage.
+    HHOOK hFilter = ::SetWindowsHookExW(WH_MSGFILTER, &AfxMsgFilterHook, nullptr, 0);
+    g_hMsgFilter = hFilter;
+    int nResult;
     if (!pApp->InitInstance()) {
         if (pApp->m_pMainWnd && pApp->m_pMainWnd->m_hWnd) pApp->m_pMainWnd->DestroyWindow();
-        return pApp->ExitInstance();
+        nResult = pApp->ExitInstance();
+    } else {
+        nResult = pApp->Run();
     }
-    return pApp->Run();
+    if (hFilter) ::UnhookWindowsHookEx(hFilter);
+    g_hMsgFilter = nullptr;
+    return nResult;
 }

@@ -21,6 +21,9 @@ public:
     virtual BOOL OnIdle(LONG lCount);
     // Gives the main window a chance at accelerators and dialog keys; TRUE consumes the message.
     virtual BOOL PreTranslateMessage(MSG* pMsg);
+    // A message of a modal loop that is not the library's own (code MSGF_DIALOGBOX: a dialog
+    // box); TRUE when it was handled and the loop must not process it.
+    virtual BOOL ProcessMessageFilter(int code, LPMSG lpMsg);
     // One message of the loop: get, pre-translate, translate, dispatch. FALSE after WM_QUIT.
     virtual BOOL PumpMessage();
 

@@ -32,6 +32,7 @@ int CompareNoCase(const std::u16string& a, const std::u16string& b) {
 }  // namespace
 
 LRESULT ComboBox::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg >= CB_GETEDITSEL && msg <= CB_INITSTORAGE) return OnComboMessage(msg, wp, lp);
     switch (msg) {
     case WM_NCCREATE: {
         // WS_VSCROLL asks for a scroll bar in the dropped list, not beside the field.
@@ -49,30 +50,14 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_DESTROY:
         DestroyPopup(m_list);
         return 0;
-    case WM_WINDOWPOSCHANGING: {
-        // The field keeps the font's height; a new height is the dropped height.
-        auto* pos = reinterpret_cast<WINDOWPOS*>(lp);
-        if (pos && !(pos->flags & SWP_NOSIZE)) {
-            if (!m_keepHeight) m_droppedHeight = pos->cy;
-            pos->cy = m_fieldHeight;
-        }
+    case WM_WINDOWPOSCHANGING:
+        OnPosChanging(reinterpret_cast<WINDOWPOS*>(lp));
         return 0;
-    }
     case WM_WINDOWPOSCHANGED:
-        if (m_list) {
-            RECT field;
-            GetWindowRect(m_hwnd, &field);
-            if (field.left != m_dropOrigin.x || field.top != m_dropOrigin.y)
-                CloseUp(CBN_SELENDCANCEL);  // the field moved away from its list
-        }
+        if (m_list) PlaceList();  // the dropped list goes where the field went
         return DefWindowProcW(m_hwnd, msg, wp, lp);
-    case WM_GETDLGCODE: {
-        LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        auto* m = reinterpret_cast<MSG*>(lp);
-        if (m_list && m && m->message == WM_KEYDOWN && (m->wParam == VK_RETURN || m->wParam == VK_ESCAPE))
-            code |= DLGC_WANTMESSAGE;
-        return code;
-    }
+    case WM_GETDLGCODE:
+        return DialogCode(reinterpret_cast<const MSG*>(lp));
     case WM_SETFONT:
         OnSetFont(reinterpret_cast<HFONT>(wp), LOWORD(lp) != 0);
         return 0;
@@ -88,23 +73,12 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         Invalidate();
         return 0;
     case WM_SETFOCUS:
-        m_focused = true;
-        Invalidate();
-        NotifyCommand(CBN_SETFOCUS);
-        return 0;
     case WM_KILLFOCUS:
-        m_focused = false;
-        if (m_list) CloseUp(CBN_SELENDCANCEL);
-        if (Destroyed()) return 0;
-        Invalidate();
-        NotifyCommand(CBN_KILLFOCUS);
+        OnFocusChange(msg == WM_SETFOCUS);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (GetFocus() != m_hwnd) SetFocus(m_hwnd);
-        if (Destroyed()) return 0;
-        if (m_list) CloseUp(CBN_SELENDCANCEL);
-        else Drop(true);
+        OnButtonDown();
         return 0;
     case WM_KEYDOWN:
         OnKeyDown((UINT)wp);
@@ -129,42 +103,76 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         SetSel(i, false);
         return TRUE;
     }
+    case kMsgListPick:
+        OnListPick((int)wp);
+        return 0;
+    case kMsgListClose:
+        CloseUp(CBN_SELENDCANCEL);
+        return 0;
+    default:
+        return DefWindowProcW(m_hwnd, msg, wp, lp);
+    }
+}
 
+void ComboBox::OnPosChanging(WINDOWPOS* pos) {
+    // The field keeps the font's height; a new height is the dropped height.
+    if (pos && !(pos->flags & SWP_NOSIZE)) {
+        if (!m_keepHeight) m_droppedHeight = pos->cy;
+        pos->cy = m_fieldHeight;
+    }
+}
+
+LRESULT ComboBox::DialogCode(const MSG* m) const {
+    // With the list dropped, Enter (takes the entry) and Escape (closes it) are the combo box's.
+    LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (m_list && m && m->message == WM_KEYDOWN && (m->wParam == VK_RETURN || m->wParam == VK_ESCAPE))
+        code |= DLGC_WANTMESSAGE;
+    return code;
+}
+
+void ComboBox::OnFocusChange(bool focused) {
+    m_focused = focused;
+    if (focused) {
+        Invalidate();
+        NotifyCommand(CBN_SETFOCUS);
+        return;
+    }
+    if (m_list) CloseUp(CBN_SELENDCANCEL);
+    if (Destroyed()) return;
+    Invalidate();
+    NotifyCommand(CBN_KILLFOCUS);
+}
+
+void ComboBox::OnButtonDown() {
+    if (GetFocus() != m_hwnd) SetFocus(m_hwnd);
+    if (Destroyed()) return;
+    if (m_list) CloseUp(CBN_SELENDCANCEL);
+    else Drop(true);
+}
+
+void ComboBox::OnListPick(int index) {
+    bool changed = SetSel(index, false);
+    DestroyList();
+    if (changed) NotifyCommand(CBN_SELCHANGE);
+    NotifyCommand(CBN_SELENDOK);
+    NotifyCommand(CBN_CLOSEUP);
+}
+
+LRESULT ComboBox::OnComboMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
     case CB_ADDSTRING:
-        return AddItem(-2, reinterpret_cast<LPCWSTR>(lp));
     case CB_INSERTSTRING:
-        return AddItem((int)(INT_PTR)wp, reinterpret_cast<LPCWSTR>(lp));
-    case CB_DELETESTRING: {
-        int i = (int)(INT_PTR)wp;
-        if (i < 0 || i >= (int)m_items.size()) return CB_ERR;
-        m_items.erase(m_items.begin() + i);
-        if (m_sel == i) m_sel = -1;
-        else if (m_sel > i) --m_sel;
-        ItemsChanged();
-        return (LRESULT)m_items.size();
-    }
+    case CB_DELETESTRING:
     case CB_RESETCONTENT:
-        m_items.clear();
-        m_sel = -1;
-        m_topIndex = 0;
-        ItemsChanged();
-        return CB_OKAY;
     case CB_GETCOUNT:
-        return (LRESULT)m_items.size();
     case CB_INITSTORAGE:
-        m_items.reserve(m_items.size() + wp);
-        return (LRESULT)m_items.capacity();
-    case CB_SETITEMDATA: {
-        int i = (int)(INT_PTR)wp;
-        if (i < 0 || i >= (int)m_items.size()) return CB_ERR;
-        m_items[(size_t)i].data = lp;
-        return TRUE;
-    }
-    case CB_GETITEMDATA: {
-        int i = (int)(INT_PTR)wp;
-        if (i < 0 || i >= (int)m_items.size()) return CB_ERR;
-        return m_items[(size_t)i].data;
-    }
+    case CB_SETITEMDATA:
+    case CB_GETITEMDATA:
+    case CB_GETLBTEXT:
+    case CB_GETLBTEXTLEN:
+    case CB_FINDSTRING:
+    case CB_FINDSTRINGEXACT:
+        return OnItemMessage(msg, wp, lp);
     case CB_SETCURSEL: {
         int i = (int)(INT_PTR)wp;
         if (i < 0 || i >= (int)m_items.size()) {
@@ -176,23 +184,6 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case CB_GETCURSEL:
         return m_sel;
-    case CB_GETLBTEXT: {
-        int i = (int)(INT_PTR)wp;
-        if (i < 0 || i >= (int)m_items.size() || !lp) return CB_ERR;
-        const std::u16string& t = m_items[(size_t)i].text;
-        auto* buf = reinterpret_cast<LPWSTR>(lp);
-        std::copy(t.begin(), t.end(), buf);
-        buf[t.size()] = 0;
-        return (LRESULT)t.size();
-    }
-    case CB_GETLBTEXTLEN: {
-        int i = (int)(INT_PTR)wp;
-        if (i < 0 || i >= (int)m_items.size()) return CB_ERR;
-        return (LRESULT)m_items[(size_t)i].text.size();
-    }
-    case CB_FINDSTRING:
-    case CB_FINDSTRINGEXACT:
-        return FindString((int)(INT_PTR)wp, reinterpret_cast<LPCWSTR>(lp), msg == CB_FINDSTRINGEXACT);
     case CB_SELECTSTRING: {
         int i = FindString((int)(INT_PTR)wp, reinterpret_cast<LPCWSTR>(lp), false);
         if (i != CB_ERR) SetSel(i, false);
@@ -204,6 +195,70 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         return TRUE;
     case CB_GETDROPPEDSTATE:
         return m_list != nullptr;
+    case CB_GETEXTENDEDUI:
+        return m_extendedUI;
+    case CB_SETEXTENDEDUI:
+        m_extendedUI = wp != 0;
+        return CB_OKAY;
+    case CB_LIMITTEXT:
+    case CB_SETEDITSEL:
+        return TRUE;
+    case CB_GETEDITSEL:
+        return CB_ERR;
+    default:
+        return OnGeometryMessage(msg, wp, lp);
+    }
+}
+
+LRESULT ComboBox::OnItemMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    const int i = (int)(INT_PTR)wp;
+    const bool valid = i >= 0 && i < (int)m_items.size();
+    switch (msg) {
+    case CB_ADDSTRING:
+        return AddItem(-2, reinterpret_cast<LPCWSTR>(lp));
+    case CB_INSERTSTRING:
+        return AddItem(i, reinterpret_cast<LPCWSTR>(lp));
+    case CB_DELETESTRING:
+        if (!valid) return CB_ERR;
+        m_items.erase(m_items.begin() + i);
+        if (m_sel == i) m_sel = -1;
+        else if (m_sel > i) --m_sel;
+        ItemsChanged();
+        return (LRESULT)m_items.size();
+    case CB_RESETCONTENT:
+        m_items.clear();
+        m_sel = -1;
+        m_topIndex = 0;
+        ItemsChanged();
+        return CB_OKAY;
+    case CB_GETCOUNT:
+        return (LRESULT)m_items.size();
+    case CB_INITSTORAGE:
+        m_items.reserve(m_items.size() + wp);
+        return (LRESULT)m_items.capacity();
+    case CB_SETITEMDATA:
+        if (!valid) return CB_ERR;
+        m_items[(size_t)i].data = lp;
+        return TRUE;
+    case CB_GETITEMDATA:
+        return valid ? m_items[(size_t)i].data : CB_ERR;
+    case CB_GETLBTEXT: {
+        if (!valid || !lp) return CB_ERR;
+        const std::u16string& t = m_items[(size_t)i].text;
+        auto* buf = reinterpret_cast<LPWSTR>(lp);
+        std::copy(t.begin(), t.end(), buf);
+        buf[t.size()] = 0;
+        return (LRESULT)t.size();
+    }
+    case CB_GETLBTEXTLEN:
+        return valid ? (LRESULT)m_items[(size_t)i].text.size() : CB_ERR;
+    default:  // CB_FINDSTRING, CB_FINDSTRINGEXACT
+        return FindString(i, reinterpret_cast<LPCWSTR>(lp), msg == CB_FINDSTRINGEXACT);
+    }
+}
+
+LRESULT ComboBox::OnGeometryMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
     case CB_GETITEMHEIGHT:
         return (int)(INT_PTR)wp == -1 ? m_fieldHeight : m_itemHeight;
     case CB_SETITEMHEIGHT: {
@@ -246,29 +301,7 @@ LRESULT ComboBox::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case CB_SETDROPPEDWIDTH:
         m_droppedWidth = (int)wp;
-        return CB_GETDROPPEDWIDTH;
-    case CB_GETEXTENDEDUI:
-        return m_extendedUI;
-    case CB_SETEXTENDEDUI:
-        m_extendedUI = wp != 0;
-        return CB_OKAY;
-    case CB_LIMITTEXT:
-    case CB_SETEDITSEL:
-        return TRUE;
-    case CB_GETEDITSEL:
-        return CB_ERR;
-
-    case kMsgListPick: {
-        bool changed = SetSel((int)wp, false);
-        DestroyList();
-        if (changed) NotifyCommand(CBN_SELCHANGE);
-        NotifyCommand(CBN_SELENDOK);
-        NotifyCommand(CBN_CLOSEUP);
-        return 0;
-    }
-    case kMsgListClose:
-        CloseUp(CBN_SELENDCANCEL);
-        return 0;
+        return OnGeometryMessage(CB_GETDROPPEDWIDTH, 0, 0);
     default:
         return DefWindowProcW(m_hwnd, msg, wp, lp);
     }
@@ -348,19 +381,27 @@ void ComboBox::Drop(bool fromStylus) {
     NotifyCommand(CBN_DROPDOWN);
     if (Destroyed() || m_list) return;
     int rows = std::max(1, std::min((int)m_items.size(), MaxVisibleItems()));
-    RECT field;
-    GetWindowRect(m_hwnd, &field);
-    int width = std::max((int)(field.right - field.left), m_droppedWidth);
-    int height = rows * m_itemHeight + 2;
-    RECT r = DropDownRect(field, (int)field.left, width, height);
-    m_dropOrigin = POINT{field.left, field.top};
-    m_list = ComboBoxList::Open(this, r, rows, fromStylus);
+    m_list = ComboBoxList::Open(this, ListRect(rows * m_itemHeight + 2), rows, fromStylus);
     if (m_list) {
         ComboBoxList* list = ComboBoxList::From(m_list);
         list->SetTopIndex(m_topIndex);
         list->EnsureVisible(m_sel);
     }
     Invalidate();
+}
+
+RECT ComboBox::ListRect(int height) const {
+    RECT field;
+    GetWindowRect(m_hwnd, &field);
+    int width = std::max((int)(field.right - field.left), m_droppedWidth);
+    return DropDownRect(field, (int)field.left, width, height);
+}
+
+void ComboBox::PlaceList() {
+    RECT now;
+    GetWindowRect(m_list, &now);
+    RECT r = ListRect(now.bottom - now.top);
+    SetWindowPos(m_list, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ComboBox::DestroyList() {

@@ -24,6 +24,7 @@ namespace plat::controls {
 //   dropped  tap anywhere else                        close (CBN_SELENDCANCEL, CBN_CLOSEUP); the tap
 //                                                    then reaches the window under it as usual
 //   dropped  focus lost, capture taken away          close (CBN_SELENDCANCEL, CBN_CLOSEUP)
+//   dropped  the field moves or is resized            the list follows it and stays dropped
 //   any      Up/Down/Home/End/PageUp/PageDown        selection moves, CBN_SELCHANGE
 class ComboBox : public EditorWindow<ComboBox> {
 public:
@@ -56,9 +57,21 @@ public:
 private:
     int AddItem(int index, LPCWSTR text);
     int FindString(int start, LPCWSTR text, bool exact) const;
+    // Message groups of Handle.
+    LRESULT OnComboMessage(UINT msg, WPARAM wp, LPARAM lp);     // CB_ messages
+    LRESULT OnItemMessage(UINT msg, WPARAM wp, LPARAM lp);      // items, their texts and data
+    LRESULT OnGeometryMessage(UINT msg, WPARAM wp, LPARAM lp);  // heights, widths, top index
+    LRESULT DialogCode(const MSG* m) const;
+    void OnPosChanging(WINDOWPOS* pos);
+    void OnFocusChange(bool focused);
+    void OnButtonDown();
+    void OnListPick(int index);  // an entry tapped in the dropped list
     bool SetSel(int index, bool notify);  // true when the selection changed
     void MoveSel(int delta, bool toEnd);
     void Drop(bool fromStylus = false);
+    // Screen rectangle of a dropped list of this height under (or over) the field.
+    RECT ListRect(int height) const;
+    void PlaceList();  // moves the dropped list to the field
     void DestroyList();
     void CloseUp(UINT endCode);  // CBN_SELENDOK or CBN_SELENDCANCEL, then CBN_CLOSEUP
     void OnPaint();
@@ -80,7 +93,6 @@ private:
     bool m_listScrollBar = false;
     bool m_keepHeight = false;  // resizing the field itself: do not take it as the dropped height
     HWND m_list = nullptr;
-    POINT m_dropOrigin{0, 0};  // screen position of the field when the list dropped
 };
 
 }  // namespace plat::controls

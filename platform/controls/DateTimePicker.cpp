@@ -63,8 +63,18 @@ LRESULT DateTimePicker::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         LoadPicture();
         Invalidate();
         return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_GETDLGCODE: {
+        // With the calendar open, Enter (picks the day) and Escape (closes it) are the picker's.
+        LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+        auto* m = reinterpret_cast<MSG*>(lp);
+        if (m_cal && m && m->message == WM_KEYDOWN && (m->wParam == VK_RETURN || m->wParam == VK_ESCAPE))
+            code |= DLGC_WANTMESSAGE;
+        return code;
+    }
+    case WM_WINDOWPOSCHANGED:
+        // A moved picker takes its open calendar along.
+        if (m_cal) PlaceCalendar();
+        return DefWindowProcW(m_hwnd, msg, wp, lp);
     case WM_SETFONT:
     case WM_GETFONT:
         return FontMessage(msg, wp, lp);
@@ -515,17 +525,21 @@ void DateTimePicker::Drop() {
     m_cal = cal;
     SendMessageW(cal, WM_SETFONT, reinterpret_cast<WPARAM>(m_calFont ? m_calFont : m_font), 0);
     if (m_valid) SendMessageW(cal, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&m_st));
-    RECT need{0, 0, 0, 0};
-    SendMessageW(cal, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&need));
-    int w = need.right + 2, h = need.bottom + 2;  // with the border
-    RECT field;
-    GetWindowRect(m_hwnd, &field);
-    RECT r = DropDownRect(field, (Style() & DTS_RIGHTALIGN) ? field.right - w : field.left, w, h);
-    SetWindowPos(cal, HWND_TOPMOST, r.left, r.top, w, h, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    PlaceCalendar();
     SetCapture(cal);
     Invalidate();
     NMHDR hdr{};
     NotifyParent(&hdr, DTN_DROPDOWN);
+}
+
+void DateTimePicker::PlaceCalendar() {
+    RECT need{0, 0, 0, 0};
+    SendMessageW(m_cal, MCM_GETMINREQRECT, 0, reinterpret_cast<LPARAM>(&need));
+    int w = need.right + 2, h = need.bottom + 2;  // with the border
+    RECT field;
+    GetWindowRect(m_hwnd, &field);
+    RECT r = DropDownRect(field, (Style() & DTS_RIGHTALIGN) ? field.right - w : field.left, w, h);
+    SetWindowPos(m_cal, HWND_TOPMOST, r.left, r.top, w, h, SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void DateTimePicker::CloseUp() {

@@ -28,6 +28,8 @@ namespace plat::controls {
 //                           ends the field and moves on to the next (typing 4/1/2005 gives that date)
 //   Space                   toggles the check box (with DTS_SHOWNONE; otherwise a separator)
 //   F4, Alt+Down            opens the calendar; while it is open, keys go to it and Escape closes it
+//                           (Enter and Escape are then the picker's, not the dialog's)
+// Moving the picker moves its open calendar with it.
 // Any change by the user checks the check box again. Digits still pending when the edit ends (the
 // focus leaves, the value is read, the calendar opens) are taken as typed, and the date settled.
 class DateTimePicker : public EditorWindow<DateTimePicker> {
@@ -68,6 +70,8 @@ private:
     void MoveField(int delta);
     void StepSelected(int delta);
     void Drop();
+    // Puts the open calendar below the field (above it when the screen has no room).
+    void PlaceCalendar();
     void CloseUp();
     void OnPaint();
     void OnButtonDown(POINT p);

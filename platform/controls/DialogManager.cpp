@@ -3,7 +3,7 @@
 //
 // Modal run (DialogBoxIndirectParamW):
 //   create (hidden) -> WM_SETFONT, controls, WM_INITDIALOG -> disable owner -> show -> loop
-//   until EndDialog (or the window is gone, or WM_QUIT, which is posted again) -> enable owner
+//   (each message: the WH_MSGFILTER hooks, then IsDialogMessageW, then dispatch) until EndDialog (or the window is gone, or WM_QUIT, which is posted again) -> enable owner
 //   -> destroy -> EndDialog's result.
 #include "controls/DialogManager.h"
 
@@ -344,6 +344,8 @@ INT_PTR WINAPI DialogBoxIndirectParamW(HINSTANCE hInstance, LPCDLGTEMPLATEW hDia
             if (!st->ended) st->result = IDCANCEL;
             break;
         }
+        // The message filter hooks see each message first; one that takes it ends it there.
+        if (::CallMsgFilterW(&msg, MSGF_DIALOGBOX)) continue;
         if (!::IsDialogMessageW(hDlg, &msg)) {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);

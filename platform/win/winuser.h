@@ -910,6 +910,18 @@ LONG WINAPI GetDialogBaseUnits();
 #define DialogBoxW(i, t, p, f) DialogBoxParamW(i, t, p, f, 0)
 #define DialogBoxIndirectW(i, t, p, f) DialogBoxIndirectParamW(i, t, p, f, 0)
 
+// Message filter hooks: modal loops (dialog boxes, message boxes) hand each message to the
+// WH_MSGFILTER chain before they process it themselves (CallMsgFilterW).
+typedef LRESULT(CALLBACK* HOOKPROC)(int code, WPARAM wParam, LPARAM lParam);
+#define WH_MSGFILTER (-1)
+#define MSGF_DIALOGBOX 0
+#define MSGF_MESSAGEBOX 1
+#define MSGF_MENU 2
+HHOOK WINAPI SetWindowsHookExW(int idHook, HOOKPROC lpfn, HINSTANCE hmod, DWORD dwThreadId);
+BOOL WINAPI UnhookWindowsHookEx(HHOOK hhk);
+LRESULT WINAPI CallNextHookEx(HHOOK hhk, int nCode, WPARAM wParam, LPARAM lParam);
+BOOL WINAPI CallMsgFilterW(LPMSG lpMsg, int nCode);
+
 // Message box (controls module)
 int WINAPI MessageBoxW(HWND hWnd, LPCWSTR lpText, LPCWSTR lpCaption, UINT uType);
 

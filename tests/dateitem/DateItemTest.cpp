@@ -298,13 +298,16 @@ TEST_F(DateRow, TapOpensThePickerOverTheValueCell)
     EXPECT_NE(dump.find("value=2005-03-05 none=no"), std::string::npos) << dump;
     EXPECT_NE(dump.find(" sip up"), std::string::npos);
 
-    // The picker stays where it was created while the list changes size under it.
+    // The picker follows its cell while the list changes size under it.
     m_list->SendMessage(ILM_REPOSITIONEDITOR, 1, 0);
     m_list->SetWindowPos(nullptr, 0, 0, ClientWidth() - 20, 200, SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_TRUE(m_list->GetCellRect(0, 1, &cell));
     RECT after = {};
     GetWindowRect(picker, &after);
     MapWindowPoints(NULL, m_list->m_hWnd, reinterpret_cast<POINT*>(&after), 2);
-    EXPECT_TRUE(EqualRect(&after, &rc));
+    const RECT want = {cell.left + 4, cell.top - 1, cell.right, cell.bottom - 1};
+    EXPECT_TRUE(EqualRect(&after, &want));
+    EXPECT_FALSE(EqualRect(&after, &rc));
 }
 
 TEST_F(DateRow, ValueThatThePickerCannotHoldOpensItWithoutDate)

@@ -342,9 +342,13 @@ TEST_F(ListInput, EnterEditsTheFocusedRow)
     EXPECT_EQ(p[1]->m_calls.back().column, 1);
     EXPECT_EQ(p[1]->m_calls.back().what, "begin");  // Enter does not call SetFocused
 
-    // Enter again ends this edit and begins anew on the same focused row.
+    // Enter again ends this edit and nothing more; the next Enter begins anew on the focused row.
     KeyDown(VK_RETURN);
     EXPECT_EQ(p[1]->Count("end"), 1);
+    EXPECT_EQ(p[1]->Count("begin"), 1);
+    EXPECT_EQ(m_list->m_nEditRow, -1);
+    EXPECT_EQ(EditorCount(), 0);
+    KeyDown(VK_RETURN);
     EXPECT_EQ(p[1]->Count("begin"), 2);
     EXPECT_EQ(m_list->m_nEditRow, 1);
     EXPECT_EQ(EditorCount(), 1);
@@ -385,7 +389,8 @@ TEST_F(ListInput, RefusingEditorKeepsEverythingAsItIs)
     EXPECT_EQ(m_list->m_nEditRow, 0);
     EXPECT_EQ(EditorCount(), 1);
 
-    // Up/Down releases do not move the focus; ILM_ENDEDIT does not end it.
+    // Up/Down (press or release) do not move the focus; ILM_ENDEDIT does not end it.
+    KeyDown(VK_DOWN);
     KeyUp(VK_DOWN);
     EXPECT_EQ(m_list->m_nFocusRow, 1);
     m_list->SendMessage(ILM_ENDEDIT);
@@ -399,22 +404,27 @@ TEST_F(ListInput, RefusingEditorKeepsEverythingAsItIs)
     EXPECT_EQ(EditorCount(), 1);
 }
 
-TEST_F(ListInput, KeyReleasesEndTheEditAndMoveTheFocus)
+// One press, one row: the press ends the open edit and moves the focus; its release does nothing.
+TEST_F(ListInput, UpDownEndTheEditAndMoveTheFocusOneRow)
 {
     std::vector<CProbeItem*> p = Probes(3);
     Open();
     TapCell(1, 1);
     ASSERT_EQ(m_list->m_nEditRow, 1);
-    KeyUp(VK_DOWN);
+    KeyDown(VK_DOWN);
     EXPECT_EQ(p[1]->Count("end"), 1);
     EXPECT_EQ(m_list->m_nEditRow, -1);
     EXPECT_EQ(m_list->m_nFocusRow, 2);
-    // Without an open edit the release does nothing.
+    KeyUp(VK_DOWN);
+    EXPECT_EQ(m_list->m_nFocusRow, 2);
+    // Without an open edit the release does nothing either.
     KeyUp(VK_UP);
     EXPECT_EQ(m_list->m_nFocusRow, 2);
 
     TapCell(1, 1);
+    KeyDown(VK_UP);
     KeyUp(VK_UP);
+    EXPECT_EQ(p[1]->Count("end"), 2);
     EXPECT_EQ(m_list->m_nFocusRow, 0);
 }
 
