@@ -12,25 +12,62 @@ namespace {
 constexpr int kRows = 4;
 constexpr int kUnits = 24;
 
+// The characters of a page, row by row, without and with Shift. Every page fits the same frame:
+// row 0 has 10 keys, row 1 12, row 2 9 and row 3 up to 7.
+struct PageChars {
+    const char16_t* normal[kRows];
+    const char16_t* shifted[kRows];
+};
+
+const PageChars kLetters = {
+    {u"1234567890", u"qwertyuiop,.", u"asdfghjkl", u"zxcvbnm"},
+    {u"!@#$%^&*()", u"QWERTYUIOP<>", u"ASDFGHJKL", u"ZXCVBNM"},
+};
+
+// Row 3 leaves one key free.
+const PageChars kSymbols = {
+    {u"1234567890", u"-'/.,:;@&()!", u"?\"#%+=_*$", u"<>[]~\\"},
+    {u"\u20AC\u00A3\u00A5\u00A2\u00A7\u00B0\u00B1\u00D7\u00F7\u00B5", u"_\"\\><|^{}[]\u00A1",
+     u"\u00BF\u00AB\u00BB\u2030\u00B1~\u00AC\u00B7\u00A9", u"\u00AE\u2122\u00B6\u00A8\u00B4`"},
+};
+
+const PageChars kAccents = {
+    {u"\u00E0\u00E1\u00E2\u00E3\u00E4\u00E5\u00E6\u00E7\u00E8\u00E9",
+     u"\u00EA\u00EB\u00EC\u00ED\u00EE\u00EF\u00F1\u00F2\u00F3\u00F4\u00F5\u00F6",
+     u"\u00F8\u0153\u00DF\u00F9\u00FA\u00FB\u00FC\u00FD\u00FF", u"\u00F0\u00FE\u00A1\u00BF\u00AB\u00BB"},
+    {u"\u00C0\u00C1\u00C2\u00C3\u00C4\u00C5\u00C6\u00C7\u00C8\u00C9",
+     u"\u00CA\u00CB\u00CC\u00CD\u00CE\u00CF\u00D1\u00D2\u00D3\u00D4\u00D5\u00D6",
+     u"\u00D8\u0152\u00DF\u00D9\u00DA\u00DB\u00DC\u00DD\u0178", u"\u00D0\u00DE\u00A1\u00BF\u00AB\u00BB"},
+};
+
+const PageChars& CharsOf(InputPanel::Page page) {
+    switch (page) {
+    case InputPanel::Page::Symbols: return kSymbols;
+    case InputPanel::Page::Accents: return kAccents;
+    default: return kLetters;
+    }
+}
+
+// Left edge of row r's first character key, in 24ths.
+const int kRowStart[kRows] = {0, 0, 3, 6};
+
+const char16_t kSymbolsLabel[] = u"123";
+const char16_t kAccentsLabel[] = u"\u00E1\u00FC";
+
 }  // namespace
 
-// Layout, in 24ths of the width, four rows:
-//   1 2 3 4 5 6 7 8 9 0          Backspace(4)
+// Layout, in 24ths of the width, four rows (letters shown):
+//   1 2 3 4 5 6 7 8 9 0                 Backspace(4)
 //   q w e r t y u i o p , .
-//   Shift(3) a s d f g h j k l   Enter(3)
-//   z x c v b n m                Space(10)
-InputPanel::InputPanel() {
-    auto row = [this](int r, int start, const char16_t* normal, const char16_t* shifted, const UINT* vks) {
-        for (int i = 0; normal[i]; ++i) {
-            Key k;
-            k.vk = vks ? vks[i] : (UINT)(normal[i] >= u'a' ? normal[i] - 32 : normal[i]);
-            k.normal = normal[i];
-            k.shifted = shifted[i];
-            k.row = r;
-            k.unit = start + 2 * i;
-            m_keys.push_back(k);
-        }
-    };
+//   Shift(3) a s d f g h j k l          Enter(3)
+//   123(3) áü(3) z x c v b n m          Space(4)
+// The other pages put their characters in the same places. Shift holds for one key on every page;
+// a page key opens its page, which stays until the key is tapped again (back to the letters).
+InputPanel::InputPanel() { ShowPage(Page::Letters); }
+
+void InputPanel::ShowPage(Page page) {
+    m_page = page;
+    m_keys.clear();
     auto special = [this](KeyKind kind, UINT vk, int r, int unit, int span) {
         Key k;
         k.kind = kind;
@@ -39,16 +76,27 @@ InputPanel::InputPanel() {
         k.unit = unit;
         k.span = span;
         m_keys.push_back(k);
+        return &m_keys.back();
     };
-    row(0, 0, u"1234567890", u"!@#$%^&*()", nullptr);
+    const PageChars& chars = CharsOf(page);
+    for (int r = 0; r < kRows; ++r) {
+        const char16_t* normal = chars.normal[r];
+        const char16_t* shifted = chars.shifted[r];
+        for (int i = 0; normal[i]; ++i) {
+            Key k;
+            k.normal = normal[i];
+            k.shifted = shifted[i] ? shifted[i] : normal[i];
+            k.row = r;
+            k.unit = kRowStart[r] + 2 * i;
+            m_keys.push_back(k);
+        }
+    }
     special(KeyKind::Backspace, VK_BACK, 0, 20, 4);
-    static const UINT row1[] = {'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P', VK_OEM_COMMA, VK_OEM_PERIOD};
-    row(1, 0, u"qwertyuiop,.", u"QWERTYUIOP<>", row1);
     special(KeyKind::Shift, VK_SHIFT, 2, 0, 3);
-    row(2, 3, u"asdfghjkl", u"ASDFGHJKL", nullptr);
     special(KeyKind::Enter, VK_RETURN, 2, 21, 3);
-    row(3, 0, u"zxcvbnm", u"ZXCVBNM", nullptr);
-    special(KeyKind::Space, VK_SPACE, 3, 14, 10);
+    special(KeyKind::Page, 0, 3, 0, 3)->page = Page::Symbols;
+    special(KeyKind::Page, 0, 3, 3, 3)->page = Page::Accents;
+    special(KeyKind::Space, VK_SPACE, 3, 20, 4);
 }
 
 InputPanel* InputPanel::Create() {
@@ -62,6 +110,7 @@ std::u16string InputPanel::KeyName(size_t i) const {
     case KeyKind::Backspace: return u"Backspace";
     case KeyKind::Enter: return u"Enter";
     case KeyKind::Space: return u"Space";
+    case KeyKind::Page: return k.page == Page::Symbols ? kSymbolsLabel : kAccentsLabel;
     default: return std::u16string(1, m_shift ? k.shifted : k.normal);
     }
 }
@@ -86,23 +135,53 @@ int InputPanel::HitTest(POINT pt) const {
 
 void InputPanel::PressKey(size_t i) {
     if (i >= m_keys.size()) return;
-    const Key& k = m_keys[i];
+    const Key k = m_keys[i];
     if (k.kind == KeyKind::Shift) {
         m_shift = !m_shift;
         InvalidateRect(m_hwnd, nullptr, FALSE);
         return;
     }
+    if (k.kind == KeyKind::Page) {
+        ShowPage(m_page == k.page ? Page::Letters : k.page);
+        // A page key under the stylus stays the pressed one: it is in the same place on every page.
+        if (m_pressed == (int)i) {
+            for (size_t j = 0; j < m_keys.size(); ++j)
+                if (m_keys[j].kind == KeyKind::Page && m_keys[j].page == k.page) m_pressed = (int)j;
+        }
+        InvalidateRect(m_hwnd, nullptr, FALSE);
+        return;
+    }
     // The keys reach the focus window through the ordinary input path, so the loop's
-    // TranslateMessage makes the character from the key and the shift state.
-    bool shift = m_shift && k.kind == KeyKind::Char;
-    if (shift) plat::win::InjectKeyDown(VK_SHIFT);
-    plat::win::InjectKeyDown(k.vk);
-    plat::win::InjectKeyUp(k.vk);
-    if (shift) plat::win::InjectKeyUp(VK_SHIFT);
+    // TranslateMessage makes the character from the key and the shift state. A character that no
+    // key of the keyboard types goes as the character alone.
+    UINT vk = k.vk;
+    bool shift = false;
+    if (k.kind == KeyKind::Char) {
+        const WCHAR ch = m_shift ? k.shifted : k.normal;
+        const SHORT scan = VkKeyScanW(ch);
+        if (scan == -1) {
+            plat::win::InjectChar(ch);
+            vk = 0;
+        } else {
+            vk = (UINT)(scan & 0xFF);
+            shift = (scan & 0x100) != 0;
+        }
+    }
+    if (vk != 0) {
+        if (shift) plat::win::InjectKeyDown(VK_SHIFT);
+        plat::win::InjectKeyDown(vk);
+        plat::win::InjectKeyUp(vk);
+        if (shift) plat::win::InjectKeyUp(VK_SHIFT);
+    }
     if (m_shift) {  // shift holds for one key
         m_shift = false;
         InvalidateRect(m_hwnd, nullptr, FALSE);
     }
+}
+
+bool InputPanel::LooksPressed(size_t i) const {
+    const Key& k = m_keys[i];
+    return (int)i == m_pressed || (k.kind == KeyKind::Shift && m_shift) || (k.kind == KeyKind::Page && k.page == m_page);
 }
 
 // Stylus on the panel: a key types when the stylus goes down on it and shows pressed until the
@@ -178,11 +257,11 @@ void InputPanel::Paint(HDC dc, const RECT& client) {
         const Key& k = m_keys[i];
         RECT rc = KeyRect(i);
         RECT face{rc.left + 1, rc.top + 1, rc.right, rc.bottom};
-        bool down = (int)i == m_pressed || (k.kind == KeyKind::Shift && m_shift);
+        bool down = LooksPressed(i);
         COLORREF ink = down ? kPressedText : kBarText;
         OutlinedRect(dc, face, down ? kPressedFace : kKeyFace, kKeyLine);
-        if (k.kind == KeyKind::Char)
-            BandText(dc, face, std::u16string(1, m_shift ? k.shifted : k.normal), font, ink);
+        if (k.kind == KeyKind::Char || k.kind == KeyKind::Page)
+            BandText(dc, face, KeyName(i), font, ink);
         else
             PaintGlyph(dc, k, face, ink);
     }

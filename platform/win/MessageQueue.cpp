@@ -231,12 +231,8 @@ LRESULT WINAPI DispatchMessageW(const MSG* m) {
 
 namespace {
 
-// Character a key produces on a US keyboard with the current modifier state, or 0.
-WCHAR KeyChar(UINT vk) {
-    const BYTE* ks = S().keyState;
-    bool shift = (ks[VK_SHIFT] & 0x80) != 0;
-    bool ctrl = (ks[VK_CONTROL] & 0x80) != 0;
-    bool caps = (ks[VK_CAPITAL] & 0x01) != 0;
+// Character a key produces on a US keyboard with these modifiers, or 0.
+WCHAR KeyCharWith(UINT vk, bool shift, bool ctrl, bool caps) {
     if (vk >= 'A' && vk <= 'Z') {
         if (ctrl) return static_cast<WCHAR>(vk - 'A' + 1);
         return static_cast<WCHAR>((shift != caps) ? vk : vk + 32);
@@ -277,7 +273,23 @@ WCHAR KeyChar(UINT vk) {
     }
 }
 
+// Character a key produces with the current modifier state, or 0.
+WCHAR KeyChar(UINT vk) {
+    const BYTE* ks = S().keyState;
+    return KeyCharWith(vk, (ks[VK_SHIFT] & 0x80) != 0, (ks[VK_CONTROL] & 0x80) != 0, (ks[VK_CAPITAL] & 0x01) != 0);
+}
+
 }  // namespace
+
+SHORT WINAPI VkKeyScanW(WCHAR ch) {
+    // The main keyboard's key first, unshifted before shifted; the numeric pad is not searched.
+    for (UINT vk = 1; vk < 0xFF; ++vk) {
+        if (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE) continue;
+        if (KeyCharWith(vk, false, false, false) == ch) return static_cast<SHORT>(vk);
+        if (KeyCharWith(vk, true, false, false) == ch) return static_cast<SHORT>(vk | 0x100);
+    }
+    return -1;
+}
 
 BOOL WINAPI TranslateMessage(const MSG* m) {
     if (!m || (m->message != WM_KEYDOWN && m->message != WM_SYSKEYDOWN)) return FALSE;

@@ -1406,6 +1406,9 @@ void WINAPI PostQuitMessage(int nExitCode);
 BOOL WINAPI GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax);
 BOOL WINAPI PeekMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 BOOL WINAPI TranslateMessage(const MSG* lpMsg);
+// The key and shift state that type ch on the keyboard: the key in the low byte, 1 (Shift) in the
+// high byte; -1 when no key types it.
+SHORT WINAPI VkKeyScanW(WCHAR ch);
 LRESULT WINAPI DispatchMessageW(const MSG* lpMsg);
 BOOL WINAPI WaitMessage();
 DWORD WINAPI GetQueueStatus(UINT flags);
