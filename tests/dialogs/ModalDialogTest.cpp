@@ -257,6 +257,51 @@ TEST_F(ModalDialogTest, KeysOfTheDialogLoop) {
     EXPECT_EQ(dlg.clicks, std::vector<int>{kButtonB});
 }
 
+// The modal loop hands every message to the message filter hooks first; one that takes a key
+// keeps it from the dialog's keyboard handling. The newest hook runs first and passes on with
+// CallNextHookEx.
+std::vector<std::string> g_filterCalls;
+
+LRESULT CALLBACK OlderFilter(int code, WPARAM, LPARAM lParam) {
+    auto* m = reinterpret_cast<MSG*>(lParam);
+    if (code == MSGF_DIALOGBOX && m->message == WM_KEYDOWN) g_filterCalls.push_back("older");
+    return FALSE;
+}
+
+HHOOK g_newer = nullptr;
+
+LRESULT CALLBACK NewerFilter(int code, WPARAM wParam, LPARAM lParam) {
+    auto* m = reinterpret_cast<MSG*>(lParam);
+    if (code != MSGF_DIALOGBOX || m->message != WM_KEYDOWN) return CallNextHookEx(g_newer, code, wParam, lParam);
+    g_filterCalls.push_back("newer");
+    if (m->wParam == VK_ESCAPE) return TRUE;  // taken: the dialog never sees it
+    return CallNextHookEx(g_newer, code, wParam, lParam);
+}
+
+TEST_F(ModalDialogTest, MessageFilterHooksSeeTheLoopsKeysFirst) {
+    g_filterCalls.clear();
+    HHOOK older = SetWindowsHookExW(WH_MSGFILTER, &OlderFilter, nullptr, 0);
+    g_newer = SetWindowsHookExW(WH_MSGFILTER, &NewerFilter, nullptr, 0);
+    ASSERT_NE(older, nullptr);
+    ASSERT_NE(g_newer, nullptr);
+    EXPECT_EQ(SetWindowsHookExW(5, &OlderFilter, nullptr, 0), nullptr);  // only message filters
+
+    CKeysDlg dlg;
+    dev.OnIdle([] { dialogtest::QueueKey(VK_ESCAPE, 0); });  // taken by the newer hook
+    dev.OnIdle([] { dialogtest::QueueKey(VK_TAB, 0); });     // passed on: the focus goes to Cancel
+    dev.OnIdle([] { dialogtest::QueueKey(VK_RETURN, 0); });  // Cancel pressed
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    const std::vector<std::string> want = {"newer", "newer", "older", "newer", "older"};
+    EXPECT_EQ(g_filterCalls, want);
+
+    EXPECT_TRUE(UnhookWindowsHookEx(g_newer));
+    EXPECT_FALSE(UnhookWindowsHookEx(g_newer));
+    EXPECT_TRUE(UnhookWindowsHookEx(older));
+    MSG m{};
+    m.message = WM_KEYDOWN;
+    EXPECT_FALSE(CallMsgFilterW(&m, MSGF_DIALOGBOX));
+}
+
 TEST_F(ModalDialogTest, AboutBoxShowsItsTextsAndIcon) {
     CDialog about(IDD_ABOUTBOX);
     std::string dump;

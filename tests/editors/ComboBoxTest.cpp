@@ -219,6 +219,35 @@ TEST_F(ComboTest, KeysChangeTheSelectionAndCloseTheList) {
     EXPECT_FALSE(SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0));
 }
 
+// A layout change that moves or resizes the field takes the dropped list along: it stays dropped,
+// under the field, and keeps Enter and Escape from the dialog meanwhile.
+TEST_F(ComboTest, MovedFieldKeepsItsListDropped) {
+    HWND c = MakeCombo({u"Apples", u"Oranges", u"Grapes"});
+    SetFocus(c);
+    MSG enter{c, WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+    EXPECT_FALSE(SendMessageW(c, WM_GETDLGCODE, VK_RETURN, (LPARAM)&enter) & DLGC_WANTMESSAGE);
+    SendMessageW(c, CB_SHOWDROPDOWN, TRUE, 0);
+    dev->Pump();
+    log.Clear();
+    struct Move {
+        int x, y, w, h;
+    } moves[] = {{30, 40, 120, 95}, {30, 40, 90, 95}, {10, 100, 150, 120}};
+    for (const Move& m : moves) {
+        MoveWindow(c, m.x, m.y, m.w, m.h, FALSE);
+        dev->Pump();
+        ASSERT_TRUE(SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0)) << m.x << "," << m.y;
+        RECT field = ScreenRect(c), list = ScreenRect(ListOf(c));
+        EXPECT_EQ(list.left, field.left);
+        EXPECT_EQ(list.top, field.bottom);
+        EXPECT_EQ(list.right - list.left, m.w);
+        EXPECT_EQ(list.bottom - list.top, 3 * 17 + 2);
+    }
+    EXPECT_EQ(log.Count(WM_COMMAND, CBN_CLOSEUP), 0);
+    EXPECT_TRUE(SendMessageW(c, WM_GETDLGCODE, VK_RETURN, (LPARAM)&enter) & DLGC_WANTMESSAGE);
+    ASSERT_TRUE(dev->Key("ESCAPE"));
+    EXPECT_FALSE(SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0));
+}
+
 TEST_F(ComboTest, ScrollBarOfTheDroppedList) {
     HWND c = MakeCombo({u"a0", u"a1", u"a2", u"a3", u"a4", u"a5", u"a6", u"a7", u"a8", u"a9"});
     SendMessageW(c, CB_SETCURSEL, 0, 0);

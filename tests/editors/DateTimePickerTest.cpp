@@ -405,6 +405,29 @@ TEST_F(PickerTest, TapOutsideTheCalendarClosesIt) {
     EXPECT_EQ(SendMessageW(p, DTM_GETMONTHCAL, 0, 0), 0);
 }
 
+// A picker moved while its calendar is open takes the calendar along; meanwhile Enter and Escape
+// are the picker's, not the dialog's.
+TEST_F(PickerTest, MovedPickerKeepsItsCalendarUnderIt) {
+    HWND p = MakePicker();
+    SetFocus(p);
+    MSG escape{p, WM_KEYDOWN, VK_ESCAPE, 0, 0, {}};
+    EXPECT_FALSE(SendMessageW(p, WM_GETDLGCODE, VK_ESCAPE, (LPARAM)&escape) & DLGC_WANTMESSAGE);
+    dev->Key("F4");
+    HWND cal = reinterpret_cast<HWND>(SendMessageW(p, DTM_GETMONTHCAL, 0, 0));
+    ASSERT_NE(cal, nullptr);
+    EXPECT_TRUE(SendMessageW(p, WM_GETDLGCODE, VK_ESCAPE, (LPARAM)&escape) & DLGC_WANTMESSAGE);
+    for (POINT to : {POINT{20, 40}, POINT{4, 70}}) {
+        SetWindowPos(p, nullptr, to.x, to.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        dev->Pump();
+        ASSERT_EQ(reinterpret_cast<HWND>(SendMessageW(p, DTM_GETMONTHCAL, 0, 0)), cal);
+        RECT field = ScreenRect(p), popup = ScreenRect(cal);
+        EXPECT_EQ(popup.top, field.bottom);
+        EXPECT_EQ(popup.left, field.left);
+    }
+    dev->Key("ESCAPE");
+    EXPECT_EQ(SendMessageW(p, DTM_GETMONTHCAL, 0, 0), 0);
+}
+
 TEST_F(PickerTest, DumpLine) {
     HWND p = MakePicker();
     SYSTEMTIME st = Date(2005, 3, 5, 13, 45, 0);

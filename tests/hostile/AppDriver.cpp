@@ -39,7 +39,8 @@ POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bo
 
 }  // namespace
 
-AppDriver::AppDriver() : m_dev(std::make_unique<plat::host::HeadlessDevice>()) {}
+AppDriver::AppDriver(int width, int height, int dpi)
+    : m_dev(std::make_unique<plat::host::HeadlessDevice>(width, height, dpi)) {}
 
 AppDriver::~AppDriver() = default;
 
@@ -75,6 +76,15 @@ void AppDriver::TapCell(int row, int col) {
 void AppDriver::Key(UINT vk) {
     Step([vk] { plat::win::InjectKeyDown(vk, 1); });
     Step([vk] { plat::win::InjectKeyUp(vk); });
+}
+
+void AppDriver::ShiftKey(UINT vk) {
+    Step([vk] {
+        plat::win::InjectKeyDown(VK_SHIFT, 1);
+        plat::win::InjectKeyDown(vk, 1);
+        plat::win::InjectKeyUp(vk);
+        plat::win::InjectKeyUp(VK_SHIFT);
+    });
 }
 
 void AppDriver::Type(const std::u16string& text) {

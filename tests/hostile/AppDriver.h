@@ -13,7 +13,8 @@ namespace qvhostile {
 
 class AppDriver {
 public:
-    AppDriver();
+    // A headless device of that size and resolution (240x320 at 96 DPI by default).
+    explicit AppDriver(int width = 240, int height = 320, int dpi = 96);
     ~AppDriver();
 
     // Queued stylus and key events; targets and cells are looked up when the step is due.
@@ -22,6 +23,8 @@ public:
     void TapOn(const std::u16string& text);
     void TapCell(int row, int col);
     void Key(UINT vk);
+    // A key pressed with Shift held (as the input panel sends capitals).
+    void ShiftKey(UINT vk);
     void Type(const std::u16string& text);
     void Wait(uint64_t ms);
     // Menu, Show Form: the form is up after these steps.

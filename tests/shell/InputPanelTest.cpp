@@ -87,6 +87,78 @@ TEST_F(InputPanelTest, TypesIntoAnEditControl) {
     DestroyWindow(edit);
 }
 
+// The symbols (123) and accented-letters pages reach what names and dates need; each page key
+// toggles its page, and Shift holds for one key on every page.
+TEST_F(InputPanelTest, PagesTypeNamesAndDates) {
+    InitCommonControls();
+    HWND edit = CreateWindowExW(0, u"Edit", u"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 10, 200, 20,
+                                target->hwnd(), (HMENU)(UINT_PTR)1201, nullptr, nullptr);
+    ASSERT_TRUE(edit);
+    SetFocus(edit);
+    dev.Pump();
+    const char16_t* taps[] = {u"Shift", u"O", u"123", u"'", u"123", u"Shift", u"N", u"e", u"i", u"l",
+                              u"123", u"-", u"123", u"Shift", u"M", u"\u00E1\u00FC", u"\u00FC", u"\u00E1\u00FC",
+                              u"l", u"l", u"e", u"r", u"Space", u"123", u"4", u"/", u"1"};
+    for (const char16_t* key : taps) TapKey(key);
+    WCHAR text[64] = {};
+    GetWindowTextW(edit, text, 64);
+    EXPECT_EQ(std::u16string(text), u"O'Neil-M\u00FCller 4/1");
+    EXPECT_EQ(GetFocus(), edit);
+    DestroyWindow(edit);
+}
+
+struct PageCase {
+    std::vector<std::u16string> taps;
+    std::u16string typed;
+};
+
+// Each case starts on the letters and ends by going back to them.
+const PageCase kPages[] = {
+    {{u"123", u"-", u"'", u"/", u".", u",", u":", u";", u"@", u"&", u"(", u")", u"!", u"?", u"\"", u"#", u"%", u"+",
+      u"=", u"_", u"*", u"Space", u"123"},
+     u"-'/.,:;@&()!?\"#%+=_* "},
+    {{u"123", u"Shift", u"\u20AC", u"9", u"123"}, u"\u20AC9"},
+    {{u"\u00E1\u00FC", u"\u00E0", u"\u00E7", u"\u0153", u"\u00DF", u"\u00FF", u"Shift", u"\u00C9", u"Shift",
+      u"\u0178", u"\u00E1\u00FC"},
+     u"\u00E0\u00E7\u0153\u00DF\u00FF\u00C9\u0178"},
+    // A page key tapped again goes back to the letters; the other page key switches pages.
+    {{u"123", u"123", u"q", u"\u00E1\u00FC", u"123", u"7", u"123"}, u"q7"},
+};
+
+TEST_F(InputPanelTest, EachPageTypesItsCharacters) {
+    for (const PageCase& c : kPages) {
+        target->Clear();
+        for (const std::u16string& key : c.taps) TapKey(key);
+        EXPECT_EQ(target->Chars(), c.typed) << plat::win::Utf8(c.typed);
+        RECT rc;
+        EXPECT_TRUE(plat::win::FindTextTarget(u"q", &rc));
+    }
+}
+
+// Shift and the key of the page shown look pressed while they are on.
+TEST_F(InputPanelTest, ShiftAndPageKeysLookPressedWhileOn) {
+    auto face = [this](const std::u16string& name) {
+        RECT r = shelltest::TargetRect(name);
+        return dev.Pixel(r.left + 3, r.top + 3);
+    };
+    const uint32_t up = 0xFFFFFFu;
+    const uint32_t down = 0x002878u;  // the pressed face, RGB(0, 40, 120)
+    EXPECT_EQ(face(u"123"), up);
+    EXPECT_EQ(face(u"Shift"), up);
+    TapKey(u"123");
+    EXPECT_EQ(face(u"123"), down);
+    EXPECT_EQ(face(u"\u00E1\u00FC"), up);
+    TapKey(u"Shift");
+    EXPECT_EQ(face(u"Shift"), down);
+    TapKey(u"\u00E1\u00FC");
+    EXPECT_EQ(face(u"\u00E1\u00FC"), down);
+    EXPECT_EQ(face(u"123"), up);
+    EXPECT_EQ(face(u"Shift"), down);  // a page change keeps Shift for the next character
+    TapKey(u"\u00C4");
+    EXPECT_EQ(face(u"Shift"), up);
+    EXPECT_EQ(target->Chars(), u"\u00C4");
+}
+
 TEST_F(InputPanelTest, PanelButtonTogglesThePanel) {
     TapKey(u"Input Panel");
     EXPECT_FALSE(plat::shell::IsSipUp());

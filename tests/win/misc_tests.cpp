@@ -83,6 +83,22 @@ TEST(SystemColours, FlaggedAndPlainIndexesGiveTheSameColourAndBrush) {
     EXPECT_EQ(GetSysColorBrush(COLOR_WINDOW), GetSysColorBrush(5));
 }
 
+// VkKeyScanW answers the key (and Shift) that types a character, the inverse of the characters
+// TranslateMessage makes; -1 for a character no key types.
+TEST(Keys, VkKeyScanGivesTheKeyThatTypesACharacter) {
+    struct Case {
+        char16_t ch;
+        SHORT scan;
+    } cases[] = {
+        {u'a', 'A'},           {u'A', 'A' | 0x100},         {u'7', '7'},
+        {u'*', '8' | 0x100},   {u'-', VK_OEM_MINUS},        {u'_', VK_OEM_MINUS | 0x100},
+        {u'\'', VK_OEM_7},     {u'"', VK_OEM_7 | 0x100},   {u'/', VK_OEM_2},
+        {u' ', VK_SPACE},      {u'\r', VK_RETURN},          {u'\u00FC', -1},
+        {u'\u20AC', -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(VkKeyScanW(c.ch), c.scan) << (int)c.ch;
+}
+
 TEST(Beeps, CountedByType) {
     plat::host::HeadlessDevice dev;
     MessageBeep(MB_ICONEXCLAMATION);
