@@ -42,4 +42,27 @@ type "1234,5"
 tapon OK
 tapcell 4 1
 S
+# The input panel's three pages while "Last name:" is typed.
+shot panel-letters <<'S'
+tapon Menu
+tapon "Show Form"
+tapcell 1 1
+tapon Shift
+tapon O
+S
+shot panel-symbols <<'S'
+tapon Menu
+tapon "Show Form"
+tapcell 1 1
+tapon Shift
+tapon O
+tapon 123
+S
+shot panel-accents <<'S'
+tapon Menu
+tapon "Show Form"
+tapcell 1 1
+type "O'Neil-M"
+tapon áü
+S
 echo "screenshots written to docs/"
