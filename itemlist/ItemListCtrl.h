@@ -20,7 +20,8 @@ class CListItem;
 //   state    m_nEditRow        entered by                          left by
 //   idle     -1                start, end of an edit               tap, Enter, a text item taking the focus
 //   editing  the edited row    Edit(begin) returned non-zero       EndEdit succeeding (tap elsewhere,
-//                                                                  ILM_ENDEDIT, Up/Down release), destruction
+//                                                                  ILM_ENDEDIT, Enter, Up/Down), CancelEdit
+//                                                                  (Escape), destruction
 //   menu     the tapped row    tap on the label of an              return of OnItemMenu
 //                              ITEMF_LABELMENU row
 //

@@ -78,15 +78,6 @@ void AppDriver::Key(UINT vk) {
     Step([vk] { plat::win::InjectKeyUp(vk); });
 }
 
-void AppDriver::ShiftKey(UINT vk) {
-    Step([vk] {
-        plat::win::InjectKeyDown(VK_SHIFT, 1);
-        plat::win::InjectKeyDown(vk, 1);
-        plat::win::InjectKeyUp(vk);
-        plat::win::InjectKeyUp(VK_SHIFT);
-    });
-}
-
 void AppDriver::Type(const std::u16string& text) {
     Step([text] {
         for (char16_t c : text) plat::win::InjectChar(c);

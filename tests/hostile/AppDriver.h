@@ -23,8 +23,6 @@ public:
     void TapOn(const std::u16string& text);
     void TapCell(int row, int col);
     void Key(UINT vk);
-    // A key pressed with Shift held (as the input panel sends capitals).
-    void ShiftKey(UINT vk);
     void Type(const std::u16string& text);
     void Wait(uint64_t ms);
     // Menu, Show Form: the form is up after these steps.
