@@ -159,7 +159,9 @@ TEST(EditEnding, EveryWayAgainstEveryEditor) {
                 dlg.m_pList = &list;
                 dlg.DoModal();
                 openAfter = false;
-                if (!want.formOpen) EXPECT_EQ(ValueOf(kind.item(list)), want.value);
+                if (!want.formOpen) {
+                    EXPECT_EQ(ValueOf(kind.item(list)), want.value);
+                }
                 ran = true;
             });
             app.TapCell(kind.row, 1);
@@ -177,14 +179,16 @@ TEST(EditEnding, EveryWayAgainstEveryEditor) {
                 // What the row shows is what it holds (a folded group no longer lists it).
                 const std::string tree = Dump();
                 const int row = list->FindRow(kind.item(*list));
-                if (row != -1)
+                if (row != -1) {
                     EXPECT_NE(tree.find(RowLine(row, kind.item(*list), want.value)), std::string::npos) << tree;
+                }
                 // Still editing: its editor is the only one, open on its row. Otherwise another
                 // row may have opened its own (a text row that took the focus).
                 EXPECT_EQ(list->m_nEditRow == kind.row, want.editing) << tree;
                 EXPECT_LE(AppDriver::EditorCount(list->m_hWnd), 1) << tree;
-                if (want.editing && way.name == std::string("a scroll"))
+                if (want.editing && way.name == std::string("a scroll")) {
                     EXPECT_NE(tree.find(kind.shown), std::string::npos) << tree;
+                }
             });
             EXPECT_EQ(app.Run(), 0);
             EXPECT_TRUE(ran);

@@ -195,7 +195,9 @@ TEST(EditorSight, EveryEditorFollowsItsCell) {
                 EXPECT_EQ(got.left, want.left) << Where(got) << " cell " << Where(cell);
                 EXPECT_EQ(got.top, want.top) << Where(got) << " cell " << Where(cell);
                 EXPECT_EQ(got.right, want.right) << Where(got) << " cell " << Where(cell);
-                if (want.bottom != 0) EXPECT_EQ(got.bottom, want.bottom) << Where(got);
+                if (want.bottom != 0) {
+                    EXPECT_EQ(got.bottom, want.bottom) << Where(got);
+                }
                 if (kind.dropDown) {
                     HWND drop = kind.dropDown(editor);
                     ASSERT_NE(drop, nullptr) << plat::host::ComposeDump();
