@@ -120,6 +120,14 @@ const Way kWays[] = {
          a.Key(VK_ESCAPE);
      },
      {u"", true, false}, {u"12/30/1899", true, false}, {u"Apples", true, false}},
+    // Escape first: the text and the date are closed and Enter opens them again; the choice's list
+    // closes and Enter ends its edit.
+    {"Escape, Enter",
+     [](AppDriver& a, const Kind&) {
+         a.Key(VK_ESCAPE);
+         a.Key(VK_RETURN);
+     },
+     {u"", true, true}, {u"12/30/1899", true, true}, {u"Oranges", true, false}},
     {"folding the group", [](AppDriver& a, const Kind& k) { a.TapCell(k.caption, 0); },
      {u"Smith", true, false}, {u"1/30/1899", true, false}, {u"Oranges", true, false}},
     {"the title bar's ok", [](AppDriver& a, const Kind&) { a.TapOn(u"ok"); },
@@ -194,6 +202,45 @@ TEST(EditEnding, EveryWayAgainstEveryEditor) {
             EXPECT_TRUE(ran);
             EXPECT_FALSE(openAfter);
         }
+    }
+}
+
+// One key press moves the focus one row, whether the keyboard is in the editor or in the list (Tab
+// hands it to the list while the editor stays open); in the date and the choice Up and Down are the
+// editor's own.
+TEST(EditEnding, OnePressMovesTheFocusOneRow) {
+    struct Case {
+        const char* name;
+        int row;
+        bool tabFirst;
+        UINT key;
+        int focusRow;
+    } cases[] = {
+        {"text, Down", kLastName, false, VK_DOWN, kLastName + 1},
+        {"text, Up", kLastName, false, VK_UP, kLastName - 1},
+        {"text, Tab, Down", kLastName, true, VK_DOWN, kLastName + 1},
+        {"date, Tab, Up", kBirthDate, true, VK_UP, kBirthDate - 1},
+        {"date, Tab, Down", kBirthDate, true, VK_DOWN, kBirthDate + 1},
+        {"date, Up", kBirthDate, false, VK_UP, kBirthDate},
+        {"choice, Tab, Up", kSelection, true, VK_UP, kSelection - 1},
+        {"choice, Down", kSelection, false, VK_DOWN, kSelection},
+    };
+    const int dpi = qvtest::TestDpi();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppDriver app(240 * dpi / 96, 320 * dpi / 96, dpi);
+        int focus = -2;
+        app.OpenForm();
+        app.TapCell(c.row, 1);
+        if (c.tabFirst) app.Key(VK_TAB);
+        app.Key(c.key);
+        app.Step([&] {
+            CDemoItemList* list = AppDriver::FormList();
+            ASSERT_NE(list, nullptr);
+            focus = list->m_nFocusRow;
+        });
+        EXPECT_EQ(app.Run(), 0);
+        EXPECT_EQ(focus, c.focusRow);
     }
 }
 
