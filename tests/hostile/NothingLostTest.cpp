@@ -30,7 +30,7 @@ HWND FormWindow() {
 }
 
 // Up, Down and Enter reach the list when it has the keyboard; Tab gives it the keyboard while the
-// editor stays open (in the editor itself Up and Down move the caret, and nothing ends).
+// editor stays open. (The keys pressed in the editors themselves are in EditEndingTest.)
 const EndWay kWays[] = {
     {"tap on another row", [](AppDriver& a, int row) { a.TapCell(row == 4 ? 6 : 4, 0); }, false},
     {"Up", [](AppDriver& a, int) { a.Key(VK_TAB); a.Key(VK_UP); }, true},
