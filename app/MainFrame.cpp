@@ -3,6 +3,7 @@
 
 #include "app/DemoItemList.h"
 #include "app/FormDlg.h"
+#include "forms/FormSession.h"
 #include "res/resource.h"
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
@@ -52,6 +53,11 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
 
 void CMainFrame::OnShowForm()
 {
+    // A form file named on the command line replaces the demo's rows.
+    if (CFormSession* pSession = CFormSession::GetActive()) {
+        pSession->ShowForm(this);
+        return;
+    }
     CFormDlg dlg(nullptr);
     CDemoItemList list;
     dlg.m_pList = &list;

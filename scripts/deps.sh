@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libfreetype-dev libfontconfig-dev libicu-dev libpng-dev
+  libsdl2-dev libfreetype-dev libfontconfig-dev libicu-dev libpng-dev nlohmann-json3-dev
   fonts-dejavu-core fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
 )

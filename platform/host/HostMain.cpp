@@ -127,19 +127,24 @@ const HostOption kOptions[] = {
      }},
 };
 
-std::string Usage(const std::string& prog) {
+// One line of --help: the option and its value placeholder, then its help from column 26.
+std::string UsageLine(const char* name, const char* value, const char* help) {
+    std::string left = std::string("  ") + name + (value ? std::string(" ") + value : "");
+    left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
+    return left + help + "\n";
+}
+
+std::string Usage(const std::string& prog, const AppOptions* app) {
     std::string u = "usage: " + prog + " [options]\n";
-    for (const HostOption& opt : kOptions) {
-        if (!opt.help) continue;
-        std::string left = std::string("  ") + opt.name + (opt.value ? std::string(" ") + opt.value : "");
-        left.resize(std::max<size_t>(left.size() + 2, 26), ' ');
-        u += left + opt.help + "\n";
-    }
+    for (const HostOption& opt : kOptions)
+        if (opt.help) u += UsageLine(opt.name, opt.value, opt.help);
+    if (app)
+        for (const AppOption& opt : app->options) u += UsageLine(opt.name, opt.value, opt.help);
     return u + kUsageEnd;
 }
 
 // Returns an error message, empty when the options are fine.
-std::string Parse(int argc, char** argv, Options* o) {
+std::string Parse(int argc, char** argv, Options* o, const AppOptions* app) {
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i], value;
         bool inlineValue = false;
@@ -154,6 +159,16 @@ std::string Parse(int argc, char** argv, Options* o) {
         const HostOption* opt = nullptr;
         for (const HostOption& candidate : kOptions)
             if (name == candidate.name) opt = &candidate;
+        const AppOption* appOpt = nullptr;
+        if (!opt && app)
+            for (const AppOption& candidate : app->options)
+                if (name == candidate.name) appOpt = &candidate;
+        if (appOpt) {
+            if (!inlineValue && i + 1 < argc) value = argv[++i];
+            if (value.empty()) return appOpt->problem;
+            *appOpt->target = value;
+            continue;
+        }
         if (!opt) return "unknown option " + QuoteText(argv[i]) + " (see --help)";
         if (!opt->value && inlineValue) return name + " takes no value";
         if (opt->value && !inlineValue && i + 1 < argc) value = argv[++i];
@@ -221,19 +236,19 @@ int OpenScript(const std::string& prog, const std::string& path) {
 
 }  // namespace
 
-int RunMain(int argc, char** argv, int (*appEntry)()) {
+int RunMain(int argc, char** argv, int (*appEntry)(), const AppOptions* appOptions) {
     std::string prog = ProgramName(argc > 0 ? argv[0] : nullptr);
     KeepStandardDescriptors();
     // Output that cannot be written (a reader gone, a size limit) is an error status, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     Options o;
-    std::string err = Parse(argc, argv, &o);
+    std::string err = Parse(argc, argv, &o, appOptions);
     if (!err.empty()) {
         std::fprintf(stderr, "%s: %s\n", prog.c_str(), err.c_str());
         return 2;
     }
-    if (o.help) return PrintOut(prog, Usage(prog)) ? 0 : 2;
+    if (o.help) return PrintOut(prog, Usage(prog, appOptions)) ? 0 : 2;
     if (o.version) return PrintOut(prog, prog + " 1.0.0.1\n") ? 0 : 2;
 
     int scriptFd = -1;
@@ -254,6 +269,14 @@ int RunMain(int argc, char** argv, int (*appEntry)()) {
     }
 #endif
     SetDumpLocales(userName, systemName);
+
+    if (appOptions && appOptions->check) {
+        err = appOptions->check();
+        if (!err.empty()) {
+            std::fprintf(stderr, "%s: %s\n", prog.c_str(), err.c_str());
+            return 2;
+        }
+    }
 
     plat::win::DeviceConfig cfg;
     cfg.dpi = o.dpi;

@@ -1,0 +1,28 @@
+// JsonFile: reads a JSON document from a file or a text, with the checks every file of a form
+// shares (a regular file, a size limit, UTF-8) and errors in one line that name the place.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class CJsonFile {
+public:
+    // Files larger than this are refused before they are read.
+    static const size_t kMaxBytes = 16u << 20;
+
+    // Reads and parses the file at strPath. On failure *pError holds "PATH: what" or
+    // "PATH:LINE:COLUMN: what" and FALSE is returned.
+    static bool Read(const std::string& strPath, nlohmann::json* pDoc, std::string* pError);
+    // Parses text that came from strName (used in messages).
+    static bool Parse(const std::string& strText, const std::string& strName, nlohmann::json* pDoc,
+                      std::string* pError);
+    // Line and column (both from 1, the column counted in characters) of a byte offset in text.
+    static void Position(const std::string& strText, size_t nOffset, int* pLine, int* pColumn);
+    // Offset of the first byte that breaks UTF-8 (overlong forms and surrogates included), or npos.
+    static size_t FindBadUtf8(const std::string& strText);
+    // A place in a document for messages: rows[3].label
+    static std::string Member(const std::string& strPath, const std::string& strName);
+    static std::string Element(const std::string& strPath, size_t nIndex);
+};
