@@ -17,13 +17,22 @@ std::string At(const std::string& strName, const std::string& strText, size_t nO
     return strName + ":" + std::to_string(nLine) + ":" + std::to_string(nColumn) + ": ";
 }
 
-// The library's message without its "[json.exception...] parse error at line L, column C: " prefix.
+// The library's message without its "[json.exception.KIND.N] " and "parse error at line L, column C: "
+// prefixes and without the "; last read: '...'" echo of the input (which can be long and holds line
+// breaks).
 std::string Reason(const char* pszWhat)
 {
     std::string s = pszWhat;
-    size_t n = s.find(": ");
-    if (s.rfind("[json.exception.", 0) == 0 && n != std::string::npos)
-        s = s.substr(n + 2);
+    if (s.rfind("[json.exception.", 0) == 0 && s.find("] ") != std::string::npos)
+        s = s.substr(s.find("] ") + 2);
+    if (s.rfind("parse error", 0) == 0 && s.find(": ") != std::string::npos)
+        s = s.substr(s.find(": ") + 2);
+    const size_t nEcho = s.find("; last read: '");
+    if (nEcho != std::string::npos) {
+        size_t nEnd = s.find("'; expected", nEcho);
+        nEnd = nEnd == std::string::npos ? s.size() : nEnd + 1;
+        s.erase(nEcho, nEnd - nEcho);
+    }
     return s;
 }
 
@@ -73,17 +82,40 @@ bool CJsonFile::Parse(const std::string& strText, const std::string& strName, nl
         *pError = At(strName, strText, nBad) + "not UTF-8";
         return false;
     }
-    try {
-        *pDoc = nlohmann::json::parse(strText);
-    } catch (const nlohmann::json::parse_error& e) {
-        // e.byte counts from 1 and points just past the token that broke the syntax.
-        const size_t nAt = e.byte > 0 ? e.byte - 1 : 0;
-        *pError = At(strName, strText, nAt < strText.size() ? nAt : strText.size()) + "not JSON: " + Reason(e.what());
-        return false;
-    } catch (const nlohmann::json::exception& e) {
-        *pError = strName + ": not JSON: " + Reason(e.what());
+    // The library's tree builder, keeping where it stopped: every error (a number out of range too)
+    // comes with the count of bytes read so far.
+    struct CBuilder : nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
+        using json_sax_dom_parser::json_sax_dom_parser;
+        bool parse_error(std::size_t nPosition, const std::string&, const nlohmann::detail::exception& e)
+        {
+            nRead = nPosition;
+            strWhat = Reason(e.what());
+            // A number too large is noticed after the next token was read: point at the number.
+            const size_t nQuote = strWhat.find('\'');
+            if (e.id == 406 && nQuote != std::string::npos && strWhat.back() == '\'') {
+                const std::string strNumber = strWhat.substr(nQuote + 1, strWhat.size() - nQuote - 2);
+                const size_t nAt = pText->rfind(strNumber, nPosition);
+                if (nAt != std::string::npos)
+                    nRead = nAt + 1;
+            }
+            return false;
+        }
+        const std::string* pText = nullptr;
+        size_t nRead = 0;
+        std::string strWhat;
+    };
+    nlohmann::json doc;
+    CBuilder builder(doc, false);
+    builder.pText = &strText;
+    const bool bParsed = nlohmann::json::sax_parse(strText, &builder);
+    if (!bParsed || !builder.strWhat.empty()) {
+        // The error lies at the last byte read (one past the end for a text that stopped short).
+        const size_t nAt = builder.nRead > 0 ? builder.nRead - 1 : 0;
+        *pError = At(strName, strText, nAt) + "not JSON: " +
+                  (builder.strWhat.empty() ? std::string("syntax error") : builder.strWhat);
         return false;
     }
+    *pDoc = std::move(doc);
     return true;
 }
 
