@@ -35,6 +35,7 @@ run controls bench_controls
 run editors bench_editors
 run format bench_format
 run items bench_items
+run forms bench_forms
 run form96 bench_form --dpi=96
 run form192 bench_form --dpi=192
 run scroll96 bench_scroll --dpi=96

@@ -40,7 +40,8 @@ def main():
         sys.exit(__doc__)
     d = sys.argv[1]
     r = {k: load(os.path.join(d, k + ".json"))
-         for k in ("gdi", "controls", "editors", "format", "items", "form96", "form192", "scroll96", "scroll192")}
+         for k in ("gdi", "controls", "editors", "format", "items", "forms", "form96", "form192", "scroll96",
+                   "scroll192")}
 
     def get(group, name):
         return r[group].get(name)
@@ -63,6 +64,8 @@ def main():
                  get("controls", "ListPaint/10"), "max", 1.1))
     rows.append(("CaptionToggle/10000 / CaptionToggle/1000", get("items", "CaptionToggle/10000"),
                  get("items", "CaptionToggle/1000"), "max", 12))
+    rows.append(("FormOpen/100000 / FormOpen/10000", get("forms", "FormOpen/100000"),
+                 get("forms", "FormOpen/10000"), "max", 12))
     for ours in ("BM_DateText_CDateFormatter", "BM_DateText_DateItem"):
         rows.append((f"strftime / {ours[12:]}", get("format", "BM_DateText_strftime"), get("format", ours),
                      "min", 1))

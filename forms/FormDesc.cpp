@@ -1,6 +1,7 @@
 // Reading a form file: the shape of the document, row by row, into a CFormDesc.
 #include "forms/FormDesc.h"
 
+#include <algorithm>
 #include <set>
 
 #include "controls/commctrl.h"
@@ -46,6 +47,25 @@ struct CNamedValue {
 const CNamedValue kDateStyles[] = {{"short", 0}, {"long", DTS_LONGDATEFORMAT}, {"time", DTS_TIMEFORMAT}};
 const CNamedValue kNumberModes[] = {{"integer", 0}, {"decimal", 1}, {"currency", 2}};
 
+// A place in the document: a member of the place above it, or an element of it when pName is null.
+// Spelled out only for a message, so reading a good file builds no place strings.
+struct CPlace {
+    const CPlace* pUp;
+    const std::string* pName;
+    size_t nIndex;
+
+    std::string Text() const
+    {
+        const std::string strUp = pUp != nullptr ? pUp->Text() : std::string();
+        return pName != nullptr ? CJsonFile::Member(strUp, *pName) : CJsonFile::Element(strUp, nIndex);
+    }
+};
+CPlace Member(const CPlace& up, const std::string& strName) { return CPlace{&up, &strName, 0}; }
+CPlace Element(const CPlace& up, size_t nIndex) { return CPlace{&up, nullptr, nIndex}; }
+
+const std::string kKindName = "kind", kRowsName = "rows", kTitleName = "title", kValueName = "value",
+                  kTextName = "text";
+
 } // namespace
 
 // Reads a parsed form document into a description; keeps the first error.
@@ -57,33 +77,32 @@ public:
     std::string m_strError;
 
 private:
-    bool Fail(const std::string& strPlace, const std::string& strWhat)
+    bool Fail(const CPlace& place, const std::string& strWhat)
     {
-        m_strError = m_strName + ": " + strPlace + ": " + strWhat;
+        m_strError = m_strName + ": " + place.Text() + ": " + strWhat;
         return false;
     }
-    bool Text(const json& v, const std::string& strPlace, std::u16string* pOut);
-    bool Rows(const json& rows, const std::string& strPlace, int nParent);
-    bool Row(const json& row, const std::string& strPlace, int nParent);
-    bool Named(const json& v, const std::string& strPlace, const CNamedValue* pTable, size_t nCount, int* pOut);
-    bool Menu(const json& v, const std::string& strPlace, CFormDesc::CRow* pRow);
+    bool Text(const json& v, const CPlace& place, std::u16string* pOut);
+    bool Rows(const json& rows, const CPlace& place, int nParent);
+    bool Row(const json& row, const CPlace& place, int nParent);
+    bool Named(const json& v, const CPlace& place, const CNamedValue* pTable, size_t nCount, int* pOut);
+    bool Menu(const json& v, const CPlace& place, CFormDesc::CRow* pRow);
 
     std::string m_strName;
     CFormDesc* m_pDesc;
 };
 
-bool CFormReader::Text(const json& v, const std::string& strPlace, std::u16string* pOut)
+bool CFormReader::Text(const json& v, const CPlace& place, std::u16string* pOut)
 {
     if (!v.is_string())
-        return Fail(strPlace, "must be a string");
+        return Fail(place, "must be a string");
     *pOut = plat::win::FromUtf8(v.get<std::string>());
     if (pOut->find(u'\0') != std::u16string::npos)
-        return Fail(strPlace, "a text cannot hold the character U+0000");
+        return Fail(place, "a text cannot hold the character U+0000");
     return true;
 }
 
-bool CFormReader::Named(const json& v, const std::string& strPlace, const CNamedValue* pTable, size_t nCount,
-                    int* pOut)
+bool CFormReader::Named(const json& v, const CPlace& place, const CNamedValue* pTable, size_t nCount, int* pOut)
 {
     std::string strNames;
     for (size_t i = 0; i < nCount; ++i) {
@@ -93,7 +112,7 @@ bool CFormReader::Named(const json& v, const std::string& strPlace, const CNamed
         }
         strNames += std::string(i ? (i + 1 == nCount ? " or " : ", ") : "") + "\"" + pTable[i].pszName + "\"";
     }
-    return Fail(strPlace, "must be " + strNames);
+    return Fail(place, "must be " + strNames);
 }
 
 bool CFormReader::Form(const json& doc)
@@ -104,37 +123,51 @@ bool CFormReader::Form(const json& doc)
     }
     for (const auto& [key, v] : doc.items()) {
         if (key == "title") {
-            if (!Text(v, "title", &m_pDesc->m_strTitle))
+            if (!Text(v, CPlace{nullptr, &kTitleName, 0}, &m_pDesc->m_strTitle))
                 return false;
             m_pDesc->m_bHasTitle = true;
         } else if (key != "rows") {
-            return Fail(key, "unknown member (a form has \"title\" and \"rows\")");
+            return Fail(CPlace{nullptr, &key, 0}, "unknown member (a form has \"title\" and \"rows\")");
         }
     }
+    const CPlace top{nullptr, &kRowsName, 0};
     if (!doc.contains("rows"))
-        return Fail("rows", "missing");
-    return Rows(doc["rows"], "rows", -1);
+        return Fail(top, "missing");
+    // Room for every row at once: a large form is not moved row by row as it grows.
+    const json& rows = doc["rows"];
+    size_t nRows = 0;
+    if (rows.is_array()) {
+        for (const json& row : rows) {
+            ++nRows;
+            if (row.is_object() && row.contains("rows") && row["rows"].is_array())
+                nRows += row["rows"].size();
+        }
+    }
+    nRows = std::min(nRows, CFormDesc::kMaxRows);
+    m_pDesc->m_rows.reserve(nRows);
+    m_pDesc->m_keys.reserve(nRows);
+    return Rows(rows, top, -1);
 }
 
-bool CFormReader::Rows(const json& rows, const std::string& strPlace, int nParent)
+bool CFormReader::Rows(const json& rows, const CPlace& place, int nParent)
 {
     if (!rows.is_array())
-        return Fail(strPlace, "must be an array of rows");
+        return Fail(place, "must be an array of rows");
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!Row(rows[i], CJsonFile::Element(strPlace, i), nParent))
+        if (!Row(rows[i], Element(place, i), nParent))
             return false;
     }
     return true;
 }
 
-bool CFormReader::Row(const json& row, const std::string& strPlace, int nParent)
+bool CFormReader::Row(const json& row, const CPlace& place, int nParent)
 {
     if (!row.is_object())
-        return Fail(strPlace, "a row must be an object");
+        return Fail(place, "a row must be an object");
     if (m_pDesc->m_rows.size() >= CFormDesc::kMaxRows)
-        return Fail(strPlace, "too many rows (at most 100000)");
+        return Fail(place, "too many rows (at most 100000)");
     if (!row.contains("kind"))
-        return Fail(CJsonFile::Member(strPlace, "kind"), "missing");
+        return Fail(Member(place, kKindName), "missing");
 
     CFormDesc::CRow r;
     r.nParent = nParent;
@@ -148,16 +181,16 @@ bool CFormReader::Row(const json& row, const std::string& strPlace, int nParent)
         }
     }
     if (!bKnown)
-        return Fail(CJsonFile::Member(strPlace, "kind"),
+        return Fail(Member(place, kKindName),
                     "unknown kind (caption, text, date, check, number or choice)");
     if (r.nKind == CFormDesc::KIND_CAPTION && nParent != -1)
-        return Fail(strPlace, "a caption cannot be inside another caption's rows");
+        return Fail(place, "a caption cannot be inside another caption's rows");
 
     // Everything but the value first: a choice's value names one of its options.
     std::u16string strId;
     bool bHasId = false;
     for (const auto& [key, v] : row.items()) {
-        const std::string strAt = CJsonFile::Member(strPlace, key);
+        const CPlace at = Member(place, key);
         const CFlagName* pFlag = nullptr;
         for (const CFlagName& f : kFlags)
             if (key == f.pszName)
@@ -165,103 +198,102 @@ bool CFormReader::Row(const json& row, const std::string& strPlace, int nParent)
         if (key == "kind" || key == "value" || (key == "rows" && r.nKind == CFormDesc::KIND_CAPTION)) {
             continue;
         } else if (key == "id") {
-            if (!Text(v, strAt, &strId))
+            if (!Text(v, at, &strId))
                 return false;
             if (strId.empty())
-                return Fail(strAt, "must not be empty");
+                return Fail(at, "must not be empty");
             bHasId = true;
         } else if (key == "label") {
-            if (!Text(v, strAt, &r.strLabel))
+            if (!Text(v, at, &r.strLabel))
                 return false;
         } else if (pFlag != nullptr) {
             if (!v.is_boolean())
-                return Fail(strAt, "must be true or false");
+                return Fail(at, "must be true or false");
             if (v.get<bool>() == pFlag->bSetWhenTrue)
                 r.nFlags |= pFlag->nBit;
             else
                 r.nFlags &= ~pFlag->nBit;
         } else if (key == "menu") {
-            if (!Menu(v, strAt, &r))
+            if (!Menu(v, at, &r))
                 return false;
         } else if (!kKindMembers[r.nKind].count(key)) {
-            return Fail(strAt, "unknown member for a " + kind.get<std::string>() + " row");
+            return Fail(at, "unknown member for a " + kind.get<std::string>() + " row");
         } else if (key == "folded") {
             if (!v.is_boolean())
-                return Fail(strAt, "must be true or false");
+                return Fail(at, "must be true or false");
             r.bExpanded = !v.get<bool>();
         } else if (key == "style") {
             int n = 0;
-            if (!Named(v, strAt, kDateStyles, std::size(kDateStyles), &n))
+            if (!Named(v, at, kDateStyles, std::size(kDateStyles), &n))
                 return false;
             r.dwPickerStyle = (DWORD)n;
         } else if (key == "mode") {
-            if (!Named(v, strAt, kNumberModes, std::size(kNumberModes), &r.nMode))
+            if (!Named(v, at, kNumberModes, std::size(kNumberModes), &r.nMode))
                 return false;
         } else if (key == "options") {
             if (!v.is_array())
-                return Fail(strAt, "must be an array of strings");
+                return Fail(at, "must be an array of strings");
             if (v.size() > CFormDesc::kMaxOptions)
-                return Fail(strAt, "too many options (at most 1000)");
+                return Fail(at, "too many options (at most 1000)");
             for (size_t i = 0; i < v.size(); ++i) {
                 std::u16string s;
-                if (!Text(v[i], CJsonFile::Element(strAt, i), &s))
+                if (!Text(v[i], Element(at, i), &s))
                     return false;
                 for (const std::u16string& o : r.options)
                     if (o == s)
-                        return Fail(CJsonFile::Element(strAt, i), "the option " + plat::win::Quote(s) + " is listed twice");
+                        return Fail(Element(at, i), "the option " + CJsonFile::Quote(s) + " is listed twice");
                 r.options.push_back(std::move(s));
             }
         }
     }
     if ((r.nFlags & ITEMF_REQUIRED) && r.strLabel.empty())
-        return Fail(strPlace, "a required row needs a label");
-    if (row.contains("value") && !CFormValues::Take(row["value"], &r, CJsonFile::Member(strPlace, "value"), &m_strError)) {
-        m_strError = m_strName + ": " + m_strError;
-        return false;
-    }
+        return Fail(place, "a required row needs a label");
+    std::string strWhy;
+    if (row.contains("value") && !CFormValues::Take(row["value"], &r, &strWhy))
+        return Fail(Member(place, kValueName), strWhy);
 
     r.strKey = bHasId ? strId : r.strLabel;
     const int nIndex = (int)m_pDesc->m_rows.size();
     if (r.nKind != CFormDesc::KIND_CAPTION) {
         if (r.strKey.empty())
-            return Fail(strPlace, "a row without a label needs an \"id\"");
+            return Fail(place, "a row without a label needs an \"id\"");
         if (m_pDesc->FindKey(r.strKey) != -1)
-            return Fail(strPlace, "another row has the key " + plat::win::Quote(r.strKey) +
+            return Fail(place, "another row has the key " + CJsonFile::Quote(r.strKey) +
                                       "; give one of them an \"id\"");
     }
     m_pDesc->m_rows.push_back(std::move(r));
     if (m_pDesc->m_rows.back().nKind != CFormDesc::KIND_CAPTION)
         m_pDesc->m_keys[m_pDesc->m_rows.back().strKey] = nIndex;
     else if (row.contains("rows"))
-        return Rows(row["rows"], CJsonFile::Member(strPlace, "rows"), nIndex);
+        return Rows(row["rows"], Member(place, kRowsName), nIndex);
     return true;
 }
 
-bool CFormReader::Menu(const json& v, const std::string& strPlace, CFormDesc::CRow* pRow)
+bool CFormReader::Menu(const json& v, const CPlace& place, CFormDesc::CRow* pRow)
 {
     if (!v.is_array())
-        return Fail(strPlace, "must be an array of {\"text\", \"message\"} entries");
+        return Fail(place, "must be an array of {\"text\", \"message\"} entries");
     if (v.size() > CFormDesc::kMaxMenuEntries)
-        return Fail(strPlace, "too many entries (at most 16)");
+        return Fail(place, "too many entries (at most 16)");
     for (size_t i = 0; i < v.size(); ++i) {
-        const std::string strAt = CJsonFile::Element(strPlace, i);
+        const CPlace at = Element(place, i);
         const json& e = v[i];
         if (!e.is_object())
-            return Fail(strAt, "an entry must be an object with \"text\" and \"message\"");
+            return Fail(at, "an entry must be an object with \"text\" and \"message\"");
         CFormDesc::CMenuEntry entry;
         for (const auto& [key, m] : e.items()) {
             if (key == "text") {
-                if (!Text(m, CJsonFile::Member(strAt, key), &entry.strText))
+                if (!Text(m, Member(at, key), &entry.strText))
                     return false;
             } else if (key == "message") {
-                if (!Text(m, CJsonFile::Member(strAt, key), &entry.strMessage))
+                if (!Text(m, Member(at, key), &entry.strMessage))
                     return false;
             } else {
-                return Fail(CJsonFile::Member(strAt, key), "unknown member (an entry has \"text\" and \"message\")");
+                return Fail(Member(at, key), "unknown member (an entry has \"text\" and \"message\")");
             }
         }
         if (entry.strText.empty())
-            return Fail(CJsonFile::Member(strAt, "text"), "missing or empty");
+            return Fail(Member(at, kTextName), "missing or empty");
         pRow->menu.push_back(std::move(entry));
     }
     return true;

@@ -37,11 +37,6 @@ bool Expect(const std::string& s, size_t* pI, char c)
     return true;
 }
 
-std::string Quoted(const std::u16string& s)
-{
-    return plat::win::Quote(s);
-}
-
 } // namespace
 
 bool CFormValues::ParseDate(const std::string& strText, double* pDate)
@@ -81,10 +76,10 @@ std::string CFormValues::FormatDate(double dDate)
     return sz;
 }
 
-bool CFormValues::Take(const json& v, CFormDesc::CRow* pRow, const std::string& strPlace, std::string* pError)
+bool CFormValues::Take(const json& v, CFormDesc::CRow* pRow, std::string* pWhy)
 {
     auto fail = [&](const std::string& what) {
-        *pError = strPlace + ": " + what;
+        *pWhy = what;
         return false;
     };
     switch (pRow->nKind) {
@@ -131,7 +126,7 @@ bool CFormValues::Take(const json& v, CFormDesc::CRow* pRow, const std::string& 
                 return true;
             }
         }
-        return fail(Quoted(s) + " is not one of the row's options");
+        return fail(CJsonFile::Quote(s) + " is not one of the row's options");
     }
     }
     return fail("unknown row kind");
@@ -179,14 +174,17 @@ bool CFormValues::Apply(const json& doc, const std::string& strName, CFormDesc* 
     std::vector<CFormDesc::CRow> rows = pDesc->m_rows;
     for (const auto& [key, v] : doc.items()) {
         const std::u16string strKey = plat::win::FromUtf8(key);
-        const std::string strPlace = strName + ": " + Quoted(strKey);
+        const std::string strPlace = strName + ": " + CJsonFile::Quote(strKey);
         const int nRow = pDesc->FindKey(strKey);
         if (nRow < 0 || rows[(size_t)nRow].nKind == CFormDesc::KIND_CAPTION) {
             *pError = strPlace + ": the form has no value row with this id or label";
             return false;
         }
-        if (!Take(v, &rows[(size_t)nRow], strPlace, pError))
+        std::string strWhy;
+        if (!Take(v, &rows[(size_t)nRow], &strWhy)) {
+            *pError = strPlace + ": " + strWhy;
             return false;
+        }
     }
     pDesc->m_rows = std::move(rows);
     return true;

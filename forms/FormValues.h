@@ -20,9 +20,8 @@
 // Captions have no value. Rows the file leaves out keep the form's values.
 class CFormValues {
 public:
-    // Sets the row's value from v; FALSE with "strPlace: what" in *pError when v does not fit the row.
-    static bool Take(const nlohmann::json& v, CFormDesc::CRow* pRow, const std::string& strPlace,
-                     std::string* pError);
+    // Sets the row's value from v; FALSE with what is wrong in *pWhy when v does not fit the row.
+    static bool Take(const nlohmann::json& v, CFormDesc::CRow* pRow, std::string* pWhy);
     // The row's value as JSON (null for a caption).
     static nlohmann::json Give(const CFormDesc::CRow& row);
 

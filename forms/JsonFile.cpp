@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "win/probe.h"
+
 namespace {
 
 std::string At(const std::string& strName, const std::string& strText, size_t nOffset)
@@ -174,8 +176,23 @@ size_t CJsonFile::FindBadUtf8(const std::string& strText)
     return std::string::npos;
 }
 
+std::string CJsonFile::Quote(const std::string& strText)
+{
+    return nlohmann::json(strText).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string CJsonFile::Quote(const std::u16string& strText)
+{
+    return Quote(plat::win::Utf8(strText));
+}
+
 std::string CJsonFile::Member(const std::string& strPath, const std::string& strName)
 {
+    bool bWord = !strName.empty();
+    for (char c : strName)
+        bWord = bWord && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
+    if (!bWord)
+        return strPath + "[" + Quote(strName) + "]";
     return strPath.empty() ? strName : strPath + "." + strName;
 }
 

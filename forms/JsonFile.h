@@ -22,7 +22,11 @@ public:
     static void Position(const std::string& strText, size_t nOffset, int* pLine, int* pColumn);
     // Offset of the first byte that breaks UTF-8 (overlong forms and surrogates included), or npos.
     static size_t FindBadUtf8(const std::string& strText);
-    // A place in a document for messages: rows[3].label
+    // A text for a message: in double quotes, escaped as JSON writes it, so it stays on one line.
+    static std::string Quote(const std::string& strText);
+    static std::string Quote(const std::u16string& strText);
+    // A place in a document for messages: rows[3].label, or rows[3]["odd name"] for a member whose
+    // name is not a plain word.
     static std::string Member(const std::string& strPath, const std::string& strName);
     static std::string Element(const std::string& strPath, size_t nIndex);
 };

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"; shift || true
-all=(date_picture number_text number_format dialog_template script calculator)
+all=(date_picture number_text number_format dialog_template script calculator forms)
 targets=("$@"); [ ${#targets[@]} -gt 0 ] || targets=("${all[@]}")
 build="${QV_FUZZ_BUILD:-build/fuzz}"
 jobs="${QV_JOBS:-$(nproc)}"

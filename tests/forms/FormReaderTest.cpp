@@ -150,6 +150,10 @@ TEST(FormReader, ShapeErrors)
         {R"({"rows": [{"kind": "text", "label": "A", "requird": true}]})",
          "f.json: rows[0].requird: unknown member for a text row"},
         {R"({"rows": [{"kind": "text", "label": "A", "required": "yes"}]})", "f.json: rows[0].required: must be true or false"},
+        {R"({"rows": [{"kind": "text", "label": "A", "me\nu": 1}]})", R"(f.json: rows[0]["me\nu"]: unknown member for a text row)"},
+        {R"({"rows": [], "": 1})", R"(f.json: [""]: unknown member (a form has "title" and "rows"))"},
+        {R"({"rows": [{"kind": "text", "label": "A"}, {"kind": "check", "label": "\tA"}, {"kind": "check", "label": "\tA"}]})",
+         R"(f.json: rows[2]: another row has the key "\tA"; give one of them an "id")"},
         {R"({"rows": [{"kind": "text", "label": "A", "options": []}]})", "f.json: rows[0].options: unknown member for a text row"},
         {R"({"rows": [{"kind": "text", "label": "A", "rows": []}]})", "f.json: rows[0].rows: unknown member for a text row"},
         {R"({"rows": [{"kind": "text", "label": "A", "value": 3}]})",
@@ -376,6 +380,7 @@ TEST(FormValuesFile, MismatchesLeaveTheFormUnchanged)
     } cases[] = {
         {R"([1])", "v.json: the values must be a JSON object keyed by row"},
         {R"({"Name:": "x", "Age:": 3})", R"(v.json: "Age:": the form has no value row with this id or label)"},
+        {R"({"a\nb": 1})", R"(v.json: "a\nb": the form has no value row with this id or label)"},
         {R"({"G": null})", R"(v.json: "G": the form has no value row with this id or label)"},
         {R"({"When:": "2005-03-05"})", R"(v.json: "When:": the form has no value row with this id or label)"},
         {R"({"Name:": 1})", R"(v.json: "Name:": a text row's value must be a string)"},

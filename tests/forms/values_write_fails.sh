@@ -48,9 +48,9 @@ grep -q "Permission denied" "$dir/err" || fail "read-only folder: $(cat "$dir/er
 
 # A full disk: the values of 500 rows do not fit in the 4 KiB the process may write.
 mkdir "$dir/full"
-printf '{\n  "item001": 5\n}\n' >"$dir/v.old"
+printf '{\n  "a001.count": 5\n}\n' >"$dir/v.old"
 cp "$dir/v.old" "$dir/full/v.json"
-sed -i 's/tapcell 1 1/tapcell 6 1/' "$dir/edit.txt"
+sed -i 's/tapcell 1 1/tapcell 0 1/' "$dir/edit.txt"
 (trap '' XFSZ; ulimit -f 4; exec "$quorvex" --headless --form "$examples/inventory.json" --values "$dir/full/v.json" \
   --script "$dir/edit.txt") >"$dir/out" 2>"$dir/err"
 check "full disk" "$dir/full" $?
