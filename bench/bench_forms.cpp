@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/FormDlg.h"
@@ -67,28 +68,32 @@ void FormOpen(benchmark::State& state)
     // takes from the system, which later openings reuse.
     bool bWarm = false;
     auto open = [&](bool bTimed) {
-        CFormDesc desc;
+        auto desc = std::make_unique<CFormDesc>();
         std::string err;
-        if (!desc.Load(path, &err)) {
+        if (!desc->Load(path, &err)) {
             state.SkipWithError(err.c_str());
             return false;
         }
-        CFormItemList list(desc);
-        CFormDlg dlg(nullptr);
-        dlg.m_pList = &list;
-        if (!dlg.Create(IDD_FORM, nullptr)) {
+        auto list = std::make_unique<CFormItemList>(*desc);
+        auto dlg = std::make_unique<CFormDlg>(nullptr);
+        dlg->m_pList = list.get();
+        if (!dlg->Create(IDD_FORM, nullptr)) {
             state.SkipWithError("form dialog not created");
             return false;
         }
-        dlg.ShowWindow(SW_SHOW);
+        dlg->ShowWindow(SW_SHOW);
         dev.Pump();
+        // Closing the form is not part of opening it.
         if (bTimed)
             state.PauseTiming();
-        const bool bAll = list.GetItemCount() == n;
+        const bool bAll = list->GetItemCount() == n;
         if (!bAll)
             state.SkipWithError("the form does not list every row");
-        dlg.DestroyWindow();
+        dlg->DestroyWindow();
         dev.Pump();
+        dlg.reset();
+        list.reset();
+        desc.reset();
         if (bTimed)
             state.ResumeTiming();
         return bAll;

@@ -64,8 +64,8 @@ def main():
                  get("controls", "ListPaint/10"), "max", 1.1))
     rows.append(("CaptionToggle/10000 / CaptionToggle/1000", get("items", "CaptionToggle/10000"),
                  get("items", "CaptionToggle/1000"), "max", 12))
-    rows.append(("FormOpen/100000 / FormOpen/10000", get("forms", "FormOpen/100000"),
-                 get("forms", "FormOpen/10000"), "max", 12))
+    rows.append(("FormOpen/100000 / FormOpen/10000", get("forms", "FormOpen/100000/min_time:2.000"),
+                 get("forms", "FormOpen/10000/min_time:2.000"), "max", 12))
     for ours in ("BM_DateText_CDateFormatter", "BM_DateText_DateItem"):
         rows.append((f"strftime / {ours[12:]}", get("format", "BM_DateText_strftime"), get("format", ours),
                      "min", 1))

@@ -1,7 +1,6 @@
 // Reading a form file: the shape of the document, row by row, into a CFormDesc.
 #include "forms/FormDesc.h"
 
-#include <algorithm>
 #include <set>
 
 #include "controls/commctrl.h"
@@ -68,13 +67,20 @@ const std::string kKindName = "kind", kRowsName = "rows", kTitleName = "title", 
 
 } // namespace
 
-// Reads a parsed form document into a description; keeps the first error.
+// Reads a form document into a description, keeping the first error. The rows are read while the
+// document is parsed (OnParsed, the parser's callback): each top-level row, with the rows of its
+// group, is read once it is complete and then taken out of the document, so a large form never
+// exists as a whole tree. Form reads what is left (the title, the shape of the rest).
 class CFormReader {
 public:
     CFormReader(const std::string& strName, CFormDesc* pDesc) : m_strName(strName), m_pDesc(pDesc) {}
 
+    bool OnParsed(int nDepth, json::parse_event_t nEvent, json& parsed);
     bool Form(const json& doc);
     std::string m_strError;
+
+    // Thrown by OnParsed to stop the parser at the first error.
+    struct CStop {};
 
 private:
     bool Fail(const CPlace& place, const std::string& strWhat)
@@ -83,14 +89,81 @@ private:
         return false;
     }
     bool Text(const json& v, const CPlace& place, std::u16string* pOut);
-    bool Rows(const json& rows, const CPlace& place, int nParent);
-    bool Row(const json& row, const CPlace& place, int nParent);
+    // pChildren: the rows of a caption's group, read out of its "rows" array.
+    bool Row(const json& row, const CPlace& place, int nParent, const std::vector<json>* pChildren);
     bool Named(const json& v, const CPlace& place, const CNamedValue* pTable, size_t nCount, int* pOut);
     bool Menu(const json& v, const CPlace& place, CFormDesc::CRow* pRow);
 
+    // The open arrays and objects while parsing: for each, whether it is an array and the member
+    // name under which it sits (the last member name seen, for an object).
+    struct CLevel {
+        bool bArray;
+        std::string strKey;
+    };
+    bool IsTopRows(size_t nDepth) const;
+    bool OnElement(size_t nDepth, json& element);
+
     std::string m_strName;
     CFormDesc* m_pDesc;
+    std::vector<CLevel> m_levels;
+    std::vector<json> m_children;  // the group of the top-level row being parsed
+    size_t m_nTopRows = 0;
+    int m_nRowsMembers = 0;
 };
+
+// Level nDepth is the top-level "rows" array.
+bool CFormReader::IsTopRows(size_t nDepth) const
+{
+    return nDepth == 1 && m_levels.size() > 1 && !m_levels[0].bArray && m_levels[1].bArray &&
+           m_levels[1].strKey == kRowsName;
+}
+
+bool CFormReader::OnParsed(int, json::parse_event_t nEvent, json& parsed)
+{
+    switch (nEvent) {
+    case json::parse_event_t::object_start:
+    case json::parse_event_t::array_start: {
+        const std::string strKey = m_levels.empty() || m_levels.back().bArray ? std::string() : m_levels.back().strKey;
+        m_levels.push_back(CLevel{nEvent == json::parse_event_t::array_start, strKey});
+        return true;
+    }
+    case json::parse_event_t::key:
+        m_levels.back().strKey = parsed.get<std::string>();
+        if (m_levels.size() == 1 && m_levels.back().strKey == kRowsName && ++m_nRowsMembers > 1) {
+            Fail(CPlace{nullptr, &kRowsName, 0}, "given twice");
+            throw CStop();
+        }
+        return true;
+    case json::parse_event_t::object_end:
+    case json::parse_event_t::array_end:
+        m_levels.pop_back();
+        return m_levels.empty() || OnElement(m_levels.size() - 1, parsed);
+    case json::parse_event_t::value:
+        return m_levels.empty() || OnElement(m_levels.size() - 1, parsed);
+    }
+    return true;
+}
+
+// A value is complete in the array or object at level nDepth; false takes it out of the document.
+bool CFormReader::OnElement(size_t nDepth, json& element)
+{
+    if (!m_levels[nDepth].bArray)
+        return true;
+    // An element of a group: kept aside until its caption is complete.
+    if (nDepth == 3 && m_levels[3].strKey == kRowsName && !m_levels[2].bArray && IsTopRows(1)) {
+        m_children.push_back(std::move(element));
+        return false;
+    }
+    if (!IsTopRows(nDepth))
+        return true;
+    const CPlace top{nullptr, &kRowsName, 0};
+    const bool bRead = Row(element, Element(top, m_nTopRows), -1, &m_children);
+    ++m_nTopRows;
+    m_children.clear();
+    if (!bRead)
+        throw CStop();
+    return false;
+}
 
 bool CFormReader::Text(const json& v, const CPlace& place, std::u16string* pOut)
 {
@@ -133,34 +206,12 @@ bool CFormReader::Form(const json& doc)
     const CPlace top{nullptr, &kRowsName, 0};
     if (!doc.contains("rows"))
         return Fail(top, "missing");
-    // Room for every row at once: a large form is not moved row by row as it grows.
-    const json& rows = doc["rows"];
-    size_t nRows = 0;
-    if (rows.is_array()) {
-        for (const json& row : rows) {
-            ++nRows;
-            if (row.is_object() && row.contains("rows") && row["rows"].is_array())
-                nRows += row["rows"].size();
-        }
-    }
-    nRows = std::min(nRows, CFormDesc::kMaxRows);
-    m_pDesc->m_rows.reserve(nRows);
-    m_pDesc->m_keys.reserve(nRows);
-    return Rows(rows, top, -1);
-}
-
-bool CFormReader::Rows(const json& rows, const CPlace& place, int nParent)
-{
-    if (!rows.is_array())
-        return Fail(place, "must be an array of rows");
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!Row(rows[i], Element(place, i), nParent))
-            return false;
-    }
+    if (!doc["rows"].is_array())
+        return Fail(top, "must be an array of rows");
     return true;
 }
 
-bool CFormReader::Row(const json& row, const CPlace& place, int nParent)
+bool CFormReader::Row(const json& row, const CPlace& place, int nParent, const std::vector<json>* pChildren)
 {
     if (!row.is_object())
         return Fail(place, "a row must be an object");
@@ -264,8 +315,15 @@ bool CFormReader::Row(const json& row, const CPlace& place, int nParent)
     m_pDesc->m_rows.push_back(std::move(r));
     if (m_pDesc->m_rows.back().nKind != CFormDesc::KIND_CAPTION)
         m_pDesc->m_keys[m_pDesc->m_rows.back().strKey] = nIndex;
-    else if (row.contains("rows"))
-        return Rows(row["rows"], Member(place, kRowsName), nIndex);
+    else if (row.contains("rows")) {
+        const CPlace group = Member(place, kRowsName);
+        if (!row["rows"].is_array())
+            return Fail(group, "must be an array of rows");
+        for (size_t i = 0; pChildren != nullptr && i < pChildren->size(); ++i) {
+            if (!Row((*pChildren)[i], Element(group, i), nIndex, nullptr))
+                return false;
+        }
+    }
     return true;
 }
 
@@ -301,10 +359,25 @@ bool CFormReader::Menu(const json& v, const CPlace& place, CFormDesc::CRow* pRow
 
 namespace {
 
-bool ReadForm(const nlohmann::json& doc, const std::string& strName, CFormDesc* pDesc, std::string* pError)
+// Reads the form from a file (strText null) or a text.
+bool ReadForm(const std::string& strName, const std::string* pText, CFormDesc* pDesc, std::string* pError)
 {
     CFormDesc desc;
     CFormReader reader(strName, &desc);
+    const nlohmann::json::parser_callback_t callback = [&reader](int nDepth, nlohmann::json::parse_event_t nEvent,
+                                                                 nlohmann::json& parsed) {
+        return reader.OnParsed(nDepth, nEvent, parsed);
+    };
+    nlohmann::json doc;
+    try {
+        const bool bParsed = pText != nullptr ? CJsonFile::Parse(*pText, strName, &doc, pError, callback)
+                                              : CJsonFile::Read(strName, &doc, pError, callback);
+        if (!bParsed)
+            return false;
+    } catch (const CFormReader::CStop&) {
+        *pError = reader.m_strError;
+        return false;
+    }
     if (!reader.Form(doc)) {
         *pError = reader.m_strError;
         return false;
@@ -317,14 +390,12 @@ bool ReadForm(const nlohmann::json& doc, const std::string& strName, CFormDesc* 
 
 bool CFormDesc::Load(const std::string& strPath, std::string* pError)
 {
-    nlohmann::json doc;
-    return CJsonFile::Read(strPath, &doc, pError) && ReadForm(doc, strPath, this, pError);
+    return ReadForm(strPath, nullptr, this, pError);
 }
 
 bool CFormDesc::Parse(const std::string& strText, const std::string& strName, std::string* pError)
 {
-    nlohmann::json doc;
-    return CJsonFile::Parse(strText, strName, &doc, pError) && ReadForm(doc, strName, this, pError);
+    return ReadForm(strName, &strText, this, pError);
 }
 
 int CFormDesc::FindKey(const std::u16string& strKey) const

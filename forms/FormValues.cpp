@@ -142,6 +142,10 @@ json CFormValues::Give(const CFormDesc::CRow& row)
     case CFormDesc::KIND_CHECK:
         return row.bChecked;
     case CFormDesc::KIND_NUMBER:
+        // A whole number is written without a fraction ("42", not "42.0"); -0 keeps its sign.
+        if (std::trunc(row.dValue) == row.dValue && std::fabs(row.dValue) < 9007199254740992.0 &&
+            !(row.dValue == 0 && std::signbit(row.dValue)))
+            return (long long)row.dValue;
         return row.dValue;
     case CFormDesc::KIND_CHOICE:
         if (row.nSel >= 0 && row.nSel < (int)row.options.size())

@@ -14,7 +14,7 @@
 //   text     "a string"
 //   date     "2005-03-05" or "2005-03-05T14:30:00" (the time of day, when it is not midnight)
 //   check    true or false
-//   number   a number
+//   number   a number (a whole one without a fraction)
 //   choice   the text of the selected option, or null for none
 //
 // Captions have no value. Rows the file leaves out keep the form's values.

@@ -40,7 +40,8 @@ std::string Reason(const char* pszWhat)
 
 } // namespace
 
-bool CJsonFile::Read(const std::string& strPath, nlohmann::json* pDoc, std::string* pError)
+bool CJsonFile::Read(const std::string& strPath, nlohmann::json* pDoc, std::string* pError,
+                     const nlohmann::json::parser_callback_t& callback)
 {
     struct stat st{};
     if (::stat(strPath.c_str(), &st) != 0) {
@@ -73,49 +74,68 @@ bool CJsonFile::Read(const std::string& strPath, nlohmann::json* pDoc, std::stri
         *pError = strPath + ": too large (over 16 MiB)";
         return false;
     }
-    return Parse(strText, strPath, pDoc, pError);
+    return Parse(strText, strPath, pDoc, pError, callback);
 }
 
+namespace {
+
+// One of the library's tree builders, keeping where it stopped: every error (a number out of range
+// too) comes with the count of bytes read so far.
+template <class Base>
+struct CBuilder : Base {
+    using Base::Base;
+    bool parse_error(std::size_t nPosition, const std::string&, const nlohmann::detail::exception& e)
+    {
+        nRead = nPosition;
+        strWhat = Reason(e.what());
+        // A number too large is noticed after the next token was read: point at the number.
+        const size_t nQuote = strWhat.find('\'');
+        if (e.id == 406 && nQuote != std::string::npos && strWhat.back() == '\'') {
+            const std::string strNumber = strWhat.substr(nQuote + 1, strWhat.size() - nQuote - 2);
+            const size_t nAt = pText->rfind(strNumber, nPosition);
+            if (nAt != std::string::npos)
+                nRead = nAt + 1;
+        }
+        return false;
+    }
+    const std::string* pText = nullptr;
+    size_t nRead = 0;
+    std::string strWhat;
+};
+
+template <class Builder>
+bool Build(Builder& builder, const std::string& strText, const std::string& strName, std::string* pError)
+{
+    builder.pText = &strText;
+    const bool bParsed = nlohmann::json::sax_parse(strText, &builder);
+    if (bParsed && builder.strWhat.empty())
+        return true;
+    // The error lies at the last byte read (one past the end for a text that stopped short).
+    const size_t nAt = builder.nRead > 0 ? builder.nRead - 1 : 0;
+    *pError = At(strName, strText, nAt) + "not JSON: " +
+              (builder.strWhat.empty() ? std::string("syntax error") : builder.strWhat);
+    return false;
+}
+
+} // namespace
+
 bool CJsonFile::Parse(const std::string& strText, const std::string& strName, nlohmann::json* pDoc,
-                      std::string* pError)
+                      std::string* pError, const nlohmann::json::parser_callback_t& callback)
 {
     const size_t nBad = FindBadUtf8(strText);
     if (nBad != std::string::npos) {
         *pError = At(strName, strText, nBad) + "not UTF-8";
         return false;
     }
-    // The library's tree builder, keeping where it stopped: every error (a number out of range too)
-    // comes with the count of bytes read so far.
-    struct CBuilder : nlohmann::detail::json_sax_dom_parser<nlohmann::json> {
-        using json_sax_dom_parser::json_sax_dom_parser;
-        bool parse_error(std::size_t nPosition, const std::string&, const nlohmann::detail::exception& e)
-        {
-            nRead = nPosition;
-            strWhat = Reason(e.what());
-            // A number too large is noticed after the next token was read: point at the number.
-            const size_t nQuote = strWhat.find('\'');
-            if (e.id == 406 && nQuote != std::string::npos && strWhat.back() == '\'') {
-                const std::string strNumber = strWhat.substr(nQuote + 1, strWhat.size() - nQuote - 2);
-                const size_t nAt = pText->rfind(strNumber, nPosition);
-                if (nAt != std::string::npos)
-                    nRead = nAt + 1;
-            }
-            return false;
-        }
-        const std::string* pText = nullptr;
-        size_t nRead = 0;
-        std::string strWhat;
-    };
     nlohmann::json doc;
-    CBuilder builder(doc, false);
-    builder.pText = &strText;
-    const bool bParsed = nlohmann::json::sax_parse(strText, &builder);
-    if (!bParsed || !builder.strWhat.empty()) {
-        // The error lies at the last byte read (one past the end for a text that stopped short).
-        const size_t nAt = builder.nRead > 0 ? builder.nRead - 1 : 0;
-        *pError = At(strName, strText, nAt) + "not JSON: " +
-                  (builder.strWhat.empty() ? std::string("syntax error") : builder.strWhat);
-        return false;
+    if (callback) {
+        CBuilder<nlohmann::detail::json_sax_dom_callback_parser<nlohmann::json>> builder(doc, callback, false);
+        if (!Build(builder, strText, strName, pError))
+            return false;
+    } else {
+        CBuilder<nlohmann::detail::json_sax_dom_parser<nlohmann::json>> builder(doc, false);
+        if (!Build(builder, strText, strName, pError))
+            return false;
     }
     *pDoc = std::move(doc);
     return true;

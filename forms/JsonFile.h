@@ -13,11 +13,14 @@ public:
     static const size_t kMaxBytes = 16u << 20;
 
     // Reads and parses the file at strPath. On failure *pError holds "PATH: what" or
-    // "PATH:LINE:COLUMN: what" and FALSE is returned.
-    static bool Read(const std::string& strPath, nlohmann::json* pDoc, std::string* pError);
+    // "PATH:LINE:COLUMN: what" and FALSE is returned. A callback sees each value as it is parsed
+    // and may take it out of the document (the library's parser callback); what it throws passes
+    // through.
+    static bool Read(const std::string& strPath, nlohmann::json* pDoc, std::string* pError,
+                     const nlohmann::json::parser_callback_t& callback = nullptr);
     // Parses text that came from strName (used in messages).
     static bool Parse(const std::string& strText, const std::string& strName, nlohmann::json* pDoc,
-                      std::string* pError);
+                      std::string* pError, const nlohmann::json::parser_callback_t& callback = nullptr);
     // Line and column (both from 1, the column counted in characters) of a byte offset in text.
     static void Position(const std::string& strText, size_t nOffset, int* pLine, int* pColumn);
     // Offset of the first byte that breaks UTF-8 (overlong forms and surrogates included), or npos.

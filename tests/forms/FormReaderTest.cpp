@@ -349,7 +349,7 @@ TEST(FormValuesFile, WrittenInRowOrderAndReadBack)
                                       "  \"Name:\": \"old\",\n"
                                       "  \"when\": \"1899-12-30\",\n"
                                       "  \"Done:\": false,\n"
-                                      "  \"Sum:\": 5.0,\n"
+                                      "  \"Sum:\": 5,\n"
                                       "  \"Fruit:\": \"Apples\"\n"
                                       "}\n");
     d.m_rows[1].strText = u"\"new\" \\ ä\t😀";

@@ -29,7 +29,7 @@ expectnot "listview"
 SCRIPT
 "$quorvex" --headless --form "$examples/demo.json" --values "$dir/v.json" --script "$dir/fill.txt" \
   >"$dir/out1" 2>"$dir/err1" || fail "first run: status $? $(cat "$dir/err1")"
-for want in '"Last name:": "Smith"' '"Birth date:": "1900-01-15"' '"An integer:": 42.0' '"Selection:": "Grapes"' \
+for want in '"Last name:": "Smith"' '"Birth date:": "1900-01-15"' '"An integer:": 42,' '"Selection:": "Grapes"' \
             '"First name:": ""' '"Check:": false'; do
   grep -qF -- "$want" "$dir/v.json" || fail "v.json lacks $want: $(cat "$dir/v.json")"
 done
@@ -41,6 +41,15 @@ for want in 'row 1 "Last name:" "Smith"' 'row 3 "Birth date:" "1/15/1900"' 'row 
             'row 9 "Selection:" "Grapes"'; do
   grep -qF -- "$want" "$dir/out2" || fail "second run does not show $want"
 done
+
+# The complete example of docs/forms.md: after the steps it describes, the values file it shows.
+docs="$examples/../docs/forms.md"
+awk -v want=1 '/^```json$/ {n++; on = (n == want); next} /^```/ {on = 0} on' "$docs" >"$dir/doc_form.json"
+awk -v want=2 '/^```json$/ {n++; on = (n == want); next} /^```/ {on = 0} on' "$docs" >"$dir/doc_values.json"
+printf 'tapon Menu\ntapon "Show Form"\ntapcell 1 1\ntype "Anna Berg"\ntapcell 9 1\ntapon Card\ntapon OK\n' >"$dir/doc.txt"
+"$quorvex" --headless --form "$dir/doc_form.json" --values "$dir/doc_v.json" --script "$dir/doc.txt" >/dev/null 2>"$dir/err" ||
+  fail "the example of docs/forms.md: $(cat "$dir/err")"
+cmp -s "$dir/doc_v.json" "$dir/doc_values.json" || fail "the example's values differ from docs/forms.md: $(cat "$dir/doc_v.json")"
 
 # Errors: status 2, exactly one line on standard error, nothing on standard output (no window, no dump).
 expect_error() {  # WANT_LINE ARGS...
