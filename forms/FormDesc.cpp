@@ -7,7 +7,7 @@
 #include "forms/FormValues.h"
 #include "forms/JsonFile.h"
 #include "items/ListItem.h"
-#include "win/probe.h"
+#include "base/Utf.h"
 
 namespace {
 
@@ -169,7 +169,7 @@ bool CFormReader::Text(const json& v, const CPlace& place, std::u16string* pOut)
 {
     if (!v.is_string())
         return Fail(place, "must be a string");
-    *pOut = plat::win::FromUtf8(v.get<std::string>());
+    *pOut = plat::base::FromUtf8(v.get<std::string>());
     if (pOut->find(u'\0') != std::u16string::npos)
         return Fail(place, "a text cannot hold the character U+0000");
     return true;

@@ -7,7 +7,7 @@
 #include "forms/FormItemList.h"
 #include "forms/FormValues.h"
 #include "host/AtomicFile.h"
-#include "win/probe.h"
+#include "base/Utf.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void CFormSession::ShowForm(CWnd* pOwner)
         return;
     std::fprintf(stderr, "quorvex: %s\n", strError.c_str());
     std::fflush(stderr);
-    const std::u16string strText = u"The values were not saved: " + plat::win::FromUtf8(strError);
+    const std::u16string strText = u"The values were not saved: " + plat::base::FromUtf8(strError);
     if (pOwner != nullptr)
         pOwner->MessageBox(strText.c_str(), _T("Quorvex"), MB_OK | MB_ICONERROR);
 }

@@ -10,7 +10,7 @@
 
 #include "afx/afxdisp.h"
 #include "forms/JsonFile.h"
-#include "win/probe.h"
+#include "base/Utf.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ bool CFormValues::Take(const json& v, CFormDesc::CRow* pRow, std::string* pWhy)
     case CFormDesc::KIND_TEXT: {
         if (!v.is_string())
             return fail("a text row's value must be a string");
-        std::u16string s = plat::win::FromUtf8(v.get<std::string>());
+        std::u16string s = plat::base::FromUtf8(v.get<std::string>());
         if (s.find(u'\0') != std::u16string::npos)
             return fail("a text cannot hold the character U+0000");
         pRow->strText = std::move(s);
@@ -119,7 +119,7 @@ bool CFormValues::Take(const json& v, CFormDesc::CRow* pRow, std::string* pWhy)
         }
         if (!v.is_string())
             return fail("a choice row's value must be one of its options or null");
-        const std::u16string s = plat::win::FromUtf8(v.get<std::string>());
+        const std::u16string s = plat::base::FromUtf8(v.get<std::string>());
         for (size_t i = 0; i < pRow->options.size(); ++i) {
             if (pRow->options[i] == s) {
                 pRow->nSel = (int)i;
@@ -136,7 +136,7 @@ json CFormValues::Give(const CFormDesc::CRow& row)
 {
     switch (row.nKind) {
     case CFormDesc::KIND_TEXT:
-        return plat::win::Utf8(row.strText);
+        return plat::base::Utf8(row.strText);
     case CFormDesc::KIND_DATE:
         return FormatDate(row.dValue);
     case CFormDesc::KIND_CHECK:
@@ -149,7 +149,7 @@ json CFormValues::Give(const CFormDesc::CRow& row)
         return row.dValue;
     case CFormDesc::KIND_CHOICE:
         if (row.nSel >= 0 && row.nSel < (int)row.options.size())
-            return plat::win::Utf8(row.options[(size_t)row.nSel]);
+            return plat::base::Utf8(row.options[(size_t)row.nSel]);
         return nullptr;
     case CFormDesc::KIND_CAPTION:
         break;
@@ -177,7 +177,7 @@ bool CFormValues::Apply(const json& doc, const std::string& strName, CFormDesc* 
     // Into a copy, so that a mismatch further down changes nothing.
     std::vector<CFormDesc::CRow> rows = pDesc->m_rows;
     for (const auto& [key, v] : doc.items()) {
-        const std::u16string strKey = plat::win::FromUtf8(key);
+        const std::u16string strKey = plat::base::FromUtf8(key);
         const std::string strPlace = strName + ": " + CJsonFile::Quote(strKey);
         const int nRow = pDesc->FindKey(strKey);
         if (nRow < 0 || rows[(size_t)nRow].nKind == CFormDesc::KIND_CAPTION) {
@@ -199,7 +199,7 @@ std::string CFormValues::Format(const CFormDesc& desc)
     nlohmann::ordered_json doc = nlohmann::ordered_json::object();
     for (const CFormDesc::CRow& row : desc.m_rows) {
         if (row.nKind != CFormDesc::KIND_CAPTION)
-            doc[plat::win::Utf8(row.strKey)] = Give(row);
+            doc[plat::base::Utf8(row.strKey)] = Give(row);
     }
     // A text holding half of a surrogate pair cannot be written as UTF-8: it becomes U+FFFD.
     return doc.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";

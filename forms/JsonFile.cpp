@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "win/probe.h"
+#include "base/Utf.h"
 
 namespace {
 
@@ -203,7 +203,7 @@ std::string CJsonFile::Quote(const std::string& strText)
 
 std::string CJsonFile::Quote(const std::u16string& strText)
 {
-    return Quote(plat::win::Utf8(strText));
+    return Quote(plat::base::Utf8(strText));
 }
 
 std::string CJsonFile::Member(const std::string& strPath, const std::string& strName)
