@@ -139,6 +139,7 @@ TEST(FormReader, ShapeErrors)
         {R"([])", R"(f.json: the form must be a JSON object with "rows")"},
         {R"({})", "f.json: rows: missing"},
         {R"({"rows": {}})", "f.json: rows: must be an array of rows"},
+        {R"({"rows": [], "rows": []})", "f.json: rows: given twice"},
         {R"({"rows": [], "colour": 1})", R"(f.json: colour: unknown member (a form has "title" and "rows"))"},
         {R"({"title": 3, "rows": []})", "f.json: title: must be a string"},
         {R"({"rows": [3]})", "f.json: rows[0]: a row must be an object"},
