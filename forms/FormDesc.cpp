@@ -363,7 +363,7 @@ namespace {
 bool ReadForm(const std::string& strName, const std::string* pText, CFormDesc* pDesc, std::string* pError)
 {
     CFormDesc desc;
-    CFormReader reader(strName, &desc);
+    CFormReader reader(pText != nullptr ? strName : CJsonFile::Name(strName), &desc);
     const nlohmann::json::parser_callback_t callback = [&reader](int nDepth, nlohmann::json::parse_event_t nEvent,
                                                                  nlohmann::json& parsed) {
         return reader.OnParsed(nDepth, nEvent, parsed);

@@ -6,6 +6,7 @@
 #include "app/FormDlg.h"
 #include "forms/FormItemList.h"
 #include "forms/FormValues.h"
+#include "forms/JsonFile.h"
 #include "host/AtomicFile.h"
 #include "base/Utf.h"
 
@@ -53,7 +54,7 @@ bool CFormSession::SaveValues(std::string* pError) const
     std::string strWhy;
     if (plat::host::WriteFileAtomically(m_strValuesPath, CFormValues::Format(m_desc), &strWhy))
         return true;
-    *pError = "cannot write values to " + m_strValuesPath + ": " + strWhy;
+    *pError = "cannot write values to " + CJsonFile::Name(m_strValuesPath) + ": " + strWhy;
     return false;
 }
 

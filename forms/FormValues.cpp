@@ -165,7 +165,7 @@ bool CFormValues::Load(const std::string& strPath, CFormDesc* pDesc, std::string
     json doc;
     if (!CJsonFile::Read(strPath, &doc, pError))
         return false;
-    return Apply(doc, strPath, pDesc, pError);
+    return Apply(doc, CJsonFile::Name(strPath), pDesc, pError);
 }
 
 bool CFormValues::Apply(const json& doc, const std::string& strName, CFormDesc* pDesc, std::string* pError)

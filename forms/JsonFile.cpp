@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "base/Utf.h"
+#include "host/QuoteText.h"
 
 namespace {
 
@@ -43,38 +44,39 @@ std::string Reason(const char* pszWhat)
 bool CJsonFile::Read(const std::string& strPath, nlohmann::json* pDoc, std::string* pError,
                      const nlohmann::json::parser_callback_t& callback)
 {
+    const std::string strName = Name(strPath);
     struct stat st{};
     if (::stat(strPath.c_str(), &st) != 0) {
-        *pError = strPath + ": cannot read: " + std::strerror(errno);
+        *pError = strName + ": cannot read: " + std::strerror(errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        *pError = strPath + ": not a regular file";
+        *pError = strName + ": not a regular file";
         return false;
     }
     if ((unsigned long long)st.st_size > kMaxBytes) {
-        *pError = strPath + ": too large (" + std::to_string((unsigned long long)st.st_size) +
+        *pError = strName + ": too large (" + std::to_string((unsigned long long)st.st_size) +
                   " bytes, at most 16 MiB)";
         return false;
     }
     std::ifstream in(strPath, std::ios::binary);
     if (!in) {
-        *pError = strPath + ": cannot read: " + std::strerror(errno);
+        *pError = strName + ": cannot read: " + std::strerror(errno);
         return false;
     }
     // The file may have grown since stat: read one byte past the limit to see it.
     std::string strText(kMaxBytes + 1, '\0');
     in.read(strText.data(), (std::streamsize)strText.size());
     if (in.bad()) {
-        *pError = strPath + ": cannot read: " + std::strerror(errno);
+        *pError = strName + ": cannot read: " + std::strerror(errno);
         return false;
     }
     strText.resize((size_t)in.gcount());
     if (strText.size() > kMaxBytes) {
-        *pError = strPath + ": too large (over 16 MiB)";
+        *pError = strName + ": too large (over 16 MiB)";
         return false;
     }
-    return Parse(strText, strPath, pDoc, pError, callback);
+    return Parse(strText, strName, pDoc, pError, callback);
 }
 
 namespace {
@@ -122,7 +124,7 @@ bool Build(Builder& builder, const std::string& strText, const std::string& strN
 bool CJsonFile::Parse(const std::string& strText, const std::string& strName, nlohmann::json* pDoc,
                       std::string* pError, const nlohmann::json::parser_callback_t& callback)
 {
-    const size_t nBad = FindBadUtf8(strText);
+    const size_t nBad = plat::host::InvalidUtf8At(strText);
     if (nBad != std::string::npos) {
         *pError = At(strName, strText, nBad) + "not UTF-8";
         return false;
@@ -157,48 +159,15 @@ void CJsonFile::Position(const std::string& strText, size_t nOffset, int* pLine,
     *pColumn = nColumn;
 }
 
-size_t CJsonFile::FindBadUtf8(const std::string& strText)
+std::string CJsonFile::Name(const std::string& strPath)
 {
-    const size_t n = strText.size();
-    for (size_t i = 0; i < n;) {
-        const unsigned char b = (unsigned char)strText[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t nLen;
-        unsigned int c;
-        if ((b & 0xE0) == 0xC0) {
-            nLen = 2;
-            c = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            nLen = 3;
-            c = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            nLen = 4;
-            c = b & 0x07;
-        } else {
-            return i;
-        }
-        if (i + nLen > n)
-            return i;
-        for (size_t k = 1; k < nLen; ++k) {
-            const unsigned char t = (unsigned char)strText[i + k];
-            if ((t & 0xC0) != 0x80)
-                return i;
-            c = (c << 6) | (t & 0x3F);
-        }
-        static const unsigned int kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < kLeast[nLen] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return i;
-        i += nLen;
-    }
-    return std::string::npos;
+    const std::string strQuoted = plat::host::QuoteText(strPath, 4096);
+    return strQuoted == "\"" + strPath + "\"" ? strPath : strQuoted;
 }
 
 std::string CJsonFile::Quote(const std::string& strText)
 {
-    return nlohmann::json(strText).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return plat::host::QuoteText(strText);
 }
 
 std::string CJsonFile::Quote(const std::u16string& strText)

@@ -23,9 +23,10 @@ public:
                       std::string* pError, const nlohmann::json::parser_callback_t& callback = nullptr);
     // Line and column (both from 1, the column counted in characters) of a byte offset in text.
     static void Position(const std::string& strText, size_t nOffset, int* pLine, int* pColumn);
-    // Offset of the first byte that breaks UTF-8 (overlong forms and surrogates included), or npos.
-    static size_t FindBadUtf8(const std::string& strText);
-    // A text for a message: in double quotes, escaped as JSON writes it, so it stays on one line.
+    // A file name for a message: as it is, or quoted and escaped when it holds what would not print
+    // as one plain line (a line break, a byte that is not UTF-8, a quote).
+    static std::string Name(const std::string& strPath);
+    // A text for a message: in double quotes and escaped, so it stays on one line.
     static std::string Quote(const std::string& strText);
     static std::string Quote(const std::u16string& strText);
     // A place in a document for messages: rows[3].label, or rows[3]["odd name"] for a member whose

@@ -296,6 +296,8 @@ TEST_F(FormFiles, FilesThatCannotBeRead)
         {m_dir + "/folder", m_dir + "/folder: not a regular file"},
         {"/dev/null", "/dev/null: not a regular file"},
         {big, big + ": too large (16777217 bytes, at most 16 MiB)"},
+        // A name that would break the line is quoted and escaped.
+        {m_dir + "/a\nb.json", "\"" + m_dir + "/a\\nb.json\": cannot read: No such file or directory"},
     };
     for (const auto& c : cases) {
         CFormDesc desc;
