@@ -1,6 +1,7 @@
 // Device-independent size functions and the cached display resolution.
 #include "common/DpiScale.h"
 
+#include "base/Dpi.h"
 #include "gdi/wingdi.h"
 #include "win/winuser.h"
 
@@ -15,11 +16,6 @@ int CachedCaps(int& cache, int index)
     if (cache == 0)
         cache = ReadScreenCaps(index);
     return cache;
-}
-
-int Scale(int v, int dpi)
-{
-    return (v * dpi + 48) / 96;
 }
 
 } // namespace
@@ -46,10 +42,15 @@ int ScreenDpiY()
 
 int DpiScaleX(int v)
 {
-    return Scale(v, ScreenDpiX());
+    return plat::base::ScaleFrom96(v, ScreenDpiX());
 }
 
 int DpiScaleY(int v)
 {
-    return Scale(v, ScreenDpiY());
+    return plat::base::ScaleFrom96(v, ScreenDpiY());
+}
+
+LONG PointsToFontHeight(int nPoints, int nDpiY)
+{
+    return plat::base::PointsToHeight(nPoints, nDpiY);
 }

@@ -13,3 +13,6 @@ int ScreenDpiY();
 // (v * dpi + 48) / 96 in integer arithmetic: horizontal sizes with ScreenDpiX, vertical ones with ScreenDpiY.
 int DpiScaleX(int v);
 int DpiScaleY(int v);
+
+// The LOGFONT height (negative: the character height) of a font of nPoints points at nDpiY, rounded.
+LONG PointsToFontHeight(int nPoints, int nDpiY);

@@ -39,8 +39,6 @@ void LoadName(LCTYPE type, DateName* entry) {
     entry->length = i;
 }
 
-bool IsHighSurrogate(WCHAR c) { return c >= 0xD800 && c <= 0xDBFF; }
-
 // What a picture character is: a field letter (its run counter), text, a quote or the end.
 enum : signed char { kText = CDateFormatter::RUN_COUNT, kQuote, kEnd };
 
@@ -118,7 +116,7 @@ private:
             m_out[m_length++] = c;
         } else if (m_limit != 0) {  // the cut of this piece
             m_limit = 0;
-            if (IsHighSurrogate(m_out[m_length - 1])) --m_length;
+            if (IS_HIGH_SURROGATE(m_out[m_length - 1])) --m_length;
         }
     }
 

@@ -30,7 +30,7 @@ void CopyBounded(LPWSTR pszDest, int capacity, LPCWSTR pszSrc)
     int n = 0;
     while (n < capacity - 1 && pszSrc[n] != 0)
         ++n;
-    if (n > 0 && pszSrc[n] != 0 && pszSrc[n - 1] >= 0xD800 && pszSrc[n - 1] <= 0xDBFF)
+    if (n > 0 && pszSrc[n] != 0 && IS_HIGH_SURROGATE(pszSrc[n - 1]))
         --n;  // a high surrogate whose partner did not fit
     for (int i = 0; i < n; ++i)
         pszDest[i] = pszSrc[i];

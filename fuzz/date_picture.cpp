@@ -5,6 +5,7 @@
 // of a surrogate pair that the picture did not end on itself.
 #include <cmath>
 
+#include "base/Utf.h"
 #include "format/DateFormatter.h"
 #include "fuzz/FuzzInput.h"
 #include "locale/oleauto.h"
@@ -60,11 +61,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A full text was cut; it must not end on a high surrogate unless the picture holds lone ones.
     bool loneHigh = false;
     for (size_t i = 0; i < picture.size(); ++i)
-        if (picture[i] >= 0xD800 && picture[i] <= 0xDBFF &&
-            (i + 1 == picture.size() || picture[i + 1] < 0xDC00 || picture[i + 1] > 0xDFFF))
+        if (plat::base::IsHighSurrogate(picture[i]) &&
+            (i + 1 == picture.size() || !plat::base::IsLowSurrogate(picture[i + 1])))
             loneHigh = true;
     if (len == CDateFormatter::OUTPUT_UNITS - 1 && !loneHigh)
-        FUZZ_CHECK(!(f.m_szOutput[len - 1] >= 0xD800 && f.m_szOutput[len - 1] <= 0xDBFF));
+        FUZZ_CHECK(!plat::base::IsHighSurrogate(f.m_szOutput[len - 1]));
     // Formatting the same picture again gives the same text.
     const std::u16string first(f.m_szOutput, len);
     f.Format(picture.c_str());

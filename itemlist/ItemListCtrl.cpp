@@ -14,7 +14,7 @@ const WCHAR kFaceName[] = u"Tahoma";
 // Height of a font of nPoints points at the display's vertical resolution.
 LONG FontHeight(int nPoints)
 {
-    return -((nPoints * ScreenDpiY() + 36) / 72);
+    return PointsToFontHeight(nPoints, ScreenDpiY());
 }
 
 // Keyboard divider moves keep this many raw pixels on either side.

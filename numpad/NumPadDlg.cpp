@@ -120,7 +120,7 @@ void CNumPadDlg::CreateKeys()
 void CNumPadDlg::CreateKeyFont(CFont& font, int nPoints, LONG nWeight, int nDpiY)
 {
     LOGFONTW lf = {};
-    lf.lfHeight = -((nPoints * nDpiY + 36) / 72);
+    lf.lfHeight = PointsToFontHeight(nPoints, nDpiY);
     lf.lfWeight = nWeight;
     lf.lfPitchAndFamily = FF_SWISS;
     const WCHAR kFace[] = u"Tahoma";

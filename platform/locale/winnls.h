@@ -1,8 +1,14 @@
 // Locale information and number/currency formatting: GetLocaleInfoW, GetCalendarInfoW, GetNumberFormatW,
-// GetCurrencyFormatW.
+// GetCurrencyFormatW; the surrogate-unit tests.
 #pragma once
 
+#include "base/Utf.h"
 #include "base/wintypes.h"
+
+// UTF-16 surrogate units.
+#define IS_HIGH_SURROGATE(wch) (plat::base::IsHighSurrogate(wch))
+#define IS_LOW_SURROGATE(wch) (plat::base::IsLowSurrogate(wch))
+#define IS_SURROGATE_PAIR(hs, ls) (IS_HIGH_SURROGATE(hs) && IS_LOW_SURROGATE(ls))
 
 // Locale identifiers understood by the locale services.
 #define LOCALE_NEUTRAL 0x0000

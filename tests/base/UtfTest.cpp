@@ -1,6 +1,8 @@
 // The UTF-8 <-> UTF-16 converter and the surrogate-pair reader.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "base/Utf.h"
 
 using plat::base::CodePointAt;
@@ -42,6 +44,19 @@ TEST(Utf, KeepsWhatIsNotAPair) {
     EXPECT_EQ(FromUtf8("\x80" "a"), u"\uFFFDa");
     EXPECT_EQ(FromUtf8("a\xFF"), u"a\uFFFD");
     EXPECT_EQ(FromUtf8("a\xE2\x82"), u"a\uFFFD\uFFFD");
+}
+
+// The unit classes at the edges of both surrogate ranges, on which every cut that keeps pairs whole
+// relies (text fitting, edit limits, wsprintf and date texts).
+TEST(Utf, SurrogateUnitsAtTheEdgesOfTheirRanges) {
+    struct { char32_t c; bool high, low; } cases[] = {
+        {0xD7FF, false, false}, {0xD800, true, false}, {0xDBFF, true, false}, {0xDC00, false, true},
+        {0xDFFF, false, true},  {0xE000, false, false}, {u'a', false, false}, {0x1F600, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plat::base::IsHighSurrogate(c.c), c.high) << std::hex << uint32_t(c.c);
+        EXPECT_EQ(plat::base::IsLowSurrogate(c.c), c.low) << std::hex << uint32_t(c.c);
+    }
 }
 
 TEST(Utf, CodePointAtReadsWholePairsOnly) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Utf.h"
 #include "format/DateFormatter.h"
 #include "locale/oleauto.h"
 #include "locale/winnls.h"
@@ -258,7 +259,7 @@ private:
     void Append(const std::u16string& text) {
         size_t i = 0;
         while (i < text.size() && m_length < 127) m_out[m_length++] = text[i++];
-        if (i < text.size() && m_out[m_length - 1] >= 0xD800 && m_out[m_length - 1] <= 0xDBFF) --m_length;
+        if (i < text.size() && plat::base::IsHighSurrogate(m_out[m_length - 1])) --m_length;
         m_out[m_length] = 0;
     }
 

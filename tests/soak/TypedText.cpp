@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "base/Utf.h"
+
 namespace qvsoak {
 
 void TypedText::Append(std::u16string_view s) {
@@ -14,8 +16,8 @@ void TypedText::Char(char16_t c) {
     if (c == 0x08) {
         if (m_text.empty()) return;
         size_t n = 1;
-        if (m_text.size() >= 2 && m_text.back() >= 0xDC00 && m_text.back() <= 0xDFFF &&
-            m_text[m_text.size() - 2] >= 0xD800 && m_text[m_text.size() - 2] <= 0xDBFF)
+        if (m_text.size() >= 2 && plat::base::IsLowSurrogate(m_text.back()) &&
+            plat::base::IsHighSurrogate(m_text[m_text.size() - 2]))
             n = 2;
         m_text.resize(m_text.size() - n);
         return;
