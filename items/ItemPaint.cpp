@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "base/Utf.h"
+
 namespace {
 
 const WCHAR kEllipsis = 0x2026;
@@ -97,20 +99,28 @@ void DrawTextFitted(HDC hdc, LPWSTR pszText, int nLength, LPRECT pRect, UINT nFo
     int nDraw = nLength;
     int nMeasured = TextWidth(hdc, pszText, nLength);
     if (nMeasured > nWidth && nMeasured != 0) {
-        // Start from the proportional guess and only ever shorten it.
-        int n = (nWidth * nLength) / nMeasured;
-        int k = n + 1 < nLength ? n + 1 : nLength;
-        if (k < 1)
-            k = 1;
-        pszText[k - 1] = kEllipsis;
-        int nFit = TextWidth(hdc, pszText, k);
-        while (nFit > nWidth && k > 1) {
-            pszText[k - 1] = 0;
-            --k;
-            pszText[k - 1] = kEllipsis;
-            nFit = TextWidth(hdc, pszText, k);
+        // Start from the proportional guess and only ever shorten it: nKeep characters of the text and
+        // the ellipsis in place of the next one, cut between whole characters only.
+        const size_t n = (size_t)nLength;
+        int nKeep = (nWidth * nLength) / nMeasured;
+        if (nKeep > nLength - 1)
+            nKeep = nLength - 1;
+        if (nKeep < 0)
+            nKeep = 0;
+        nKeep = (int)plat::base::CutBefore(pszText, n, (size_t)nKeep);
+        WCHAR cSaved = pszText[nKeep];
+        pszText[nKeep] = kEllipsis;
+        int nFit = TextWidth(hdc, pszText, nKeep + 1);
+        while (nFit > nWidth && nKeep > 0) {
+            pszText[nKeep] = cSaved;
+            nKeep = (int)plat::base::CutBefore(pszText, n, (size_t)nKeep - 1);
+            cSaved = pszText[nKeep];
+            pszText[nKeep] = kEllipsis;
+            nFit = TextWidth(hdc, pszText, nKeep + 1);
         }
-        nDraw = k;
+        if (nKeep + 1 < nLength)
+            pszText[nKeep + 1] = 0;
+        nDraw = nKeep + 1;
     }
 
     DrawTextW(hdc, pszText, nDraw, pRect, nFormat & ~(UINT)(DT_END_ELLIPSIS | DT_MODIFYSTRING));

@@ -78,7 +78,10 @@ void ListViewPainter::PaintRow(int row, LRESULT prepaint) {
     if (!(answer & CDRF_SKIPDEFAULT)) {
         for (int col = 0; col < m_list.ColumnCount(); ++col) {
             RECT cell = m_list.CellRect(row, col);
-            if (cell.right <= view.left || cell.left >= view.right || !Overlap(cell, m_update)) continue;
+            // Every cell of the row in view gets its stages, also one outside the update area: what a
+            // cell draws may reach into its neighbours (a caption's label across its row), and the
+            // clip keeps the pixels outside the update area as they are.
+            if (cell.right <= view.left || cell.left >= view.right) continue;
             NMLVCUSTOMDRAW cd;
             Prepare(cd, CDDS_ITEMPREPAINT | CDDS_SUBITEM, row, col, cell);
             LRESULT cellAnswer = CDRF_DODEFAULT;

@@ -12,7 +12,7 @@ class ListView;
 //   CDDS_PREPAINT (rc = client)                    -> answer A
 //   for each visible row touching the update area:
 //     A & CDRF_NOTIFYITEMDRAW: CDDS_ITEMPREPAINT (rc = row bounds)           -> answer R
-//     unless R & CDRF_SKIPDEFAULT, for each visible column:
+//     unless R & CDRF_SKIPDEFAULT, for each visible column (inside the update area or not):
 //       R & CDRF_NOTIFYSUBITEMDRAW: CDDS_ITEMPREPAINT | CDDS_SUBITEM (rc = cell) -> answer C
 //       unless C & CDRF_SKIPDEFAULT: default painting (text, selection, focus)
 //       C & CDRF_NOTIFYPOSTPAINT: CDDS_ITEMPOSTPAINT | CDDS_SUBITEM

@@ -199,12 +199,14 @@ BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
     p.spans(all, ToPixel(t.brushColor), rop);
 }
 
-// A rectangle whose outline is the closed path along left..right-1, top..bottom-1, stroked as a path.
+// A rectangle whose outline is the closed path along left..right-1, top..bottom-1, stroked as a path. The
+// path starts at the top right corner and runs counter-clockwise (left along the top, down the left side,
+// right along the bottom, up the right side), where a dash pattern starts and the way it runs.
 [[gnu::noinline]] void strokeRect(Painter& p, const Tools& t, const Region& clip, const RECT& box, int rop) {
     const PenObject& pen = *t.pen;
     const DeviceContext& dc = *t.dc;
     POINT path[4] = {
-        {box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
+        {box.right - 1, box.top}, {box.left, box.top}, {box.left, box.bottom - 1}, {box.right - 1, box.bottom - 1}};
     Stroke s;
     buildStroke(pen, dc.state.bkMode == OPAQUE, path, 4, true, clip.box(), s);
     if (box.right - box.left == 1 || box.bottom - box.top == 1) s.on.add(box.top, box.left, box.left + 1);
@@ -218,13 +220,79 @@ BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
     paintStroke(p, dc, t.penColor, s);
 }
 
+// The boundary pixels of a round shape (rows from ShapeRows, the first at top) in drawing order: from the
+// right side at row start (relative to top) counter-clockwise, up the right side, left along the top,
+// down the left side, right along the bottom and up the right side again; each pixel once.
+void boundaryInOrder(const std::vector<RowRange>& rows, int top, int start, std::vector<POINT>& out) {
+    const int n = int(rows.size());
+    // Row i's boundary pixels at its left end [x0, left) and at its right end (right, x1]; a row that is
+    // all boundary has only a left part.
+    auto ends = [&](int i, int* left, int* right) {
+        const RowRange& r = rows[size_t(i)];
+        if (i == 0 || i + 1 == n) {
+            *left = r.x1 + 1;
+            *right = r.x1;
+            return;
+        }
+        const int in0 = std::max({r.x0 + 1, rows[size_t(i - 1)].x0, rows[size_t(i + 1)].x0});
+        const int in1 = std::min({r.x1 - 1, rows[size_t(i - 1)].x1, rows[size_t(i + 1)].x1});
+        if (in0 > in1) {
+            *left = r.x1 + 1;
+            *right = r.x1;
+        } else {
+            *left = in0;
+            *right = in1;
+        }
+    };
+    // The right part of row i going up: leftwards where the row above is narrower, else rightwards.
+    auto rightUp = [&](int i) {
+        int left, right;
+        ends(i, &left, &right);
+        const RowRange& r = rows[size_t(i)];
+        const int y = top + i;
+        if (i > 0 && rows[size_t(i - 1)].x1 < r.x1)
+            for (int x = r.x1; x > right; --x) out.push_back({x, y});
+        else
+            for (int x = right + 1; x <= r.x1; ++x) out.push_back({x, y});
+    };
+    for (int i = start; i > 0; --i) rightUp(i);
+    for (int x = rows[0].x1; x >= rows[0].x0; --x) out.push_back({x, top});
+    for (int i = 1; i < n; ++i) {
+        int left, right;
+        ends(i, &left, &right);
+        const RowRange& r = rows[size_t(i)];
+        const int y = top + i, end = i + 1 == n ? r.x1 + 1 : left;
+        // The left part going down: leftwards where the row above is narrower, else rightwards (the
+        // last row, all of it, rightwards).
+        if (i + 1 < n && rows[size_t(i - 1)].x0 > r.x0)
+            for (int x = end - 1; x >= r.x0; --x) out.push_back({x, y});
+        else
+            for (int x = r.x0; x < end; ++x) out.push_back({x, y});
+    }
+    for (int i = n - 2; i > start; --i) rightUp(i);
+}
+
 // RoundRect and Ellipse with a pen: the outline (the boundary, with the pen's tip stamped along it for a
-// wider pen) and the inside less the outline. Dashed outlines of curved shapes are drawn solid.
+// wider pen; a dashed 1-pixel pen's pattern runs along it from the right side where the top right corner
+// ends, counter-clockwise) and the inside less the outline.
 [[gnu::noinline]] void roundShape(Painter& p, const Tools& t, const RECT& box, int ew, int eh, int rop) {
     std::vector<RowRange> rows;
     ShapeRows(box.left, box.top, box.right, box.bottom, ew, eh, rows);
-    SpanSet outline, inside;
-    if (t.pen->width <= 1) {
+    SpanSet outline, gaps, skipped;  // skipped: the gaps of a transparent dashed pen, left alone
+    const Pattern* pat = t.pen->width <= 1 ? patternOf(t.pen->style) : nullptr;
+    if (pat && !rows.empty()) {
+        std::vector<POINT> px;
+        boundaryInOrder(rows, box.top, std::min(int(rows.size()) - 1, std::max(0, eh / 2)), px);
+        const bool opaque = t.dc->state.bkMode == OPAQUE;
+        for (size_t k = 0; k < px.size(); ++k) {
+            if (patternOn(*pat, long(k)))
+                outline.addPixel(px[k].x, px[k].y);
+            else if (opaque)
+                gaps.addPixel(px[k].x, px[k].y);
+            else
+                skipped.addPixel(px[k].x, px[k].y);
+        }
+    } else if (t.pen->width <= 1) {
         ShapeBoundary(rows, box.top, outline);
     } else {
         SpanSet edge;
@@ -235,11 +303,18 @@ BOOL strokeLogical(HDC hdc, const POINT* apt, int n, bool closed) {
     }
     outline.normalize();
     if (t.fill) {
-        ShapeAll(rows, box.top, inside);
-        inside.subtract(outline);
-        p.spans(inside, ToPixel(t.brushColor), rop);
+        SpanSet all;
+        ShapeAll(rows, box.top, all);
+        all.subtract(outline);
+        all.subtract(gaps);
+        all.subtract(skipped);
+        p.spans(all, ToPixel(t.brushColor), rop);
     }
     p.spans(outline, ToPixel(t.penColor), rop);
+    if (!gaps.empty()) {
+        gaps.normalize();
+        p.spans(gaps, ToPixel(t.dc->state.bkColor), rop);
+    }
 }
 
 // A solid outline whose pen tip is a full square (1 to 3 pixels; lo .. hi about the outline's pixel) is a
@@ -268,6 +343,14 @@ BOOL drawShape(HDC hdc, int l, int t_, int r, int b, int ew, int eh, bool ellips
     if (!t.dc) return TRUE;
     DeviceContext& dc = *t.dc;
     RECT box = ToSurface(dc, {l, t_, r, b});
+    if (t.pen && t.pen->style == PS_INSIDEFRAME && t.pen->width > 1) {
+        // The pen's whole width stays inside the box: the path moves in by the part of the tip on each
+        // side of it (w/2 left and above, (w-1)/2 right and below).
+        const int w = t.pen->width;
+        box = {box.left + w / 2, box.top + w / 2, box.right - (w - 1) / 2, box.bottom - (w - 1) / 2};
+        if (box.right <= box.left) box.right = box.left + 1;
+        if (box.bottom <= box.top) box.bottom = box.top + 1;
+    }
     if (ellipse) {
         ew = box.right - box.left;
         eh = box.bottom - box.top;

@@ -31,8 +31,11 @@ int LinePixels(POINT a, POINT b, std::vector<POINT>& out, const RECT* box, int* 
     }
     if (first) *first = int(i0);
     for (long i = i0; i < i1; ++i) {
-        // The minor coordinate is rounded to nearest, halves away from a.
-        long off = (2 * i * minor + steps) / (2 * steps);
+        // The minor coordinate is rounded to nearest; a tie goes to the smaller coordinate (the upper of
+        // two pixels one above the other, the left of two side by side), whichever way the line runs, so a
+        // line and its reverse light the same pixels but for their end points.
+        const int s = xMajor ? sy : sx;
+        long off = (2 * i * minor + steps - (s > 0 ? 1 : 0)) / (2 * steps);
         if (xMajor)
             out.push_back({LONG(a.x + sx * i), LONG(a.y + sy * off)});
         else
@@ -53,14 +56,16 @@ const PenTip& PenTipFor(int w) {
     if (isSmall) small[w] = slot.get();
     PenTip& t = *slot;
     int lo = -(w / 2), hi = (w - 1) / 2;
-    double c = (w % 2 == 0) ? -0.5 : 0.0;  // centre of an even tip lies between pixels
-    double r2 = (w / 2.0) * (w / 2.0) + 1e-9;
+    // A pixel belongs to the tip when its centre lies within sqrt(w*w - 1) / 2 of the tip's centre (which
+    // lies between pixels for an even width): the round cap of the pen, in whole quarter pixels, so that
+    // from width 3 on the corners of the square are cut off (a 3-pixel tip is a plus sign).
+    const int c2 = (w % 2 == 0) ? -1 : 0;  // twice the centre's offset
     t.dy0 = lo;
     for (int dy = lo; dy <= hi; ++dy) {
         int a = hi + 1, b = lo - 1;
         for (int dx = lo; dx <= hi; ++dx) {
-            double ex = dx - c, ey = dy - c;
-            if (ex * ex + ey * ey <= r2) {
+            const int ex = 2 * dx - c2, ey = 2 * dy - c2;
+            if (ex * ex + ey * ey < w * w - 1 || (ex == 0 && ey == 0)) {
                 a = std::min(a, dx);
                 b = std::max(b, dx);
             }
@@ -75,14 +80,33 @@ const PenTip& PenTipFor(int w) {
 
 namespace {
 
-// Left x of row i of an ellipse filling a box w x h (pixel-centre test), never empty.
-int ellipseRowLeft(int w, int h, int i) {
-    double cx = (w - 1) / 2.0, cy = (h - 1) / 2.0;
-    double rx = w / 2.0, ry = h / 2.0;
-    double d = (i - cy) / ry;
-    double hw = rx * std::sqrt(std::max(0.0, 1.0 - d * d));
-    int x0 = int(std::ceil(cx - hw - 1e-9));
-    return std::min(std::max(x0, 0), (w - 1) / 2);
+// The left inset of every row of an ellipse in a box w x h: the curve runs through the centres of the
+// box's outermost pixels (centre ((w-1)/2, (h-1)/2), half axes (w-1)/2 and (h-1)/2). Where the curve is
+// flat, each column takes the row nearest to it; where it is steep, each row takes the column nearest
+// to it; a tie goes outwards. A row reaches out to the furthest outline pixel it holds (or below it).
+// Computed for the upper left quarter and mirrored, so the shape is symmetric.
+void ellipseInsets(int w, int h, std::vector<int>& inset) {
+    inset.assign(size_t(h), (w - 1) / 2);
+    const double a = (w - 1) / 2.0, b = (h - 1) / 2.0;
+    const int half = (h + 1) / 2, cols = (w + 1) / 2;
+    // Steep rows: the column nearest the curve.
+    for (int i = 0; i < half; ++i) {
+        const double v = b - i;  // the row's height above the centre
+        const double u = b > 0 ? a * std::sqrt(std::max(0.0, 1.0 - (v * v) / (b * b))) : a;
+        if (b * b * u >= a * a * v) inset[size_t(i)] = std::min(inset[size_t(i)], int(std::ceil(a - u - 0.5 - 1e-9)));
+    }
+    // Flat columns: the row nearest the curve; every row from it down reaches this column.
+    for (int c = 0; c < cols; ++c) {
+        const double u = a - c;  // the column's distance left of the centre
+        const double v = a > 0 ? b * std::sqrt(std::max(0.0, 1.0 - (u * u) / (a * a))) : b;
+        if (b * b * u > a * a * v) continue;
+        for (int i = std::max(0, int(std::ceil(b - v - 0.5 - 1e-9))); i < half; ++i)
+            inset[size_t(i)] = std::min(inset[size_t(i)], c);
+    }
+    // The curve reaches the box's left and right edges at its middle (between two rows for an even
+    // height, where neither rule need pick the edge column): the middle rows always do.
+    inset[size_t(half - 1)] = 0;
+    for (int i = 0; i < half; ++i) inset[size_t(h - 1 - i)] = inset[size_t(i)];
 }
 
 }  // namespace
@@ -96,13 +120,15 @@ void ShapeRows(int l, int t, int r, int b, int ew, int eh, std::vector<RowRange>
     if (ew < 2 || eh < 2) ew = eh = 0;
     rows.resize(size_t(h));
     int top = eh / 2, bottom = eh - eh / 2;  // corner rows taken from the ellipse's upper and lower parts
+    std::vector<int> corner;
+    if (eh) ellipseInsets(ew, eh, corner);
     for (int i = 0; i < h; ++i) {
         int inset = 0;
         if (eh) {
             if (i < top)
-                inset = ellipseRowLeft(ew, eh, i);
+                inset = corner[size_t(i)];
             else if (i >= h - bottom)
-                inset = ellipseRowLeft(ew, eh, i - (h - eh));
+                inset = corner[size_t(i - (h - eh))];
         }
         rows[size_t(i)] = {l + inset, r - 1 - inset};
     }

@@ -18,7 +18,7 @@ int LinePixels(POINT a, POINT b, std::vector<POINT>& out, const RECT* box = null
 struct PenTip {
     int dy0 = 0;
     std::vector<int> lo, hi;
-    // The tip is the full square c - w/2 .. c + (w-1)/2 in both axes (widths 1 to 3; from 4 on its
+    // The tip is the full square c - w/2 .. c + (w-1)/2 in both axes (widths 1 and 2; from 3 on its
     // corners are cut off). Such a tip swept along axis-aligned segments gives plain rectangles.
     bool square = false;
 };

@@ -452,7 +452,8 @@ void addEllipsis(RealizedFont& f, char16_t* t, Line& l, const int* adv, int maxW
     int ell = f.lookup(kEllipsis).advance;
     int k = 0, x = 0;
     while (k < l.length && x + adv[k] + ell <= maxWidth) x += adv[k++];
-    if (k > 0 && plat::base::IsHighSurrogate(t[l.start + k - 1])) --k;  // never keep half a surrogate pair
+    // Whole characters only: never half a surrogate pair, never a character without its marks.
+    k = int(plat::base::CutBefore(t + l.start, size_t(l.length), size_t(k)));
     // The line is wider than maxWidth, so at least its last character is left out: the ellipsis fits
     // in the range.
     t[l.start + k] = kEllipsis;

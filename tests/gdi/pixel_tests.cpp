@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Dpi, Pixels, ::testing::Values(1, 2), [](const auto& i)
 });
 
 // Rectangle: the pen is centred on left..right-1 / top..bottom-1 and covers c - w/2 .. c + (w-1)/2; the brush
-// fills what is inside. Widths up to 3 have square corners (the round tip of 3 pixels is a full square).
-// Wider pens round the outer corners; the corner pixels are checked separately.
+// fills what is inside. Widths 1 and 2 have square corners; from 3 on the round tip rounds the outer
+// corners, whose pixels are checked separately.
 TEST_P(Pixels, RectangleEdgesByPenWidth) {
     // At 192 DPI the system's 1-pixel pens are 2 wide.
     for (int pw : s == 1 ? std::vector<int>{1, 2, 3} : std::vector<int>{2, 3, 4}) {
@@ -77,7 +77,7 @@ TEST_P(Pixels, RectangleEdgesByPenWidth) {
         int lo = pw / 2, hi = (pw - 1) / 2;
         EXPECT_TRUE(pixelsAre(c, [&](int x, int y) {
             bool corner = (x == L - lo || x == Rr + hi - 1) && (y == T - lo || y == B + hi - 1);
-            if (corner && pw > 3) return c.at(x, y);
+            if (corner && pw > 2) return c.at(x, y);
             if (!inside(x, y, L - lo, T - lo, Rr + hi, B + hi)) return kWhite;
             if (inside(x, y, L + hi + 1, T + hi + 1, Rr - 1 - lo, B - 1 - lo)) return kRed;
             return kBlack;
@@ -266,14 +266,36 @@ TEST_P(Pixels, WideDashedPensDrawSolid) {
 }
 
 TEST_P(Pixels, DashedRectangleFrame) {
-    // The focus frame: a dashed 1-pixel rectangle with a hollow brush; dashes start at the top-left corner.
+    // The focus frame: a dashed 1-pixel rectangle with a hollow brush. The pattern (18 on, 6 off) starts
+    // at the top right corner (51,2) and runs counter-clockwise: left along the top (steps 0..48), down
+    // the left side (49..57), right along the bottom (58..106), up the right side (107..115).
     Canvas c(60, 20);
     SetBkMode(c.dc(), TRANSPARENT);
     withTools(c.dc(), PS_DASH, 1, kBlue, nullptr, [&] { Rectangle(c.dc(), 2, 2, 52, 12); });
-    EXPECT_EQ(c.at(2, 2), kBlue);
-    EXPECT_EQ(c.at(19, 2), kBlue);
-    EXPECT_EQ(c.at(20, 2), kWhite);
-    EXPECT_EQ(c.at(26, 2), kBlue);
+    struct {
+        int x, y;
+        bool on;
+        const char* why;
+    } cases[] = {
+        {51, 2, true, "step 0: the first dash starts at the top right corner"},
+        {34, 2, true, "step 17: last of the first dash"},
+        {33, 2, false, "step 18: the first gap"},
+        {28, 2, false, "step 23: last of the gap"},
+        {27, 2, true, "step 24: the second dash"},
+        {9, 2, false, "step 42: third gap, near the top left"},
+        {3, 2, true, "step 48: the fourth dash reaches the left side"},
+        {2, 2, true, "step 49: the top left corner starts the left side"},
+        {2, 10, true, "step 57: the left side is all dash"},
+        {2, 11, true, "step 58: the bottom left corner starts the bottom"},
+        {10, 11, false, "step 66: a gap along the bottom"},
+        {16, 11, true, "step 72: the next dash"},
+        {34, 11, false, "step 90"},
+        {51, 11, true, "step 107: the bottom right corner starts the right side"},
+        {51, 5, true, "step 113: the last dash ends going up"},
+        {51, 4, false, "step 114: the last gap"},
+        {51, 3, false, "step 115: the last step, before the start again"},
+    };
+    for (const auto& k : cases) EXPECT_EQ(c.at(k.x, k.y), k.on ? kBlue : kWhite) << k.why;
     EXPECT_EQ(c.at(52, 5), kWhite) << "right edge exclusive";
     // 116 steps round the frame, 18 on and 6 off: four whole periods and 18 of the last 20 steps.
     EXPECT_EQ(c.count(kBlue), 4 * 18 + 18);

@@ -141,12 +141,12 @@ TEST_F(CellPaint, FocusFrameOnlyOnTheFocusedRow)
     m_dev->Pump();
     EXPECT_TRUE(GdiAtBaseline());
     // The dashed frame: left edge DpiScaleX(4) into the cell, right edge at the cell's right edge,
-    // bottom DpiScaleY(1) above the cell's bottom.
+    // bottom DpiScaleY(1) above the cell's bottom; its first dash starts at the top right corner.
     const RECT rc = Cell(0, 1);
     const int left = rc.left + DpiScaleX(4);
     const int bottom = rc.bottom - DpiScaleY(1) - 1;
     const int width = rc.right - left;
-    EXPECT_EQ(ListPixel(left, rc.top), kFocus);
+    EXPECT_EQ(ListPixel(rc.right - 1, rc.top), kFocus);
     EXPECT_GT(CountPixels({left, rc.top, rc.right, rc.top + 1}, kFocus), width / 2);
     EXPECT_GT(CountPixels({left, bottom, rc.right, bottom + 1}, kFocus), width / 2);
     EXPECT_GT(CountPixels({rc.right - 1, rc.top, rc.right, bottom + 1}, kFocus), 0);

@@ -120,7 +120,7 @@ TEST_F(FormDialog, KeysMoveTheFocusFrameAndDragMovesTheDivider)
         m_list->GetCellRect(1, 1, &rc);
         return rc;
     }();
-    EXPECT_EQ(ListPixel(cell.left + DpiScaleX(4), cell.top), Rgb(0, 0, 192));
+    EXPECT_EQ(ListPixel(cell.right - 1, cell.top), Rgb(0, 0, 192));  // the frame's first dash
     m_dev->Key(VK_UP);
     EXPECT_EQ(m_list->m_nFocusRow, 0);
     m_dev->Key(VK_RETURN);  // Enter folds the focused caption

@@ -179,7 +179,15 @@ TEST_F(PaintPrimitives, TextFittingShortensWithEllipsis)
         // Surrogate pairs in front make the proportional guess short: 10 code units (4 pairs, 'a',
         // ellipsis) are drawn although 11 would fit; the guess is never grown.
         {"guess is not grown", pair + pair + pair + pair + u"aaaaaaaaaa", 70,
-         DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING, 6, pair + pair + pair + pair + u"a" + E + u"a"},
+         DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING, 6, pair + pair + pair + pair + u"a" + E + u'\0'},
+        // The guess (8 units) and the first shortening (7) would cut a pair in half: whole pairs go.
+        {"never half a surrogate pair", u"a" + pair + pair + pair + pair + pair, 45,
+         DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING, 4, u"a" + pair + pair + E + u'\0'},
+        // An acute accent stays with its letter (the test face gives the mark an advance of its own): 4
+        // units and the ellipsis would fit, but the fifth unit is the second letter's accent, so that
+        // letter goes with it.
+        {"never before a combining mark", u"ae\u0301e\u0301e\u0301e\u0301e\u0301e\u0301", 50,
+         DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING, 4, u"ae\u0301" + std::u16string(1, E) + u'\0'},
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.name);
