@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "format/DateItem.h"
+#include "items/CaptionItem.h"
 #include "locale/LocaleSelect.h"
 #include "locale/oleauto.h"
 #include "tests/items/ItemTestSupport.h"
@@ -487,4 +488,62 @@ TEST_F(DateRow, RowAndPickerRoundAlike)
         ASSERT_EQ(SendMessageW(Picker(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)), GDT_VALID);
         EXPECT_EQ(std::to_string(st.wMonth) + "/" + std::to_string(st.wDay) + "/" + std::to_string(st.wYear), c.text);
     }
+}
+
+// With the label column narrower than a caption's label, the label runs on across the value column. The
+// month calendar of the date row above opens over it; when it closes, the list repaints what it covered,
+// the caption's label cell included (its stages come for every cell of the row), so every pixel of the
+// caption row is as it was.
+TEST_F(DateRow, CaptionLabelIsWholeAgainAfterTheMonthCalendarCloses)
+{
+    Date(u"Birth date:", 0, k5March2005);
+    CCaptionItem* caption = RootLabelled<CCaptionItem>(u"Data");
+    caption->m_nFlags = ITEMF_DEFAULT;
+    for (int i = 0; i < 4; ++i)
+        Date(u"Other:", 0, k5March2005);
+    Open();
+
+    // The divider dragged left, below the rows, to a third of the label "Data".
+    const int divider = m_list->GetColumnWidth(0);
+    const int below = RowRect(5).bottom + DpiScaleY(20);
+    POINT from = ToScreen(divider - 1, below), to = ToScreen(DpiScaleX(24), below);
+    m_dev->Down(from.x, from.y);
+    m_dev->Move(to.x, to.y);
+    m_dev->Up(to.x, to.y);
+    ASSERT_EQ(m_list->GetColumnWidth(0), DpiScaleX(24));
+
+    TapCell(0, 1);
+    ASSERT_NE(Picker(), (HWND)NULL);
+    const RECT row = RowRect(1);
+    const int valueLeft = m_list->GetColumnWidth(0);
+    auto rowPixels = [&] {
+        std::vector<uint32_t> px;
+        for (int y = row.top; y < row.bottom; ++y)
+            for (int x = row.left; x < row.right; ++x)
+                px.push_back(ListPixel(x, y));
+        return px;
+    };
+    const std::vector<uint32_t> before = rowPixels();
+    // The label's ink reaches into the value column, above the caption's underline.
+    RECT labelInValue = {valueLeft, row.top, valueLeft + DpiScaleX(20), row.bottom - DpiScaleY(2)};
+    ASSERT_LT(CountPixels(labelInValue, Rgb(255, 255, 255)),
+              (labelInValue.right - labelInValue.left) * (labelInValue.bottom - labelInValue.top));
+
+    // The picker's drop button opens the month calendar over the caption row, and closes it again.
+    RECT pick = {};
+    GetWindowRect(Picker(), &pick);
+    const int bx = pick.right - DpiScaleX(6), by = (pick.top + pick.bottom) / 2;
+    m_dev->Tap(bx, by);
+    ASSERT_NE(m_dev->Dump().find("monthcal month="), std::string::npos) << m_dev->Dump();
+    EXPECT_NE(rowPixels(), before) << "the calendar covers the caption row";
+    m_dev->Tap(bx, by);
+    ASSERT_EQ(m_dev->Dump().find("monthcal month="), std::string::npos);
+
+    const std::vector<uint32_t> after = rowPixels();
+    int differ = 0;
+    for (size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            ++differ;
+    EXPECT_EQ(differ, 0) << "pixels of the caption row changed";
+    EXPECT_TRUE(GdiAtBaseline());
 }
