@@ -1,4 +1,4 @@
-// Renders the graphics test page (lines, wide pens, round rectangles, polygons, text, CJK) to a PNG:
+// Renders the graphics test page (lines, wide pens, round rectangles, polygons, text, CJK, outlines) to a PNG:
 //   gdi_test_page OUT.png [dpi [zoom]]   (zoom enlarges the image by whole pixels for inspection)
 #include <algorithm>
 #include <cmath>
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     int dpi = argc > 2 ? std::atoi(argv[2]) : 96;
     plat::gdi::SetDisplayResolution(dpi, dpi);
     auto s = [dpi](int v) { return S(v, dpi); };
-    gditest::Canvas c(s(240), s(320));
+    gditest::Canvas c(s(240), s(384));
     HDC dc = c.dc();
 
     // Lines: 1-pixel solid, dash and dot; wide pens.
@@ -151,6 +151,61 @@ int main(int argc, char** argv) {
     // The test face.
     y += s(18);
     text(dc, s(4), y, u"QvTestFixed\u2026", font(QV_TEST_FIXED_FACE, 9, dpi));
+
+    // Outlines: small circles (3 to 12 pixels), round pen tips (1 to 5), a line drawn and drawn back in
+    // XOR (only its ends stay), dashed and dotted round outlines, inside-frame pens in their light grey
+    // boxes.
+    y += s(20);
+    text(dc, s(4), y, u"Outlines", font(u"Tahoma", 8, dpi, FW_BOLD), RGB(0, 0, 156));
+    y += s(16);
+    int x = s(4);
+    pen(dc, PS_SOLID, 1, RGB(0, 0, 0), [&] {
+        HGDIOBJ hollow = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        for (int d = 3; d <= 12; ++d) {
+            Ellipse(dc, x, y + s(12) - d, x + d, y + s(12));
+            x += d + s(3);
+        }
+        SelectObject(dc, hollow);
+    });
+    x += s(4);
+    for (int w = 1; w <= 5; ++w) {
+        pen(dc, PS_SOLID, w, RGB(0, 0, 192), [&] {
+            POINT tip[] = {{x, y + s(6)}, {w == 1 ? x + 1 : x, y + s(6)}};
+            Polyline(dc, tip, 2);
+        });
+        x += s(8);
+    }
+    pen(dc, PS_SOLID, 1, RGB(0, 0, 0), [&] {
+        MoveToEx(dc, x, y + s(2), nullptr);
+        LineTo(dc, x + s(24), y + s(8));
+    });
+    x += s(28);
+    pen(dc, PS_SOLID, 1, RGB(255, 255, 255), [&] {
+        pen(dc, PS_SOLID, 1, RGB(0, 0, 0), [&] {
+            MoveToEx(dc, x, y + s(2), nullptr);
+            LineTo(dc, x + s(24), y + s(8));
+        });
+        int rop = SetROP2(dc, R2_XORPEN);
+        MoveToEx(dc, x + s(24), y + s(8), nullptr);
+        LineTo(dc, x, y + s(2));
+        SetROP2(dc, rop);
+    });
+    y += s(18);
+    {
+        HGDIOBJ hollow = SelectObject(dc, GetStockObject(NULL_BRUSH));
+        SetBkMode(dc, TRANSPARENT);
+        pen(dc, PS_DASH, 1, RGB(0, 0, 192), [&] { Ellipse(dc, s(4), y, s(60), y + s(30)); });
+        pen(dc, PS_DOT, 1, RGB(0, 0, 192), [&] { RoundRect(dc, s(66), y, s(122), y + s(30), s(12), s(12)); });
+        SetBkMode(dc, OPAQUE);
+        const RECT boxes[] = {{s(128), y, s(160), y + s(30)}, {s(164), y, s(196), y + s(30)}, {s(200), y, s(236), y + s(30)}};
+        for (const RECT& b : boxes) FrameRect(dc, &b, static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+        pen(dc, PS_INSIDEFRAME, s(5), RGB(128, 0, 0), [&] {
+            Rectangle(dc, boxes[0].left, boxes[0].top, boxes[0].right, boxes[0].bottom);
+            Ellipse(dc, boxes[1].left, boxes[1].top, boxes[1].right, boxes[1].bottom);
+            RoundRect(dc, boxes[2].left, boxes[2].top, boxes[2].right, boxes[2].bottom, s(12), s(12));
+        });
+        SelectObject(dc, hollow);
+    }
 
     int zoom = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1;
     std::vector<uint32_t> big(c.pixels().size() * size_t(zoom * zoom));
