@@ -76,8 +76,13 @@ void CDemoItemList::OnItemMenu(CListItem* pItem)
     CPoint pt(rc.left, rc.bottom);
     ClientToScreen(&pt);
 
-    // With TPM_RETURNCMD the chosen command comes back instead of being sent; 0 when dismissed.
-    UINT nCmd = m_menuItem.TrackPopupMenu(TPM_RETURNCMD, pt.x, pt.y, this);
+    // The menu opens below the row and never covers it: on a short screen it opens above the row,
+    // so the row's pressed marker stays in sight. With TPM_RETURNCMD the chosen command comes back
+    // instead of being sent; 0 when dismissed.
+    TPMPARAMS tpm = {sizeof(TPMPARAMS), {0, 0, 0, 0}};
+    ClientToScreen(&rc);
+    tpm.rcExclude = rc;
+    UINT nCmd = m_menuItem.TrackPopupMenuEx(TPM_RETURNCMD | TPM_VERTICAL, pt.x, pt.y, this, &tpm);
 
     LPCTSTR pszText = nullptr;
     switch (nCmd) {

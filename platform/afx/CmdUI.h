@@ -3,6 +3,10 @@
 
 #include "base/wintypes.h"
 
+// Sent by the application's idle time to its main window (wParam TRUE): command sources such as the
+// soft keys take their enabled state from the command routing.
+#define WM_IDLEUPDATECMDUI 0x0363
+
 class CCmdTarget;
 class CMenu;
 class CWnd;

@@ -3,6 +3,8 @@
 
 #include "afx/Wnd.h"
 
+class CFrameWnd;
+
 // Control bar styles.
 #define CBRS_ALIGN_LEFT 0x1000L
 #define CBRS_ALIGN_TOP 0x2000L
@@ -31,7 +33,8 @@ public:
     CCommandBar();
     ~CCommandBar() override;
 
-    // Records the parent, style and id; the window itself comes with InsertMenuBar.
+    // Records the parent, style and id; the window itself comes with InsertMenuBar. A frame parent
+    // keeps the bar's buttons up to date (CFrameWnd::AddControlBar).
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
     // Builds the soft keys from soft-key bar resource nMenuBarID (SHCreateMenuBar).
     BOOL InsertMenuBar(UINT nMenuBarID, int nButton = 0);
@@ -39,8 +42,12 @@ public:
     BOOL AddAdornments(DWORD dwFlags = 0);
     DWORD GetBarStyle() const { return m_dwStyle; }
     void SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
+    // Asks pTarget's routing for the state of each command button; a button whose command has no
+    // handler is disabled when bDisableIfNoHndler. Buttons that open a menu are not commands.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler);
 
     DWORD m_dwStyle;
     CWnd* m_pParentWnd;
+    CFrameWnd* m_pDockSite;  // the frame that updates the bar, or null
     UINT m_nID;
 };

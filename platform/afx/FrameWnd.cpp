@@ -1,6 +1,11 @@
 // CFrameWnd: loading from a resource id, accelerators, frame-then-application routing, layout.
 #include "afx/FrameWnd.h"
 
+#include <algorithm>
+
+#include "afx/CmdUI.h"
+#include "afx/CommandBar.h"
+#include "afx/Menu.h"
 #include "afx/WinApp.h"
 
 #ifndef ICON_BIG
@@ -15,11 +20,43 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_DESTROY()
     ON_WM_SETFOCUS()
     ON_WM_SIZE()
+    ON_WM_INITMENUPOPUP()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
-CFrameWnd::CFrameWnd() : m_hAccelTable(nullptr), m_nIDHelp(0) {}
+CFrameWnd::CFrameWnd() : m_hAccelTable(nullptr), m_nIDHelp(0), m_bAutoMenuEnable(TRUE) {}
 
-CFrameWnd::~CFrameWnd() = default;
+CFrameWnd::~CFrameWnd() {
+    for (CCommandBar* pBar : m_listControlBars) pBar->m_pDockSite = nullptr;
+}
+
+void CFrameWnd::AddControlBar(CCommandBar* pBar) {
+    if (std::find(m_listControlBars.begin(), m_listControlBars.end(), pBar) == m_listControlBars.end())
+        m_listControlBars.push_back(pBar);
+}
+
+void CFrameWnd::RemoveControlBar(CCommandBar* pBar) {
+    std::erase(m_listControlBars, pBar);
+}
+
+void CFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu) {
+    if (bSysMenu || !pPopupMenu || !pPopupMenu->m_hMenu) return;
+    CCmdUI state;
+    state.m_pMenu = pPopupMenu;
+    UINT nCount = pPopupMenu->GetMenuItemCount();
+    for (state.m_nIndex = 0; state.m_nIndex < nCount; ++state.m_nIndex) {
+        state.m_nID = pPopupMenu->GetMenuItemID((int)state.m_nIndex);
+        // Separators (0) and cascading entries (-1) carry no command; system commands are left alone.
+        if (state.m_nID == 0 || state.m_nID == (UINT)-1) continue;
+        state.DoUpdate(this, m_bAutoMenuEnable && state.m_nID < 0xF000);
+    }
+}
+
+LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM) {
+    for (CCommandBar* pBar : std::vector<CCommandBar*>(m_listControlBars))
+        if (pBar->m_hWnd) pBar->OnUpdateCmdUI(this, wParam && m_bAutoMenuEnable);
+    return 0;
+}
 
 BOOL CFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                        CWnd* pParentWnd, LPCTSTR lpszMenuName, DWORD dwExStyle, CCreateContext* pContext) {

@@ -41,4 +41,6 @@ public:
     CMenu* GetSubMenu(int nPos) const;
     // TPM_RETURNCMD gives the chosen command (0 when dismissed); otherwise it is sent to pWnd.
     BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = nullptr);
+    // The same with the rectangle the menu must not cover (lptpm->rcExclude, screen coordinates).
+    BOOL TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm);
 };

@@ -156,6 +156,12 @@ protected:                                             \
     UINT (ThisClass::*pfn)() = &ThisClass::OnGetDlgCode;                                \
     afxCall.lResult = (LRESULT)(pThis->*pfn)(); return TRUE;)
 
+#define ON_WM_INITMENUPOPUP() AFX_MSG_ENTRY(WM_INITMENUPOPUP, 0, 0, 0,                  \
+    void (ThisClass::*pfn)(CMenu*, UINT, BOOL) = &ThisClass::OnInitMenuPopup;           \
+    (pThis->*pfn)(CMenu::FromHandle(reinterpret_cast<HMENU>(afxCall.wParam)), LOWORD(afxCall.lParam), \
+                  (BOOL)HIWORD(afxCall.lParam));                                        \
+    return TRUE;)
+
 // Any message: LRESULT OnXxx(WPARAM, LPARAM).
 #define ON_MESSAGE(message, memberFxn) AFX_MSG_ENTRY(message, 0, 0, 0,                  \
     LRESULT (ThisClass::*pfn)(WPARAM, LPARAM) = memberFxn;                              \

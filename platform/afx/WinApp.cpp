@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "afx/CmdUI.h"
 #include "afx/DC.h"
 #include "afx/GdiObject.h"
 #include "afx/ImageList.h"
@@ -86,6 +87,9 @@ int CWinApp::ExitInstance() { return m_nExitCode; }
 
 BOOL CWinApp::OnIdle(LONG lCount) {
     if (lCount == 0) {
+        // Command sources (soft keys) follow the routing once the messages of the moment are handled.
+        if (m_pMainWnd && m_pMainWnd->m_hWnd && ::IsWindowVisible(m_pMainWnd->m_hWnd))
+            m_pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
         CWnd::DeleteTempMap();
         CDC::DeleteTempMap();
         CGdiObject::DeleteTempMap();

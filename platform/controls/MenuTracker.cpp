@@ -3,6 +3,7 @@
 #include "controls/MenuTracker.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "controls/Menu.h"
@@ -78,6 +79,12 @@ BOOL MenuTracker::Track(HMENU menu, UINT flags, POINT pt, HWND owner, const RECT
     EnsureRegistered();
     bool notify = !(flags & TPM_NONOTIFY);
     MenuTracker tracker(owner, flags);
+    if (exclude) tracker.m_exclude = *exclude;
+    if (GetKeyState(VK_LBUTTON) & 0x8000) {
+        tracker.m_pressed = tracker.m_opening = true;
+        DWORD pos = GetMessagePos();
+        tracker.m_pressPt = POINT{GET_X_LPARAM(pos), GET_Y_LPARAM(pos)};
+    }
     s_active = &tracker;
     if (notify) SendMessageW(owner, WM_ENTERMENULOOP, TRUE, 0);
     RECT anchor = {pt.x, pt.y, pt.x, pt.y};
@@ -123,30 +130,52 @@ bool MenuTracker::OpenLevel(HMENU hmenu, int parentIndex, const RECT& anchor, bo
     MenuPopup* popup = MenuPopup::Create(m_owner, hmenu, m_font);
     if (!popup) return false;
     SIZE size = popup->Size();
-    int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
     int x, y;
     if (cascade) {
         // Beside the parent entry, on the left when there is no room on the right.
         x = anchor.right;
         y = anchor.top - 1;
-        if (x + size.cx > screenW) x = anchor.left - size.cx;
+        if (x + size.cx > GetSystemMetrics(SM_CXSCREEN)) x = anchor.left - size.cx;
     } else {
-        UINT h = m_flags & (TPM_CENTERALIGN | TPM_RIGHTALIGN), v = m_flags & (TPM_VCENTERALIGN | TPM_BOTTOMALIGN);
-        x = h == TPM_RIGHTALIGN ? anchor.left - size.cx : h == TPM_CENTERALIGN ? anchor.left - size.cx / 2 : anchor.left;
-        y = v == TPM_BOTTOMALIGN ? anchor.top - size.cy : v == TPM_VCENTERALIGN ? anchor.top - size.cy / 2 : anchor.top;
-        // A menu that does not fit on its side of the point flips to the other side.
-        if (h == TPM_LEFTALIGN && x + size.cx > screenW && anchor.left - size.cx >= 0) x = anchor.left - size.cx;
-        if (h == TPM_RIGHTALIGN && x < 0 && anchor.left + size.cx <= screenW) x = anchor.left;
-        if (v == TPM_TOPALIGN && y + size.cy > screenH && anchor.top - size.cy >= 0) y = anchor.top - size.cy;
-        if (v == TPM_BOTTOMALIGN && y < 0 && anchor.top + size.cy <= screenH) y = anchor.top;
+        POINT at = PlaceRoot(size, POINT{anchor.left, anchor.top});
+        x = at.x;
+        y = at.y;
     }
     // Kept on the screen.
-    x = std::max(0, std::min(x, screenW - (int)size.cx));
-    y = std::max(0, std::min(y, screenH - (int)size.cy));
+    x = std::max(0, std::min(x, GetSystemMetrics(SM_CXSCREEN) - (int)size.cx));
+    y = std::max(0, std::min(y, GetSystemMetrics(SM_CYSCREEN) - (int)size.cy));
     SetWindowPos(popup->Hwnd(), HWND_TOPMOST, x, y, size.cx, size.cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
     m_levels.push_back(popup->Hwnd());
     if (m_levels.size() == 1) SetCapture(popup->Hwnd());
     return true;
+}
+
+POINT MenuTracker::PlaceRoot(SIZE size, POINT pt) const {
+    int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
+    UINT h = m_flags & (TPM_CENTERALIGN | TPM_RIGHTALIGN), v = m_flags & (TPM_VCENTERALIGN | TPM_BOTTOMALIGN);
+    int x = h == TPM_RIGHTALIGN ? pt.x - size.cx : h == TPM_CENTERALIGN ? pt.x - size.cx / 2 : pt.x;
+    int y = v == TPM_BOTTOMALIGN ? pt.y - size.cy : v == TPM_VCENTERALIGN ? pt.y - size.cy / 2 : pt.y;
+    // A menu that does not fit on its side of the point flips to the other side.
+    if (h == TPM_LEFTALIGN && x + size.cx > screenW && pt.x - size.cx >= 0) x = pt.x - size.cx;
+    if (h == TPM_RIGHTALIGN && x < 0 && pt.x + size.cx <= screenW) x = pt.x;
+    // Vertically the other side is beyond the anchor: the exclude rectangle, or the point itself.
+    bool anchored = !IsRectEmpty(&m_exclude);
+    int above = anchored ? std::min(pt.y, (int)m_exclude.top) : pt.y;
+    int below = anchored ? std::max(pt.y, (int)m_exclude.bottom) : pt.y;
+    bool fitsAbove = above - size.cy >= 0, fitsBelow = below + size.cy <= screenH;
+    if (v == TPM_TOPALIGN && y + size.cy > screenH) {
+        // Neither side has room: the side with more of it.
+        if (fitsAbove || (!fitsBelow && above > screenH - below)) y = above - size.cy;
+    } else if (v == TPM_BOTTOMALIGN && y < 0) {
+        if (fitsBelow || (!fitsAbove && screenH - below > above)) y = below;
+    }
+    return POINT{x, y};
+}
+
+bool MenuTracker::AtOpeningPlace(POINT screen) const {
+    if (PtInRect(&m_exclude, screen)) return true;
+    return std::abs(screen.x - m_pressPt.x) <= GetSystemMetrics(SM_CXDRAG) &&
+           std::abs(screen.y - m_pressPt.y) <= GetSystemMetrics(SM_CYDRAG);
 }
 
 void MenuTracker::CloseLevelsAbove(size_t depth) {
@@ -241,6 +270,12 @@ void MenuTracker::OnStylus(UINT msg, POINT screen) {
         case WM_LBUTTONUP: {
             if (!m_pressed) return;
             m_pressed = false;
+            bool opening = m_opening;
+            m_opening = false;
+            if (!popup) {
+                if (opening && !AtOpeningPlace(screen)) Dismiss();
+                return;
+            }
             Menu* menu = popup ? Menu::FromHandle(popup->Menu()) : nullptr;
             if (!menu || index < 0 || index >= (int)menu->Entries().size()) return;
             const MenuEntry& e = menu->Entries()[(size_t)index];

@@ -10,21 +10,31 @@ namespace plat::controls {
 
 class MenuPopup;
 
-// Stylus (screen coordinates; the root popup holds the capture):
+// Stylus (screen coordinates; the root popup holds the capture). A menu opened while the stylus is
+// down (from a key's or a label's stylus-down) starts pressed, so the same press can slide to an
+// entry and lift there:
 //   event | where                          | action
 //   down  | on an entry of an open popup   | entry becomes hot, pressed; a popup entry opens its submenu
 //         |                                | (deeper popups than this one close)
 //   down  | outside every popup            | the menu is dismissed (result 0)
 //   move  | while pressed                  | the entry under the stylus becomes hot (none outside)
 //   up    | pressed, on a choosable entry  | that entry is chosen
+//   up    | the opening press, outside     | on its anchor (the exclude rectangle) or where it went down:
+//         | every popup                    | the end of a plain tap, the menu stays open; elsewhere the
+//         |                                | menu is dismissed
 //   up    | pressed, elsewhere             | nothing chosen, the menu stays open
-//   up    | not pressed                    | ignored: the release of the tap that opened the menu
+//   up    | not pressed                    | ignored
 // Keys (the deepest popup):
 //   Up/Down move the hot entry (skipping separators, wrapping); Right or Enter on a popup entry opens
 //   it; Enter on a choosable entry chooses it; Left closes a submenu; Escape closes a submenu or
 //   dismisses the menu; a character that is an entry's '&' mnemonic acts as Enter on it (several
 //   entries with that mnemonic: the hot entry moves to the next of them).
 // Grayed and disabled entries become hot but are never chosen.
+//
+// Placement of the menu at its point: by the alignment flags; a menu that does not fit on its side
+// vertically opens on the other side of its anchor (the exclude rectangle, else the point), so it
+// never covers the anchor while it fits on either side; horizontally it flips about the point. It is
+// kept on the screen.
 class MenuTracker {
 public:
     // TrackPopupMenuEx: runs the loop; with TPM_RETURNCMD returns the chosen command (0 when
@@ -44,6 +54,10 @@ private:
     ~MenuTracker();
 
     bool OpenLevel(HMENU menu, int parentIndex, const RECT& anchor, bool cascade);
+    // The root popup's top-left corner for its size at the point.
+    POINT PlaceRoot(SIZE size, POINT pt) const;
+    // The release of the press that opened the menu lies on its anchor or where the press began.
+    bool AtOpeningPlace(POINT screen) const;
     void CloseLevelsAbove(size_t depth);
     void RunLoop();
     void OnStylus(UINT msg, POINT screen);
@@ -61,6 +75,9 @@ private:
     HFONT m_font = nullptr;
     std::vector<HWND> m_levels;  // popup windows, root first
     bool m_pressed = false;
+    bool m_opening = false;  // the press that opened the menu is still down
+    POINT m_pressPt = {0, 0};
+    RECT m_exclude = {0, 0, 0, 0};
     bool m_done = false;
     UINT m_chosen = 0;
 };

@@ -17,6 +17,7 @@
 #include "base/Dpi.h"
 #include "host/Dump.h"
 #include "host/HeadlessHost.h"
+#include "host/NowOption.h"
 #include "host/Png.h"
 #include "host/QuoteText.h"
 #include "host/Script.h"
@@ -50,6 +51,8 @@ struct Options {
     int dpi = 96;
     int width = 0, height = 0;
     int zoom = 0;
+    bool haveNow = false;
+    SYSTEMTIME now{};
 };
 
 bool ParseNumber(const std::string& s, int lo, int hi, int* out) {
@@ -109,6 +112,13 @@ const HostOption kOptions[] = {
     {"--zoom", "N", "desktop window scale factor 1..4 (default 2 at 96 DPI, else 1)",
      [](Options& o, const std::string& v) -> std::string {
          return ParseNumber(v, 1, 4, &o.zoom) ? "" : "--zoom needs a number from 1 to 4";
+     }},
+    {"--now", "YYYY-MM-DDTHH:MM[:SS]",
+     "the device's date and time at start (default: the host's); headless, time then runs on the virtual clock",
+     [](Options& o, const std::string& v) -> std::string {
+         if (!ParseNowOption(v, &o.now)) return "--now needs a date and time like 2005-04-01T09:30";
+         o.haveNow = true;
+         return {};
      }},
     {"--help", nullptr, "show this help",
      [](Options& o, const std::string&) -> std::string {
@@ -322,6 +332,7 @@ int RunMain(int argc, char** argv, int (*appEntry)(), const AppOptions* appOptio
 
     plat::win::SetHost(host.get());
     plat::win::BootDevice(cfg);
+    if (o.haveNow) SetLocalTime(&o.now);
     int code = appEntry ? appEntry() : 0;
     if (runner) {
         runner->ProgramEnded();

@@ -197,10 +197,13 @@ void MenuBar::PressKey(int i) {
     m_popupKey = i;
     InvalidatePart(i);
     UpdateWindow(m_hwnd);
-    RECT rc = KeyScreenRect(i);
+    // The key is the menu's anchor: a press that began on it and ends on it leaves the menu open.
+    TPMPARAMS tpm{sizeof(TPMPARAMS), KeyScreenRect(i)};
+    const RECT& rc = tpm.rcExclude;
     UINT align = i == 0 ? TPM_LEFTALIGN : TPM_RIGHTALIGN;
     int x = i == 0 ? rc.left : rc.right;
-    UINT cmd = (UINT)TrackPopupMenu(popup, align | TPM_BOTTOMALIGN | TPM_RETURNCMD, x, rc.top, 0, owner, nullptr);
+    UINT cmd = (UINT)TrackPopupMenuEx(popup, align | TPM_BOTTOMALIGN | TPM_VERTICAL | TPM_RETURNCMD, x, rc.top,
+                                      owner, &tpm);
     if (!m_hwnd) return;  // the bar went with its owner while the popup was open
     m_popupKey = kNone;
     InvalidatePart(i);
@@ -228,6 +231,17 @@ LRESULT MenuBar::ToolbarMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         return i == kNone ? -1 : m_keys[(size_t)i].state;
     case TB_BUTTONCOUNT:
         return (LRESULT)m_keys.size();
+    case TB_GETBUTTON: {
+        auto* button = reinterpret_cast<TBBUTTON*>(lParam);
+        if (!button || wParam >= m_keys.size()) return FALSE;
+        const SoftKey& key = m_keys[wParam];
+        *button = TBBUTTON{};
+        button->iBitmap = I_IMAGENONE;
+        button->idCommand = (int)key.command;
+        button->fsState = key.state;
+        button->fsStyle = (BYTE)key.style;
+        return TRUE;
+    }
     case SHCMBM_GETMENU:
         return (LRESULT)m_menu;
     case SHCMBM_GETSUBMENU: {
@@ -242,9 +256,11 @@ LRESULT MenuBar::ToolbarMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 
 // Stylus on the bar:
 //   state     event                         next      action
+//   idle      down on an enabled menu key   idle      its popup opens at once; the same press may slide
+//                                                     to an entry and lift there (the menu's own loop)
 //   idle      down on an enabled key/button tracking  capture, draw pressed
 //   tracking  move off / back on            tracking  draw released / pressed
-//   tracking  up on the same part           idle      key: command or popup; button: panel up/down
+//   tracking  up on the same part           idle      key: its command; button: panel up/down
 //   tracking  up elsewhere, lost capture    idle      nothing
 LRESULT MenuBar::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -253,6 +269,10 @@ LRESULT MenuBar::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDBLCLK: {
         int part = HitTest(pt);
         if (part == kNone || (part != kSipButton && !m_keys[(size_t)part].Enabled())) return 0;
+        if (part != kSipButton && m_keys[(size_t)part].OpensPopup()) {
+            PressKey(part);
+            return 0;
+        }
         m_tracked = part;
         m_pressed = true;
         SetCapture(m_hwnd);
@@ -295,6 +315,7 @@ LRESULT MenuBar::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
     case TB_ISBUTTONENABLED:
     case TB_SETSTATE:
     case TB_GETSTATE:
+    case TB_GETBUTTON:
     case TB_BUTTONCOUNT:
     case SHCMBM_GETMENU:
     case SHCMBM_GETSUBMENU:

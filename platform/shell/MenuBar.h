@@ -46,7 +46,8 @@ public:
     // The input panel went up or down: the button shows it.
     void SipChanged();
 
-    // Acts as a tap on key i: posts its command to the owner or opens its popup above the bar.
+    // Acts as a tap on key i (the stylus, or the key's hardware button): posts its command to the
+    // owner or opens its popup above the bar. A disabled key does nothing.
     void PressKey(int i);
 
 protected:

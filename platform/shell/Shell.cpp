@@ -7,6 +7,7 @@
 #include "shell/ShellProbe.h"
 #include "shell/ShellMetrics.h"
 #include "shell/TitleBar.h"
+#include "shell/aygshell.h"
 #include "win/host.h"
 #include "win/probe.h"
 #include "win/shellnotify.h"
@@ -63,7 +64,15 @@ bool Shell::CreateWindows() {
     m_panel = m_defaultBar ? InputPanel::Create() : nullptr;
     if (!m_panel) return false;
     m_bars.push_back(m_defaultBar);
+    RegisterHotKey(TitleBarWindow(), kHotKeySoftKey1, 0, VK_TSOFT1);
+    RegisterHotKey(TitleBarWindow(), kHotKeySoftKey2, 0, VK_TSOFT2);
     return true;
+}
+
+void Shell::PressSoftKey(int i) {
+    if (EndMenu()) return;
+    if (m_refreshPending) Refresh();  // the bar of the window in front now
+    if (m_shownBar) m_shownBar->PressKey(i);
 }
 
 HWND Shell::TitleBarWindow() const { return m_titleBar ? m_titleBar->Handle() : nullptr; }

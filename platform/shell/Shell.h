@@ -20,6 +20,9 @@ public:
     // Timers of the title bar window.
     static constexpr UINT_PTR kTimerGesture = 0x5301;
     static constexpr UINT_PTR kTimerInstance = 0x5302;
+    // Hot keys of the title bar window: the soft keys' hardware buttons.
+    static constexpr int kHotKeySoftKey1 = 0x5301;
+    static constexpr int kHotKeySoftKey2 = 0x5302;
 
     // The running shell, or null before Start (or after its windows went with the device).
     static Shell* Current();
@@ -44,6 +47,9 @@ public:
     void RemoveBar(MenuBar* bar);
     MenuBar* BarOf(HWND owner) const;
     MenuBar* ShownBar() const { return m_shownBar; }
+    // The hardware button of soft key i (0 left, 1 right): a tap on that key of the bar that shows;
+    // while a menu is open it closes the menu, as a tap beside the menu does.
+    void PressSoftKey(int i);
 
     // The application window in front (shell windows and no-activate popups skipped), or null.
     HWND AppForeground();

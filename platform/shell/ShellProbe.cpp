@@ -24,7 +24,8 @@ void WriteSoftKeys(DumpWriter& out) {
     Shell* s = Shell::Current();
     if (!s || !s->ShownBar()) return;
     std::string line = "softkeys";
-    for (const MenuBar::SoftKey& key : s->ShownBar()->Keys()) line += " " + Quote(key.label);
+    for (const MenuBar::SoftKey& key : s->ShownBar()->Keys())
+        line += " " + Quote(key.label) + (key.Enabled() ? "" : " grayed");
     out.Line(0, line);
 }
 

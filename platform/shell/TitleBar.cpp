@@ -116,6 +116,10 @@ LRESULT TitleBar::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
             InvalidateRect(m_hwnd, nullptr, FALSE);
         }
         return 0;
+    case WM_HOTKEY:
+        if (Shell* s = Shell::Current(); s && (wParam == Shell::kHotKeySoftKey1 || wParam == Shell::kHotKeySoftKey2))
+            s->PressSoftKey(wParam == Shell::kHotKeySoftKey1 ? 0 : 1);
+        return 0;
     case WM_TIMER:
         if (wParam == Shell::kTimerInstance) {
             // The single-instance socket is served from here when no host polls it.

@@ -58,6 +58,10 @@ BOOL WINAPI SHFullScreen(HWND hwndRequester, DWORD dwState);
 #define SHCMBF_COLORBK 0x0008       // clrBk is the background colour
 #define SHCMBF_HMENU 0x0010         // nToolBarId is a menu resource id: one soft key per popup
 
+// The hardware buttons under the left and right soft keys; pressing one acts as a tap on its key.
+#define VK_TSOFT1 VK_F1
+#define VK_TSOFT2 VK_F2
+
 struct SHMENUBARINFO {
     DWORD cbSize;      // sizeof(SHMENUBARINFO)
     HWND hwndParent;   // owner: receives the soft keys' WM_COMMAND
@@ -107,7 +111,18 @@ HWND WINAPI SHFindMenuBar(HWND hwnd);
 #define TB_ISBUTTONENABLED (WM_USER + 9)
 #define TB_SETSTATE (WM_USER + 17)        // lParam: LOWORD the TBSTATE_* byte
 #define TB_GETSTATE (WM_USER + 18)        // -1 for an unknown command
+#define TB_GETBUTTON (WM_USER + 23)      // wParam index, lParam TBBUTTON*: TRUE when filled
 #define TB_BUTTONCOUNT (WM_USER + 24)
+struct TBBUTTON {
+    int iBitmap;
+    int idCommand;
+    BYTE fsState;
+    BYTE fsStyle;
+    BYTE bReserved[sizeof(void*) - 2];
+    DWORD_PTR dwData;
+    INT_PTR iString;
+};
+typedef TBBUTTON* LPTBBUTTON;
 #endif
 #ifndef I_IMAGENONE
 #define I_IMAGENONE (-2)

@@ -15,6 +15,7 @@ namespace {
 void Unlink(Window* w) {
     WinState& s = S();
     KillTimersOf(w->handle);
+    DropHotKeysOf(w->handle);
     CaretWindowGone(w->handle);
     if (s.capture == w->handle) s.capture = nullptr;
     if (s.focus == w->handle) s.focus = nullptr;

@@ -56,6 +56,7 @@ void BootDevice(const DeviceConfig& config) {
     plat::gdi::SetDisplayResolution(config.dpi, config.dpi);
     s.workArea = RECT{0, 0, config.width, config.height};
     s.booted = true;
+    ResetDeviceClock();
     SysColorsInit();
 
     // The desktop: the root of the tree, covering the screen.
@@ -93,6 +94,7 @@ void ShutdownDevice() {
     s.sbWnd = nullptr;
     s.stylusDown = false;
     std::memset(s.keyState, 0, sizeof s.keyState);
+    s.hotKeys.clear();
     s.beeps.clear();
     ClipboardReset();
     plat::gdi::SetScreenSurface(nullptr);

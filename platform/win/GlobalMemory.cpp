@@ -1,8 +1,7 @@
 // Global and local memory handles: each handle owns one heap block; locking returns its address.
-#include <chrono>
+// Also the module handle and Sleep.
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <new>
 #include <unordered_map>
 
@@ -77,47 +76,6 @@ SIZE_T WINAPI GlobalSize(HGLOBAL h) {
 
 HLOCAL WINAPI LocalAlloc(UINT flags, SIZE_T bytes) { return GlobalAlloc(flags, bytes); }
 HLOCAL WINAPI LocalFree(HLOCAL h) { return GlobalFree(h); }
-
-DWORD WINAPI GetTickCount() { return plat::win::Now32(); }
-
-namespace {
-void FillTime(SYSTEMTIME* st, bool local) {
-    auto now = std::chrono::system_clock::now();
-    std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm tm{};
-    if (local)
-        localtime_r(&t, &tm);
-    else
-        gmtime_r(&t, &tm);
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    *st = SYSTEMTIME{static_cast<WORD>(tm.tm_year + 1900), static_cast<WORD>(tm.tm_mon + 1),
-                     static_cast<WORD>(tm.tm_wday), static_cast<WORD>(tm.tm_mday), static_cast<WORD>(tm.tm_hour),
-                     static_cast<WORD>(tm.tm_min), static_cast<WORD>(tm.tm_sec), static_cast<WORD>(ms)};
-}
-}  // namespace
-
-void WINAPI GetLocalTime(LPSYSTEMTIME st) {
-    if (!st) return;
-    if (plat::win::S().fixedTime) {
-        *st = plat::win::S().fixedLocalTime;
-        return;
-    }
-    FillTime(st, true);
-}
-
-void WINAPI GetSystemTime(LPSYSTEMTIME st) {
-    if (!st) return;
-    if (plat::win::S().fixedTime) {
-        *st = plat::win::S().fixedLocalTime;
-        return;
-    }
-    FillTime(st, false);
-}
-
-void plat::win::SetFixedLocalTime(const SYSTEMTIME* st) {
-    S().fixedTime = st != nullptr;
-    if (st) S().fixedLocalTime = *st;
-}
 
 HMODULE WINAPI GetModuleHandleW(LPCWSTR) { return reinterpret_cast<HMODULE>(0x400000); }
 

@@ -1,5 +1,6 @@
 // Input injection and routing: stylus to the capture window or the window under the point (with
-// double clicks for CS_DBLCLKS classes and scroll-bar handling), keys and characters to the focus window.
+// double clicks for CS_DBLCLKS classes and scroll-bar handling), keys and characters to the focus window,
+// hot keys to the window that registered them.
 //
 // Stylus down on window W at time t, point p (previous down: window W0, time t0, point p0, flag dbl):
 //   W has CS_DBLCLKS, W == W0, t - t0 <= double-click time, |p - p0| within half the double-click
@@ -114,11 +115,31 @@ bool RouteStylus(QueueEntry& e) {
     return true;
 }
 
+UINT HeldModifiers() {
+    const BYTE* k = S().keyState;
+    return ((k[VK_MENU] & 0x80) ? MOD_ALT : 0) | ((k[VK_CONTROL] & 0x80) ? MOD_CONTROL : 0) |
+           ((k[VK_SHIFT] & 0x80) ? MOD_SHIFT : 0) | (((k[VK_LWIN] | k[VK_RWIN]) & 0x80) ? MOD_WIN : 0);
+}
+
+// A press (or, registered with MOD_KEYUP, a release) of a hot key becomes its WM_HOTKEY.
+bool RouteHotKey(QueueEntry& e, bool down) {
+    UINT mods = HeldModifiers();
+    for (const HotKey& k : S().hotKeys) {
+        if (k.vk != (e.vk & 0xFF) || (k.modifiers & ~(UINT)MOD_KEYUP) != mods) continue;
+        if (!down && !(k.modifiers & MOD_KEYUP)) return false;
+        e.msg = MSG{k.hwnd, WM_HOTKEY, (WPARAM)k.id, MAKELPARAM(mods | (down ? 0 : MOD_KEYUP), e.vk), e.time,
+                    S().stylusPos};
+        return true;
+    }
+    return false;
+}
+
 bool RouteKey(QueueEntry& e) {
     WinState& s = S();
     bool down = e.kind == QueueEntry::KeyDown;
     bool wasDown = (s.keyState[e.vk & 0xFF] & 0x80) != 0;
     SetKeyWithGeneric(e.vk, down);
+    if (RouteHotKey(e, down)) return true;
     HWND t = KeyTarget();
     if (!t) return false;
     bool alt = (s.keyState[VK_MENU] & 0x80) != 0 || e.vk == VK_MENU;
@@ -183,6 +204,42 @@ using namespace plat::win;
 SHORT WINAPI GetKeyState(int vk) {
     BYTE k = S().keyState[vk & 0xFF];
     return static_cast<SHORT>(((k & 0x80) ? 0x8000 : 0) | (k & 0x01));
+}
+
+void plat::win::DropHotKeysOf(HWND h) {
+    auto& keys = S().hotKeys;
+    std::erase_if(keys, [h](const HotKey& k) { return k.hwnd == h; });
+}
+
+BOOL WINAPI RegisterHotKey(HWND hWnd, int id, UINT fsModifiers, UINT vk) {
+    if (hWnd && !FromHandle(hWnd)) return FALSE;
+    if ((fsModifiers & ~(UINT)(MOD_ALT | MOD_CONTROL | MOD_SHIFT | MOD_WIN | MOD_KEYUP)) || vk == 0 || vk > 0xFF) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    constexpr UINT kCombo = MOD_ALT | MOD_CONTROL | MOD_SHIFT | MOD_WIN;
+    for (HotKey& k : S().hotKeys) {
+        if (k.vk == vk && (k.modifiers & kCombo) == (fsModifiers & kCombo)) {
+            SetLastError(ERROR_HOTKEY_ALREADY_REGISTERED);
+            return FALSE;
+        }
+    }
+    // The same window and id again replaces the earlier key.
+    auto& keys = S().hotKeys;
+    std::erase_if(keys, [&](const HotKey& k) { return k.hwnd == hWnd && k.id == id; });
+    keys.push_back(HotKey{hWnd, id, fsModifiers, vk});
+    return TRUE;
+}
+
+BOOL WINAPI UnregisterHotKey(HWND hWnd, int id) {
+    auto& keys = S().hotKeys;
+    size_t before = keys.size();
+    std::erase_if(keys, [&](const HotKey& k) { return k.hwnd == hWnd && k.id == id; });
+    if (keys.size() == before) {
+        SetLastError(ERROR_HOTKEY_NOT_REGISTERED);
+        return FALSE;
+    }
+    return TRUE;
 }
 
 SHORT WINAPI GetAsyncKeyState(int vk) {

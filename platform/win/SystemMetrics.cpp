@@ -99,6 +99,9 @@ int WINAPI GetSystemMetrics(int i) {
     case SM_CYICONSPACING: return Scale(75);
     case SM_CXDOUBLECLK:
     case SM_CYDOUBLECLK: return Scale(4);
+    // How far the stylus may wander before a press counts as a drag (as far as a hold may).
+    case SM_CXDRAG:
+    case SM_CYDRAG: return Scale(5);
     case SM_CXMIN:
     case SM_CYMIN:
     case SM_CXMINTRACK:

@@ -41,6 +41,13 @@ struct Timer {
     TIMERPROC proc;
 };
 
+struct HotKey {
+    HWND hwnd;
+    int id;
+    UINT modifiers;  // MOD_ALT, MOD_CONTROL, MOD_SHIFT, MOD_WIN, MOD_KEYUP
+    UINT vk;
+};
+
 struct WinState {
     DeviceConfig config;
     bool booted = false;
@@ -81,11 +88,16 @@ struct WinState {
     int sbGrab = 0;  // stylus offset inside the thumb
 
     BYTE keyState[256] = {};  // bit 0x80 down, bit 0x01 toggled
+    std::vector<HotKey> hotKeys;
 
     std::map<UINT, int> beeps;
     RECT workArea{0, 0, 0, 0};
-    bool fixedTime = false;
-    SYSTEMTIME fixedLocalTime{};
+    // The device clock: local time clockLocalMs (ms since 1970) at host time clockMark, running on the
+    // host's clock from there; UTC is local time minus clockBiasMs.
+    bool clockSet = false;
+    int64_t clockLocalMs = 0;
+    uint64_t clockMark = 0;
+    int64_t clockBiasMs = 0;
 };
 
 // The state, made on first use (static initialisers of other modules may already call into the
@@ -155,6 +167,12 @@ void FocusWindowDestroyed(Window* w);    // focus/capture/activation leave a win
 void ActivateTopLevel(Window* w, int how);  // WA_ACTIVE / WA_CLICKACTIVE
 void ActivateNextAfter(Window* w);          // activation moves away from w (hidden or destroyed)
 void ReleaseCaptureOf(Window* w);
+
+// --- Keys ---
+void DropHotKeysOf(HWND h);
+
+// --- Clock ---
+void ResetDeviceClock();  // back to the host's wall clock (boot)
 
 // --- Timers ---
 void KillTimersOf(HWND h);

@@ -97,10 +97,6 @@ uint64_t NextTimerDeadline();
 // The area of the framebuffer drawn since the last call (empty if nothing), cleared by the call.
 RECT TakeDirtyRect();
 
-// Wall-clock date the host wants GetLocalTime to report (e.g. fixed for reproducible runs);
-// null restores the real clock.
-void SetFixedLocalTime(const SYSTEMTIME* st);
-
 // Work area reported by SystemParametersInfoW(SPI_GETWORKAREA); the shell sets it (default: the screen).
 void SetWorkArea(const RECT& rc);
 

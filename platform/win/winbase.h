@@ -26,9 +26,13 @@ HLOCAL WINAPI LocalFree(HLOCAL hMem);
 
 // Milliseconds of the host clock (virtual when headless).
 DWORD WINAPI GetTickCount();
-// Wall-clock date and time (the host may fix it for reproducible runs).
+// The device's date and time, local and UTC. Booting sets the clock from the host's wall clock;
+// setting it (TRUE on success; FALSE with ERROR_INVALID_PARAMETER for an invalid date or time, the
+// day of the week is not looked at) moves it, and it runs on with the host's clock from there.
 void WINAPI GetLocalTime(LPSYSTEMTIME lpSystemTime);
 void WINAPI GetSystemTime(LPSYSTEMTIME lpSystemTime);
+BOOL WINAPI SetLocalTime(const SYSTEMTIME* lpSystemTime);
+BOOL WINAPI SetSystemTime(const SYSTEMTIME* lpSystemTime);
 // The process's one module; any name gives the same handle.
 HMODULE WINAPI GetModuleHandleW(LPCWSTR lpModuleName);
 void WINAPI Sleep(DWORD dwMilliseconds);

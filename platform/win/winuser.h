@@ -120,6 +120,7 @@ typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 #define WM_PASTE 0x0302
 #define WM_CLEAR 0x0303
 #define WM_UNDO 0x0304
+#define WM_HOTKEY 0x0312
 #define WM_PRINT 0x0317
 #define WM_PRINTCLIENT 0x0318
 #define WM_USER 0x0400
@@ -581,6 +582,8 @@ typedef BOOL(CALLBACK* WNDENUMPROC)(HWND, LPARAM);
 #define SM_CYEDGE 46
 #define SM_CXSMICON 49
 #define SM_CYSMICON 50
+#define SM_CXDRAG 68
+#define SM_CYDRAG 69
 #define SM_CXMAXIMIZED 61
 #define SM_CYMAXIMIZED 62
 #define SM_CXVIRTUALSCREEN 78
@@ -1490,6 +1493,18 @@ HWND WINAPI GetClipboardOwner();
 // Keyboard state
 SHORT WINAPI GetKeyState(int nVirtKey);
 SHORT WINAPI GetAsyncKeyState(int vKey);
+
+// Hot keys: a registered key with exactly these modifiers is posted as WM_HOTKEY (wParam the id,
+// lParam MAKELPARAM(modifiers, vk)) to the registering window instead of reaching the focus window.
+// With MOD_KEYUP the release is posted as well (its lParam carries MOD_KEYUP). A window's hot keys go
+// with it. Registering a key and modifiers that are taken fails with ERROR_HOTKEY_ALREADY_REGISTERED.
+#define MOD_ALT 0x0001
+#define MOD_CONTROL 0x0002
+#define MOD_SHIFT 0x0004
+#define MOD_WIN 0x0008
+#define MOD_KEYUP 0x1000
+BOOL WINAPI RegisterHotKey(HWND hWnd, int id, UINT fsModifiers, UINT vk);
+BOOL WINAPI UnregisterHotKey(HWND hWnd, int id);
 
 // Accelerators
 HACCEL WINAPI CreateAcceleratorTableW(LPACCEL paccel, int cAccel);

@@ -59,7 +59,7 @@ int ParentLog::Count(UINT msg, UINT code) const {
 void EditorsTest::SetUp() {
     dev = std::make_unique<plat::host::HeadlessDevice>(240 * Dpi() / 96, 320 * Dpi() / 96, Dpi());
     SYSTEMTIME today{2005, 3, 6, 5, 13, 45, 0, 0};
-    plat::win::SetFixedLocalTime(&today);
+    SetLocalTime(&today);
     plat::controls::RegisterEditorClasses();
     WNDCLASSW wc{};
     wc.lpfnWndProc = ParentProc;
@@ -75,7 +75,6 @@ void EditorsTest::SetUp() {
 void EditorsTest::TearDown() {
     if (IsWindow(parent)) DestroyWindow(parent);
     dev->Pump();
-    plat::win::SetFixedLocalTime(nullptr);
     g_log = nullptr;
     dev.reset();
 }

@@ -55,7 +55,7 @@ int AppEntry() {
     InitCommonControls();
     // Reproducible runs: "today" is 5 March 2005.
     SYSTEMTIME today{2005, 3, 6, 5, 13, 45, 0, 0};
-    plat::win::SetFixedLocalTime(&today);
+    SetLocalTime(&today);
     int code = demo::RunFrame(u"EditorsDemo", u"Editors", FrameProc);
     DeleteObject(g_font);
     return code;

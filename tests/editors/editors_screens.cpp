@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     auto S = [dpi](int v) { return (v * dpi + 48) / 96; };
     plat::host::HeadlessDevice dev(240 * dpi / 96, 320 * dpi / 96, dpi);
     SYSTEMTIME today{2005, 3, 6, 5, 13, 45, 0, 0};
-    plat::win::SetFixedLocalTime(&today);
+    SetLocalTime(&today);
     plat::controls::RegisterEditorClasses();
 
     WNDCLASSW wc{};
