@@ -26,7 +26,7 @@ tapon +
 tapon 3
 tapon 0
 S
-shot screenshot-datepicker <<'S'
+shot screenshot-datepicker --now 2005-04-01T09:30 <<'S'
 tapon Menu
 tapon "Show Form"
 tapcell 3 1

@@ -17,7 +17,8 @@ public:
     // Message loop: runs until WM_QUIT; returns ExitInstance's result.
     virtual int Run();
     virtual int ExitInstance();
-    // Idle work between message bursts (frees temporary wrappers); return TRUE for more.
+    // Idle work between message bursts: the main window's command sources are updated
+    // (WM_IDLEUPDATECMDUI) and temporary wrappers freed; return TRUE for more.
     virtual BOOL OnIdle(LONG lCount);
     // Gives the main window a chance at accelerators and dialog keys; TRUE consumes the message.
     virtual BOOL PreTranslateMessage(MSG* pMsg);

@@ -272,8 +272,11 @@ void MenuTracker::OnStylus(UINT msg, POINT screen) {
             m_pressed = false;
             bool opening = m_opening;
             m_opening = false;
+            // The press that opened the menu ends where it began: a plain tap (or a hold), the menu
+            // stays open. Ending anywhere else outside the menu dismisses it.
+            if (opening && AtOpeningPlace(screen)) return;
             if (!popup) {
-                if (opening && !AtOpeningPlace(screen)) Dismiss();
+                if (opening) Dismiss();
                 return;
             }
             Menu* menu = popup ? Menu::FromHandle(popup->Menu()) : nullptr;

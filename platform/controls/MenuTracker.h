@@ -18,10 +18,12 @@ class MenuPopup;
 //         |                                | (deeper popups than this one close)
 //   down  | outside every popup            | the menu is dismissed (result 0)
 //   move  | while pressed                  | the entry under the stylus becomes hot (none outside)
+//   up    | the opening press, on its      | the end of a plain tap (or hold): the menu stays open
+//         | anchor (the exclude rectangle) |
+//         | or where it went down          |
+//   up    | the opening press, outside     | the menu is dismissed
+//         | every popup                    |
 //   up    | pressed, on a choosable entry  | that entry is chosen
-//   up    | the opening press, outside     | on its anchor (the exclude rectangle) or where it went down:
-//         | every popup                    | the end of a plain tap, the menu stays open; elsewhere the
-//         |                                | menu is dismissed
 //   up    | pressed, elsewhere             | nothing chosen, the menu stays open
 //   up    | not pressed                    | ignored
 // Keys (the deepest popup):

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "afx/afxext.h"
 #include "afx/afxwin.h"
 #include "controls/commctrl.h"
 #include "host/HeadlessDevice.h"
+#include "shell/aygshell.h"
+#include "win/resources.h"
 
 namespace {
 
@@ -205,4 +208,55 @@ TEST(FrameRouting, FrameFirstThenApplicationWithCommandUI) {
     SendMessageW(frame->m_hWnd, WM_COMMAND, ID_APP_ABOUT, 0);
     EXPECT_EQ(g_log, (std::vector<std::string>{"app update"}));
     frame->DestroyWindow();  // deletes the frame
+}
+
+// Soft-key bar 128: "New" (ID_FILE_NEW, which nothing on the route handles) and a key for command 100.
+void RegisterTwoKeyBar() {
+    const WORD words[] = {0,   2,       (WORD)I_IMAGENONE, ID_FILE_NEW, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, 301, 0, NOMENU,
+                          (WORD)I_IMAGENONE, 100, TBSTATE_ENABLED, TBSTYLE_AUTOSIZE, 302,  0, NOMENU};
+    plat::win::RegisterResource(RT_RCDATA, MAKEINTRESOURCE(128), words, sizeof words);
+}
+
+TEST(FrameRouting, SourcesOfCommandsWithoutHandlerAreDisabledUnlessTheFrameTurnsTheRuleOff) {
+    plat::host::HeadlessDevice dev;
+    RegisterTwoKeyBar();
+    struct Case {
+        const char* name;
+        BOOL autoEnable, enableShared;
+        bool newEnabled, sharedEnabled;
+    } cases[] = {
+        {"the rule on", TRUE, TRUE, false, true},
+        {"an update handler disables", TRUE, FALSE, false, false},
+        {"the rule off", FALSE, TRUE, true, true},
+        {"the rule off, the update handler still counts", FALSE, FALSE, true, false},
+    };
+    for (const Case& c : cases) {
+        CTestApp app;
+        CTestFrame* frame = new CTestFrame;
+        ASSERT_TRUE(frame->Create(nullptr, u"Frame"));
+        frame->m_bAutoMenuEnable = c.autoEnable;
+        frame->m_bEnableShared = c.enableShared;
+        CCommandBar bar;
+        ASSERT_TRUE(bar.Create(frame) && bar.InsertMenuBar(128)) << c.name;
+        app.m_pMainWnd = frame;
+        frame->ShowWindow(SW_SHOW);
+        dev.Pump();
+        app.OnIdle(0);
+        EXPECT_EQ(bar.SendMessage(TB_ISBUTTONENABLED, ID_FILE_NEW) != 0, c.newEnabled) << c.name;
+        EXPECT_EQ(bar.SendMessage(TB_ISBUTTONENABLED, 100) != 0, c.sharedEnabled) << c.name;
+
+        // The entries of a popup opening for the frame follow the same rule.
+        CMenu popup;
+        ASSERT_TRUE(popup.CreatePopupMenu());
+        popup.AppendMenu(MF_STRING, ID_FILE_NEW, u"New");
+        popup.AppendMenu(MF_SEPARATOR);
+        popup.AppendMenu(MF_STRING, 100, u"Shared");
+        frame->SendMessage(WM_INITMENUPOPUP, (WPARAM)popup.m_hMenu, 0);
+        EXPECT_EQ((popup.GetMenuState(ID_FILE_NEW, MF_BYCOMMAND) & MF_GRAYED) == 0, c.newEnabled) << c.name;
+        EXPECT_EQ((popup.GetMenuState(100, MF_BYCOMMAND) & MF_GRAYED) == 0, c.sharedEnabled) << c.name;
+
+        frame->DestroyWindow();  // deletes the frame; the bar goes with it
+        app.m_pMainWnd = nullptr;
+    }
+    plat::win::ClearResources();
 }

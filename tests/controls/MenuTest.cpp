@@ -1,7 +1,9 @@
 // Menus: entries and states, templates from resources, and the popup tracking loop.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -302,6 +304,129 @@ TEST_F(TrackTest, SubmenusCascade) {
     KeysLater({VK_UP, VK_RIGHT, VK_RETURN});
     EXPECT_EQ(Track(), 3001u);
 }
+
+// A menu opened while the stylus is down (as from a row's label): the same press slides and lifts.
+// The press goes down at `press` in a row 0,70-240,100; the menu opens below the row, at (20, 100).
+struct PressCase {
+    const char* name;
+    POINT press;
+    bool anchored;                   // the row is passed as the menu's exclude rectangle
+    std::vector<const char*> slide;  // places the stylus moves over, then lifts at the last
+    bool grayEdit;
+    UINT chosen;    // the command chosen by the lift
+    bool stayOpen;  // the lift leaves the menu open (a tap on "Delete" then chooses 2003)
+};
+
+void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+
+class PressTrackTest : public TrackTest, public ::testing::WithParamInterface<PressCase> {
+protected:
+    // A place: an entry's centre, "row" (on the row, far from the press), "near" (a few pixels from
+    // the press), "outside" (away from the menu and the row).
+    static POINT At(const char* place, POINT press) {
+        std::string p = place;
+        if (p == "row") return POINT{200, 80};
+        if (p == "near") return POINT{press.x + 3, press.y + 2};
+        if (p == "outside") return POINT{200, 300};
+        RECT r{};
+        EXPECT_TRUE(plat::win::FindTextTarget(std::u16string(p.begin(), p.end()), &r)) << p;
+        return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+};
+
+TEST_P(PressTrackTest, LiftChoosesKeepsOrDismisses) {
+    const PressCase& c = GetParam();
+    if (c.grayEdit) EnableMenuItem(menu, 2002, MF_BYCOMMAND | MF_GRAYED);
+    dev.Down(c.press.x, c.press.y);
+    std::vector<const char*> slide = c.slide;
+    POINT press = c.press;
+    dev.OnIdle([slide, press] {
+        for (size_t i = 0; i < slide.size(); ++i) {
+            POINT p = At(slide[i], press);
+            if (i + 1 < slide.size())
+                plat::win::InjectStylusMove(p.x, p.y);
+            else
+                plat::win::InjectStylusUp(p.x, p.y);
+        }
+    });
+    if (c.stayOpen) TapEntryLater(u"Delete");
+    TPMPARAMS tpm = {sizeof(TPMPARAMS), {0, 70, 240, 100}};
+    UINT got = (UINT)TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_VERTICAL, 20, 100, owner, c.anchored ? &tpm : nullptr);
+    EXPECT_EQ(got, c.stayOpen ? 2003u : c.chosen);
+    EXPECT_EQ(dev.Dump().find("menu \""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, PressTrackTest,
+    ::testing::Values(PressCase{"slide to Edit", {30, 85}, true, {"Add", "Edit"}, false, 2002, false},
+                      PressCase{"slide down to Delete", {30, 85}, true, {"Add", "Edit", "Delete"}, false, 2003, false},
+                      PressCase{"lift where pressed", {30, 85}, true, {"near"}, false, 0, true},
+                      PressCase{"lift on the row", {30, 85}, true, {"Edit", "row"}, false, 0, true},
+                      PressCase{"lift outside", {30, 85}, true, {"Add", "outside"}, false, 0, false},
+                      PressCase{"lift outside, never in the menu", {30, 85}, true, {"outside"}, false, 0, false},
+                      PressCase{"lift on a grayed entry", {30, 85}, true, {"Add", "Edit"}, true, 0, true},
+                      // A hold opens the menu at the stylus: the lift there, on the first entry's edge, chooses nothing.
+                      PressCase{"hold, lift where held", {20, 100}, false, {"near"}, false, 0, true},
+                      PressCase{"hold, slide to Edit", {20, 100}, false, {"Edit"}, false, 2002, false}),
+    [](const ::testing::TestParamInfo<PressCase>& info) {
+        std::string n;
+        for (const char* p = info.param.name; *p; ++p) n += std::isalnum((unsigned char)*p) ? *p : '_';
+        return n;
+    });
+
+// Where the menu opens for an anchor row on screens of three shapes: below the row when it fits there,
+// else above it; never over the row, always on the screen.
+struct PlaceCase {
+    int width, height;
+    RECT row;
+    UINT align;  // TPM_TOPALIGN: the point is the row's bottom-left; TPM_BOTTOMALIGN: its top-left
+    bool below;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << " row " << c.row.top << ".." << c.row.bottom;
+}
+
+class MenuPlacementTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(MenuPlacementTest, OpensBelowOrAboveItsRowAndNeverOverIt) {
+    const PlaceCase& c = GetParam();
+    controlstest::Recorder rec;
+    plat::host::HeadlessDevice dev(c.width, c.height);
+    HWND owner = controlstest::CreateParent(&rec);
+    HMENU menu = ItemMenu();
+    RECT shown{};
+    dev.OnIdle([&] {
+        RECT last{};
+        ASSERT_TRUE(plat::win::FindTextTarget(u"Add", &shown));
+        ASSERT_TRUE(plat::win::FindTextTarget(u"Delete", &last));
+        shown.bottom = last.bottom;
+        plat::win::InjectKeyDown(VK_ESCAPE, 1);
+        plat::win::InjectKeyUp(VK_ESCAPE);
+    });
+    TPMPARAMS tpm = {sizeof(TPMPARAMS), c.row};
+    int y = c.align == TPM_BOTTOMALIGN ? c.row.top : c.row.bottom;
+    TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_VERTICAL | c.align, c.row.left, y, owner, &tpm);
+    // The entries lie 1 pixel inside the menu's border.
+    int top = shown.top - 1, bottom = shown.bottom + 1;
+    EXPECT_GE(top, 0);
+    EXPECT_LE(bottom, c.height);
+    EXPECT_GE(shown.left, 0);
+    EXPECT_LE(shown.right, c.width);
+    EXPECT_TRUE(bottom <= c.row.top || top >= c.row.bottom) << "covers the row: " << top << ".." << bottom;
+    EXPECT_EQ(top == c.row.bottom, c.below) << top;
+    EXPECT_EQ(bottom == c.row.top, !c.below) << bottom;
+    DestroyMenu(menu);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, MenuPlacementTest,
+    ::testing::Values(PlaceCase{240, 320, {0, 186, 240, 205}, TPM_TOPALIGN, true},
+                      PlaceCase{240, 240, {0, 186, 240, 205}, TPM_TOPALIGN, false},
+                      PlaceCase{320, 240, {0, 186, 320, 205}, TPM_TOPALIGN, false},
+                      PlaceCase{240, 240, {0, 26, 240, 45}, TPM_TOPALIGN, true},
+                      PlaceCase{320, 240, {0, 20, 160, 40}, TPM_BOTTOMALIGN, true},
+                      PlaceCase{320, 240, {160, 214, 320, 240}, TPM_BOTTOMALIGN, false}));
 
 TEST_F(TrackTest, TheReleaseOfTheOpeningTapIsIgnored) {
     // The stylus went down where the menu then opens; its release must not choose "&Add".

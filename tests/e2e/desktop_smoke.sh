@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Desktop smoke test: the real SDL window under a virtual X server, clicked with xdotool through
-# Menu, Show Form, a check row, the form's OK and Exit. Exit status 77 (skipped) without Xvfb.
+# Menu, Show Form, a check row, the form's OK, then F2 (the right soft key's button) and Exit. Exit
+# status 77 (skipped) without Xvfb.
 set -u
 quorvex="$1"
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
@@ -59,7 +60,8 @@ click 190 256   # "Show Form"
 shot form
 click 100 106   # the check row's box
 click 226 13    # the title bar's OK ends the form
-click 210 307   # "Menu"
+xdotool key F2  # the button under the right soft key: "Menu"
+sleep 0.7
 click 190 283   # "Exit"
 
 for _ in $(seq 50); do

@@ -102,7 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"--headless --locale \"$(printf 'xx\\nNO\\033PE')\"", "", 2,
                                  "unknown locale \"xx\\nNO\\u001BPE\""},
                       StatusCase{"--headless --locale en-US --system-locale 'de\"x'", "", 2,
-                                 "unknown locale \"de\\\"x\""}));
+                                 "unknown locale \"de\\\"x\""},
+                      StatusCase{"--headless --now 2005-02-30T09:30", "", 2, "--now needs a date and time"},
+                      StatusCase{"--headless --now", "", 2, "--now needs a date and time"}));
 
 TEST(Run, MalformedScriptStartsNothing) {
     std::string png = ::testing::TempDir() + "qv_never_" + std::to_string(getpid()) + ".png";
@@ -139,7 +141,7 @@ TEST(Run, HelpVersionAndMissingDisplay) {
     Result r = RunSample("--help");
     EXPECT_EQ(r.status, 0);
     for (const char* opt : {"--headless", "--script", "--screenshot", "--dpi", "--screen", "--locale", "--system-locale",
-                            "--zoom", "--version"})
+                            "--zoom", "--now", "--version"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
     r = RunSample("--version");
     EXPECT_NE(r.out.find("1.0.0.1"), std::string::npos);

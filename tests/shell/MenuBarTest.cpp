@@ -2,6 +2,8 @@
 // bar, disabled keys, bad resources, and the bar that shows following the window in front.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ShellTestSupport.h"
 #include "shell/MenuBarResource.h"
 #include "shell/shellhost.h"
@@ -112,10 +114,102 @@ TEST_F(MenuBarTest, MenuKeyOpensItsPopupAboveTheBarAndTheChoiceReachesTheOwner) 
     EXPECT_EQ(dev.Dump().find("menu \""), std::string::npos);
 }
 
+// One stylus or key event of a gesture; `at` names a place on the screen.
+struct GestureEvent {
+    enum Kind { Down, Move, Up, Key } kind;
+    const char* at = "";
+    UINT vk = 0;
+};
+
+GestureEvent DownAt(const char* at) { return {GestureEvent::Down, at}; }
+GestureEvent MoveTo(const char* at) { return {GestureEvent::Move, at}; }
+GestureEvent UpAt(const char* at) { return {GestureEvent::Up, at}; }
+GestureEvent Press(UINT vk) { return {GestureEvent::Key, "", vk}; }
+
+TEST_F(MenuBarTest, GesturesOnTheKeysAndTheirMenu) {
+    // Where things are: the keys, and the entries of the open menu (opened once by its button).
+    std::map<std::string, POINT> places = {{"New", shelltest::Centre(shelltest::TargetRect(u"New"))},
+                                           {"Menu", shelltest::Centre(shelltest::TargetRect(u"Menu"))},
+                                           {"outside", POINT{60, 120}}};
+    RECT show{}, exit{};
+    dev.OnIdle([&] {
+        show = shelltest::TargetRect(u"Show Form");
+        exit = shelltest::TargetRect(u"Exit");
+        plat::win::InjectKeyDown(VK_ESCAPE);
+        plat::win::InjectKeyUp(VK_ESCAPE);
+    });
+    dev.Key(VK_TSOFT2);
+    places["Show Form"] = shelltest::Centre(show);
+    places["Exit"] = shelltest::Centre(exit);
+    places["separator"] = POINT{places["Exit"].x, (show.bottom + exit.top) / 2};
+    places["Menu edge"] = POINT{places["Menu"].x + 20, places["Menu"].y + 8};  // on the key, off its centre
+    frame->Clear();
+
+    using E = GestureEvent;
+    struct Case {
+        const char* name;
+        std::vector<E> events;
+        std::vector<UINT> commands;
+        bool menuOpen;  // the menu is still open once the events are handled
+    } cases[] = {
+        {"tap New", {DownAt("New"), UpAt("New")}, {57600}, false},
+        {"tap Menu", {DownAt("Menu"), UpAt("Menu")}, {}, true},
+        {"tap Menu, lift off centre on the key", {DownAt("Menu"), MoveTo("Menu edge"), UpAt("Menu edge")}, {}, true},
+        {"press Menu, slide, lift on Show Form", {DownAt("Menu"), MoveTo("Show Form"), UpAt("Show Form")}, {32771}, false},
+        {"press Menu, slide, lift on Exit",
+         {DownAt("Menu"), MoveTo("Show Form"), MoveTo("Exit"), UpAt("Exit")}, {32772}, false},
+        {"press Menu, lift on the separator", {DownAt("Menu"), MoveTo("separator"), UpAt("separator")}, {}, true},
+        {"press Menu, slide through the menu, lift outside",
+         {DownAt("Menu"), MoveTo("Exit"), MoveTo("outside"), UpAt("outside")}, {}, false},
+        {"press Menu, slide back, lift on the key", {DownAt("Menu"), MoveTo("Exit"), MoveTo("Menu"), UpAt("Menu")}, {}, true},
+        {"tap Menu, then tap Exit", {DownAt("Menu"), UpAt("Menu"), DownAt("Exit"), UpAt("Exit")}, {32772}, false},
+        {"tap Menu, then tap outside", {DownAt("Menu"), UpAt("Menu"), DownAt("outside"), UpAt("outside")}, {}, false},
+        {"tap Menu twice", {DownAt("Menu"), UpAt("Menu"), DownAt("Menu"), UpAt("Menu")}, {}, false},
+        {"F1", {Press(VK_F1)}, {57600}, false},
+        {"F2", {Press(VK_F2)}, {}, true},
+        {"F2, then tap Show Form", {Press(VK_F2), DownAt("Show Form"), UpAt("Show Form")}, {32771}, false},
+        {"F2 twice", {Press(VK_F2), Press(VK_F2)}, {}, false},
+        {"F2, then F1", {Press(VK_F2), Press(VK_F1)}, {}, false},
+        {"press Menu, F2", {DownAt("Menu"), Press(VK_F2), UpAt("Menu")}, {}, false},
+    };
+    for (const Case& c : cases) {
+        std::string dumpWhileOpen;
+        if (c.menuOpen) {
+            dev.OnIdle([&] {
+                dumpWhileOpen = dev.Dump();
+                plat::win::InjectKeyDown(VK_ESCAPE);
+                plat::win::InjectKeyUp(VK_ESCAPE);
+            });
+        }
+        // Everything is queued at once: the menu's own loop takes what follows its opening.
+        for (const E& e : c.events) {
+            POINT p = places[e.at];
+            switch (e.kind) {
+            case E::Down: plat::win::InjectStylusDown(p.x, p.y); break;
+            case E::Move: plat::win::InjectStylusMove(p.x, p.y); break;
+            case E::Up: plat::win::InjectStylusUp(p.x, p.y); break;
+            case E::Key:
+                plat::win::InjectKeyDown(e.vk);
+                plat::win::InjectKeyUp(e.vk);
+                break;
+            }
+        }
+        dev.Pump();
+        EXPECT_EQ(Commands(), c.commands) << c.name;
+        if (c.menuOpen) {
+            EXPECT_TRUE(HasLine(dumpWhileOpen, "menu \"Show Form\" - \"Exit\" grayed=")) << c.name;
+        }
+        EXPECT_EQ(dev.Dump().find("menu \""), std::string::npos) << c.name;
+        frame->Clear();
+    }
+}
+
 TEST_F(MenuBarTest, DisabledKeySendsNothing) {
     SendMessageW(bar, TB_ENABLEBUTTON, 57600, FALSE);
     EXPECT_FALSE(SendMessageW(bar, TB_ISBUTTONENABLED, 57600, 0));
+    EXPECT_TRUE(HasLine(dev.Dump(), "softkeys \"New\" grayed \"Menu\"")) << dev.Dump();
     TapOn(u"New");
+    dev.Key(VK_TSOFT1);
     EXPECT_TRUE(Commands().empty());
     SendMessageW(bar, TB_ENABLEBUTTON, 57600, TRUE);
     TapOn(u"New");
