@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "win/wintypes.h"
+#include "base/wintypes.h"
 
 namespace plat::host {
 
