@@ -154,20 +154,23 @@ POINT MenuTracker::PlaceRoot(SIZE size, POINT pt) const {
     int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
     UINT h = m_flags & (TPM_CENTERALIGN | TPM_RIGHTALIGN), v = m_flags & (TPM_VCENTERALIGN | TPM_BOTTOMALIGN);
     int x = h == TPM_RIGHTALIGN ? pt.x - size.cx : h == TPM_CENTERALIGN ? pt.x - size.cx / 2 : pt.x;
-    int y = v == TPM_BOTTOMALIGN ? pt.y - size.cy : v == TPM_VCENTERALIGN ? pt.y - size.cy / 2 : pt.y;
     // A menu that does not fit on its side of the point flips to the other side.
     if (h == TPM_LEFTALIGN && x + size.cx > screenW && pt.x - size.cx >= 0) x = pt.x - size.cx;
     if (h == TPM_RIGHTALIGN && x < 0 && pt.x + size.cx <= screenW) x = pt.x;
-    // Vertically the other side is beyond the anchor: the exclude rectangle, or the point itself.
+    // Vertically the menu lies beyond its anchor, the exclude rectangle (or the point itself): below
+    // it for TPM_TOPALIGN, above it for TPM_BOTTOMALIGN; on the other side when its own has no room,
+    // and when neither has, on the side with more.
     bool anchored = !IsRectEmpty(&m_exclude);
     int above = anchored ? std::min(pt.y, (int)m_exclude.top) : pt.y;
     int below = anchored ? std::max(pt.y, (int)m_exclude.bottom) : pt.y;
     bool fitsAbove = above - size.cy >= 0, fitsBelow = below + size.cy <= screenH;
-    if (v == TPM_TOPALIGN && y + size.cy > screenH) {
-        // Neither side has room: the side with more of it.
-        if (fitsAbove || (!fitsBelow && above > screenH - below)) y = above - size.cy;
-    } else if (v == TPM_BOTTOMALIGN && y < 0) {
-        if (fitsBelow || (!fitsAbove && screenH - below > above)) y = below;
+    int y = pt.y - size.cy / 2;
+    if (v == TPM_TOPALIGN) {
+        y = below;
+        if (!fitsBelow && (fitsAbove || above > screenH - below)) y = above - size.cy;
+    } else if (v == TPM_BOTTOMALIGN) {
+        y = above - size.cy;
+        if (!fitsAbove && (fitsBelow || screenH - below > above)) y = below;
     }
     return POINT{x, y};
 }

@@ -381,6 +381,7 @@ struct PlaceCase {
     RECT row;
     UINT align;  // TPM_TOPALIGN: the point is the row's bottom-left; TPM_BOTTOMALIGN: its top-left
     bool below;
+    bool pointInRow = false;  // the point is the row's top-left whatever the alignment
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* os) {
@@ -405,7 +406,7 @@ TEST_P(MenuPlacementTest, OpensBelowOrAboveItsRowAndNeverOverIt) {
         plat::win::InjectKeyUp(VK_ESCAPE);
     });
     TPMPARAMS tpm = {sizeof(TPMPARAMS), c.row};
-    int y = c.align == TPM_BOTTOMALIGN ? c.row.top : c.row.bottom;
+    int y = c.align == TPM_BOTTOMALIGN || c.pointInRow ? c.row.top : c.row.bottom;
     TrackPopupMenuEx(menu, TPM_RETURNCMD | TPM_VERTICAL | c.align, c.row.left, y, owner, &tpm);
     // The entries lie 1 pixel inside the menu's border.
     int top = shown.top - 1, bottom = shown.bottom + 1;
@@ -426,7 +427,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{320, 240, {0, 186, 320, 205}, TPM_TOPALIGN, false},
                       PlaceCase{240, 240, {0, 26, 240, 45}, TPM_TOPALIGN, true},
                       PlaceCase{320, 240, {0, 20, 160, 40}, TPM_BOTTOMALIGN, true},
-                      PlaceCase{320, 240, {160, 214, 320, 240}, TPM_BOTTOMALIGN, false}));
+                      PlaceCase{320, 240, {160, 214, 320, 240}, TPM_BOTTOMALIGN, false},
+                      PlaceCase{240, 320, {0, 100, 240, 120}, TPM_TOPALIGN, true, true},
+                      PlaceCase{240, 240, {0, 186, 240, 205}, TPM_TOPALIGN, false, true}));
 
 TEST_F(TrackTest, TheReleaseOfTheOpeningTapIsIgnored) {
     // The stylus went down where the menu then opens; its release must not choose "&Add".
