@@ -113,8 +113,8 @@ const HostOption kOptions[] = {
      [](Options& o, const std::string& v) -> std::string {
          return ParseNumber(v, 1, 4, &o.zoom) ? "" : "--zoom needs a number from 1 to 4";
      }},
-    {"--now", "YYYY-MM-DDTHH:MM[:SS]",
-     "the device's date and time at start (default: the host's); headless, time then runs on the virtual clock",
+    // Headless, the clock then runs on the virtual clock from the time given.
+    {"--now", "YYYY-MM-DDTHH:MM[:SS]", "the device's date and time at start (default: the host's)",
      [](Options& o, const std::string& v) -> std::string {
          if (!ParseNowOption(v, &o.now)) return "--now needs a date and time like 2005-04-01T09:30";
          o.haveNow = true;
