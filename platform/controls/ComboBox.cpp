@@ -380,8 +380,9 @@ void ComboBox::Drop(bool fromStylus) {
     if (m_list || !IsWindowEnabled(m_hwnd)) return;
     NotifyCommand(CBN_DROPDOWN);
     if (Destroyed() || m_list) return;
-    int rows = std::max(1, std::min((int)m_items.size(), MaxVisibleItems()));
-    m_list = ComboBoxList::Open(this, ListRect(rows * m_itemHeight + 2), rows, fromStylus);
+    int rows = 1;
+    RECT r = ListRect(&rows);
+    m_list = ComboBoxList::Open(this, r, rows, fromStylus);
     if (m_list) {
         ComboBoxList* list = ComboBoxList::From(m_list);
         list->SetTopIndex(m_topIndex);
@@ -390,18 +391,29 @@ void ComboBox::Drop(bool fromStylus) {
     Invalidate();
 }
 
-RECT ComboBox::ListRect(int height) const {
+RECT ComboBox::ListRect(int* rows) const {
     RECT field;
     GetWindowRect(m_hwnd, &field);
+    // The rows the items ask for, up to the dropped height; then the side of the field they fit
+    // on: below when they fit there, else the side with more room, cut to the rows that side holds.
+    const int h = std::max(1, m_itemHeight), border = 2;
+    const int wanted = std::max(1, std::min((int)m_items.size(), MaxVisibleItems()));
+    const int fitBelow = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - (int)field.bottom - border) / h);
+    const int fitAbove = std::max(0, ((int)field.top - border) / h);
+    int n = wanted;
+    if (wanted > fitBelow) n = std::max(1, std::min(wanted, std::max(fitBelow, fitAbove)));
+    *rows = n;
     int width = std::max((int)(field.right - field.left), m_droppedWidth);
-    return DropDownRect(field, (int)field.left, width, height);
+    return DropDownRect(field, (int)field.left, width, n * h + border);
 }
 
 void ComboBox::PlaceList() {
-    RECT now;
-    GetWindowRect(m_list, &now);
-    RECT r = ListRect(now.bottom - now.top);
+    int rows = 1;
+    RECT r = ListRect(&rows);
+    ComboBoxList* list = ComboBoxList::From(m_list);
+    const bool resized = list && list->SetRows(rows);
     SetWindowPos(m_list, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (resized) list->EnsureVisible(m_sel);  // the selection stays in view of fewer rows
 }
 
 void ComboBox::DestroyList() {

@@ -11,7 +11,8 @@ namespace plat::controls {
 // The window is the field (the current selection and a drop-down button); the height given at
 // creation or by a later move is remembered as the dropped height, which bounds the dropped list
 // (list height = dropped height - field height, whole items, at least one). The dropped list is a
-// popup window of its own (ComboBoxList) below the field, or above it when the screen has no room.
+// popup window of its own (ComboBoxList) below the field when its rows fit there, else on the side
+// with more room, with as many rows as fit on the screen; it scrolls to the others.
 //
 // Drop state:
 //   state    event                                   action
@@ -69,8 +70,8 @@ private:
     bool SetSel(int index, bool notify);  // true when the selection changed
     void MoveSel(int delta, bool toEnd);
     void Drop(bool fromStylus = false);
-    // Screen rectangle of a dropped list of this height under (or over) the field.
-    RECT ListRect(int height) const;
+    // Screen rectangle of the dropped list under (or over) the field, and the rows it shows.
+    RECT ListRect(int* rows) const;
     void PlaceList();  // moves the dropped list to the field
     void DestroyList();
     void CloseUp(UINT endCode);  // CBN_SELENDOK or CBN_SELENDCANCEL, then CBN_CLOSEUP

@@ -43,6 +43,15 @@ void ComboBoxList::SetTopIndex(int top) {
     InvalidateRect(m_hwnd, nullptr, FALSE);
 }
 
+bool ComboBoxList::SetRows(int rows) {
+    rows = std::max(1, rows);
+    if (rows == m_rows) return false;
+    m_rows = rows;
+    m_top = std::clamp(m_top, 0, std::max(0, Count() - m_rows));
+    InvalidateRect(m_hwnd, nullptr, FALSE);
+    return true;
+}
+
 void ComboBoxList::EnsureVisible(int index) {
     if (index < 0) return;
     if (index < m_top) SetTopIndex(index);

@@ -30,6 +30,8 @@ public:
 
     int TopIndex() const { return m_top; }
     void SetTopIndex(int top);
+    // Shows this many rows (the list was resized with its field); true when that changed them.
+    bool SetRows(int rows);
     void EnsureVisible(int index);
     bool HasScrollBar() const;
     // Screen rectangle of item i if it is shown.

@@ -1,5 +1,6 @@
 // The drop-down list combo box: item messages, geometry, the dropped list, stylus, keys, dump.
 #include <string>
+#include <vector>
 
 #include "EditorsTestSupport.h"
 #include "controls/ComboBox.h"
@@ -42,9 +43,109 @@ protected:
     }
 
     HFONT font = nullptr;
+
+    // Field positions: the top, the middle and the bottom of the screen.
+    std::vector<int> FieldTops() const { return {0, dev->Height() / 2 - 10, dev->Height() - 19}; }
+
+    // The dropped list of c (items 17 high, at most wanted rows) lies wholly on the screen beside its
+    // field, below it when the rows fit there, shows as many rows as the roomier side holds (up to
+    // wanted), and a scroll bar exactly when some items are out of view.
+    void ExpectListFits(HWND c, int count, int wanted, const std::string& where) {
+        ASSERT_TRUE(SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0)) << where;
+        RECT field = ScreenRect(c), list = ScreenRect(ListOf(c));
+        const int screenH = dev->Height();
+        EXPECT_GE(list.top, 0) << where;
+        EXPECT_LE(list.bottom, screenH) << where;
+        EXPECT_GE(list.left, 0) << where;
+        EXPECT_LE(list.right, dev->Width()) << where;
+        EXPECT_TRUE(list.top >= field.bottom || list.bottom <= field.top) << where;
+        const int fitBelow = (screenH - (int)field.bottom - 2) / 17, fitAbove = ((int)field.top - 2) / 17;
+        const int ask = std::min(count, wanted);
+        if (ask <= fitBelow) {
+            EXPECT_EQ(list.top, field.bottom) << where;
+        }
+        const int rows = (int)(list.bottom - list.top - 2) / 17;
+        EXPECT_EQ(list.bottom - list.top, rows * 17 + 2) << where;
+        EXPECT_GE(rows, std::min(ask, std::max(fitBelow, fitAbove))) << where;
+        EXPECT_LE(rows, ask) << where;
+        EXPECT_EQ(ComboBoxList::From(ListOf(c))->HasScrollBar(), rows < count) << where;
+    }
+
+    // Every item of the dropped list comes into view, on the screen, by taps on its down arrow.
+    void ExpectEveryItemReachable(HWND c, int count, const std::string& where) {
+        ComboBoxList* l = ComboBoxList::From(ListOf(c));
+        ASSERT_NE(l, nullptr) << where;
+        RECT r = ScreenRect(ListOf(c));
+        std::vector<bool> seen((size_t)count, false);
+        for (int tap = 0; tap <= count; ++tap) {
+            for (int i = 0; i < count; ++i) {
+                RECT ir;
+                if (l->ItemScreenRect(i, &ir) && ir.top >= 0 && ir.bottom <= dev->Height()) seen[(size_t)i] = true;
+            }
+            if (!l->HasScrollBar()) break;
+            dev->Tap(r.right - 1 - GetSystemMetrics(SM_CXVSCROLL) / 2, r.bottom - 3);  // the down arrow
+            dev->Advance(1000);
+            ASSERT_TRUE(SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0)) << where;
+        }
+        for (int i = 0; i < count; ++i) EXPECT_TRUE(seen[(size_t)i]) << where << " item " << i;
+        // The last item can be tapped.
+        RECT last;
+        ASSERT_TRUE(l->ItemScreenRect(count - 1, &last)) << where;
+        dev->Tap(last.left + 10, (last.top + last.bottom) / 2);
+        dev->Advance(1000);
+        EXPECT_EQ(SendMessageW(c, CB_GETCURSEL, 0, 0), count - 1) << where;
+        EXPECT_FALSE(SendMessageW(c, CB_GETDROPPEDSTATE, 0, 0)) << where;
+    }
+
+    // At each field position, with 12 items (a dropped height of 10 rows) and with 3: the list fits
+    // the screen, and every item can be reached and tapped; a dropped list moved with its field to
+    // each position fits there too.
+    void CheckPlacements() {
+        struct Case {
+            int count;
+            int droppedRows;
+        } cases[] = {{12, 10}, {3, 10}};
+        const std::vector<int> tops = FieldTops();
+        for (const Case& k : cases) {
+            std::vector<const char16_t*> names = {u"i0", u"i1", u"i2", u"i3", u"i4", u"i5",
+                                                  u"i6", u"i7", u"i8", u"i9", u"i10", u"i11"};
+            const int droppedH = 19 + k.droppedRows * 17 + 2;
+            for (int top : tops) {
+                std::string where = "screen " + std::to_string(dev->Height()) + " field " + std::to_string(top) +
+                                    " items " + std::to_string(k.count);
+                HWND c = MakeCombo({}, top);
+                for (int i = 0; i < k.count; ++i) SendMessageW(c, CB_ADDSTRING, 0, (LPARAM)names[(size_t)i]);
+                MoveWindow(c, 20, top, 120, droppedH, FALSE);
+                SetFocus(c);
+                TapField(c);
+                ExpectListFits(c, k.count, k.droppedRows, where);
+                ExpectEveryItemReachable(c, k.count, where);
+                // Dropped again and carried to every position.
+                SendMessageW(c, CB_SHOWDROPDOWN, TRUE, 0);
+                dev->Pump();
+                for (int to : tops) {
+                    MoveWindow(c, 20, to, 120, droppedH, FALSE);
+                    dev->Pump();
+                    ExpectListFits(c, k.count, k.droppedRows, where + " moved to " + std::to_string(to));
+                }
+                DestroyWindow(c);
+                dev->Pump();
+            }
+        }
+    }
+};
+
+// The same on a short screen.
+class ComboShortScreenTest : public ComboTest {
+protected:
+    int ScreenHeight() const override { return 140; }
 };
 
 }  // namespace
+
+TEST_F(ComboTest, DroppedListFitsTheScreenAtEveryFieldPosition) { CheckPlacements(); }
+
+TEST_F(ComboShortScreenTest, DroppedListFitsTheScreenAtEveryFieldPosition) { CheckPlacements(); }
 
 TEST_F(ComboTest, ItemMessages) {
     HWND c = MakeCombo({});

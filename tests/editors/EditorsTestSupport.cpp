@@ -57,7 +57,7 @@ int ParentLog::Count(UINT msg, UINT code) const {
 }
 
 void EditorsTest::SetUp() {
-    dev = std::make_unique<plat::host::HeadlessDevice>(240 * Dpi() / 96, 320 * Dpi() / 96, Dpi());
+    dev = std::make_unique<plat::host::HeadlessDevice>(240 * Dpi() / 96, ScreenHeight() * Dpi() / 96, Dpi());
     SYSTEMTIME today{2005, 3, 6, 5, 13, 45, 0, 0};
     SetLocalTime(&today);
     plat::controls::RegisterEditorClasses();

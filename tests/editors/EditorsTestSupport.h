@@ -46,6 +46,7 @@ protected:
     std::string DumpLine(const std::string& keyword) const;  // the dump line starting with keyword
 
     virtual int Dpi() const { return 96; }
+    virtual int ScreenHeight() const { return 320; }  // at 96 DPI
 
     std::unique_ptr<plat::host::HeadlessDevice> dev;
     HWND parent = nullptr;
