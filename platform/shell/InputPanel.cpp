@@ -3,6 +3,7 @@
 #include "shell/Shell.h"
 #include "shell/ShellMetrics.h"
 #include "shell/ShellPaint.h"
+#include "locale/winnls.h"
 #include "win/host.h"
 
 namespace plat::shell {
@@ -24,7 +25,7 @@ const PageChars kLetters = {
     {u"!@#$%^&*()", u"QWERTYUIOP<>", u"ASDFGHJKL", u"ZXCVBNM"},
 };
 
-// Row 3 leaves one key free.
+// Row 3 leaves one key free: the locale's key (LocaleKey).
 const PageChars kSymbols = {
     {u"1234567890", u"-'/.,:;@&()!", u"?\"#%+=_*$", u"<>[]~\\"},
     {u"\u20AC\u00A3\u00A5\u00A2\u00A7\u00B0\u00B1\u00D7\u00F7\u00B5", u"_\"\\><|^{}[]\u00A1",
@@ -46,6 +47,40 @@ const PageChars& CharsOf(InputPanel::Page page) {
     case InputPanel::Page::Accents: return kAccents;
     default: return kLetters;
     }
+}
+
+bool OnPage(const PageChars& chars, char16_t c) {
+    for (int r = 0; r < kRows; ++r)
+        for (const char16_t* row : {chars.normal[r], chars.shifted[r]})
+            for (const char16_t* p = row; *p; ++p)
+                if (*p == c) return true;
+    return false;
+}
+
+// The first character of a locale item that shows: bidirectional marks and spaces are skipped
+// (ar-SA's date separator is U+200F "/"). 0 when the item is empty or longer than one such
+// character, as a currency like "kr" or "zł" is.
+char16_t SingleShownChar(LCTYPE type) {
+    WCHAR text[16] = {};
+    if (GetLocaleInfoW(LOCALE_USER_DEFAULT, type, text, 16) <= 1) return 0;
+    char16_t shown = 0;
+    for (const WCHAR* p = text; *p; ++p) {
+        if (*p == u' ' || *p == 0x200E || *p == 0x200F || *p == 0x061C || *p == 0x00A0 || *p == 0x202F) continue;
+        if (shown) return 0;
+        shown = *p;
+    }
+    return shown;
+}
+
+// The character of the symbols page's free key: the user locale's date separator when no key of
+// the page types it, else the locale's currency sign when it is one character the page lacks
+// (₽, ₹, ₩), else none. The common separators ("/", ".", "-") are on the page already.
+char16_t LocaleKey() {
+    for (LCTYPE type : {LOCALE_SDATE, LOCALE_SCURRENCY}) {
+        char16_t c = SingleShownChar(type);
+        if (c && !OnPage(kSymbols, c)) return c;
+    }
+    return 0;
 }
 
 // Left edge of row r's first character key, in 24ths.
@@ -88,6 +123,15 @@ void InputPanel::ShowPage(Page page) {
             k.shifted = shifted[i] ? shifted[i] : normal[i];
             k.row = r;
             k.unit = kRowStart[r] + 2 * i;
+            m_keys.push_back(k);
+        }
+    }
+    if (page == Page::Symbols) {
+        if (char16_t c = LocaleKey()) {
+            Key k;
+            k.normal = k.shifted = c;
+            k.row = 3;
+            k.unit = kRowStart[3] + 2 * 6;  // after the row's six characters
             m_keys.push_back(k);
         }
     }

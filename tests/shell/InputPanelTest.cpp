@@ -4,6 +4,8 @@
 
 #include "ShellTestSupport.h"
 #include "controls/commctrl.h"
+#include "locale/LocaleSelect.h"
+#include "locale/winnls.h"
 #include "shell/shellhost.h"
 #include "win/probe.h"
 
@@ -157,6 +159,57 @@ TEST_F(InputPanelTest, ShiftAndPageKeysLookPressedWhileOn) {
     TapKey(u"\u00C4");
     EXPECT_EQ(face(u"Shift"), up);
     EXPECT_EQ(target->Chars(), u"\u00C4");
+}
+
+struct LocaleKeyCase {
+    const char* locale;
+    std::u16string dateSeparator;  // as the locale writes it
+    std::u16string freeKey;        // what the key after the backslash in row 3 shows; empty: none
+};
+
+// Every locale's date separator is a key of the 123 page: the common ones are on it already, so the
+// free key offers the locale's currency sign where the page lacks it.
+const LocaleKeyCase kLocaleKeys[] = {
+    {"en-US", u"/", u""},
+    {"de-DE", u".", u""},  // \u20AC is Shift+1
+    {"fr-FR", u"/", u""},
+    {"ja-JP", u"/", u"\uFFE5"},
+    {"nl-NL", u"-", u""},
+    {"sv-SE", u"-", u""},
+    {"ru-RU", u".", u"\u20BD"},
+    {"hi-IN", u"/", u"\u20B9"},
+    {"ar-SA", u"/", u""},  // its separator carries a right-to-left mark; its currency is three letters
+};
+
+TEST_F(InputPanelTest, SymbolsPageOffersTheLocalesDateSeparator) {
+    struct RestoreLocale {
+        ~RestoreLocale() { plat::locale::SelectLocales("en-US", nullptr); }
+    } restore;
+    for (const LocaleKeyCase& c : kLocaleKeys) {
+        ASSERT_TRUE(plat::locale::SelectLocales(c.locale, nullptr)) << c.locale;
+        WCHAR sep[8] = {};
+        ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDATE, sep, 8), 1) << c.locale;
+        std::u16string shown(sep);
+        std::erase(shown, u'\u200F');
+        EXPECT_EQ(shown, c.dateSeparator) << c.locale;
+        target->Clear();
+        TapKey(u"123");
+        TapKey(c.dateSeparator);
+        // The slot after the row's last character: a white key face, or the grey panel without one.
+        RECT last = shelltest::TargetRect(u"\\");
+        const int slotX = last.right + 4, slotY = (last.top + last.bottom) / 2;
+        RECT rc;
+        if (c.freeKey.empty()) {
+            EXPECT_NE(dev.Pixel(slotX, slotY), 0xFFFFFFu) << c.locale;
+        } else {
+            ASSERT_TRUE(plat::win::FindTextTarget(c.freeKey, &rc)) << c.locale;
+            EXPECT_EQ(rc.left, last.right) << c.locale;
+            EXPECT_EQ(dev.Pixel(slotX, slotY), 0xFFFFFFu) << c.locale;
+            TapKey(c.freeKey);
+        }
+        TapKey(u"123");
+        EXPECT_EQ(target->Chars(), c.dateSeparator + c.freeKey) << c.locale;
+    }
 }
 
 TEST_F(InputPanelTest, PanelButtonTogglesThePanel) {
