@@ -129,8 +129,9 @@ BOOL stretch(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc
     const Surface& d = *dc->surface;
     bool unscaled = wSrc == wDest && hSrc == hDest;
     forClipped(*dc, dst, [&](const RECT& r) {
+        uint32_t* const bits = d.write(r);
         for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = d.bits + ptrdiff_t(y) * d.stride;
+            uint32_t* row = bits + ptrdiff_t(y) * d.stride;
             int v = int((long long)(y - dst.top) * (needSrc ? hSrc : hDest) / hDest);
             if (!needSrc) {
                 ropRun(row + r.left, nullptr, r.right - r.left, pat, rop);
@@ -182,9 +183,10 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCoun
     const auto* src = static_cast<const uint8_t*>(lpBits);
     // Device-dependent rows are padded to 16 bits.
     size_t rowBytes = ((size_t(nWidth) * nBitCount + 15) / 16) * 2;
+    uint32_t* const bits = b->surface.write({0, 0, nWidth, nHeight});
     for (int y = 0; y < nHeight; ++y) {
         const uint8_t* r = src + size_t(y) * rowBytes;
-        uint32_t* d = b->surface.bits + ptrdiff_t(y) * b->surface.stride;
+        uint32_t* d = bits + ptrdiff_t(y) * b->surface.stride;
         for (int x = 0; x < nWidth; ++x) {
             if (nBitCount == 1)
                 d[x] = (r[x / 8] >> (7 - x % 8) & 1) ? 0x00FFFFFF : 0;
@@ -263,7 +265,7 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (!dc) return CLR_INVALID;
     int sx = x + dc->dx(), sy = y + dc->dy();
     if (!dc->clip().contains(sx, sy)) return CLR_INVALID;
-    dc->surface->bits[ptrdiff_t(sy) * dc->surface->stride + sx] = ToPixel(color);
+    dc->surface->write({sx, sy, sx + 1, sy + 1})[ptrdiff_t(sy) * dc->surface->stride + sx] = ToPixel(color);
     return color & 0x00FFFFFF;
 }
 

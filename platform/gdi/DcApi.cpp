@@ -192,6 +192,11 @@ void DeleteSurfaceDC(HDC h) {
     destroyDC(h, dc);
 }
 
+void KeepSolidAreas(HDC h) {
+    DeviceContext* dc = G().dc(h);
+    if (dc && !dc->isMemory()) dc->keepSolids();
+}
+
 int UnrestoredDCReleases() { return g_unrestoredReleases; }
 
 bool IsSurfaceDC(HDC h) {

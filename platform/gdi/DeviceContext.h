@@ -37,6 +37,18 @@ struct DCState {
 class DeviceContext final : public GdiObject {
 public:
     explicit DeviceContext(UINT objType) : GdiObject(objType) {}
+    ~DeviceContext() override { stopKeepingSolids(); }
+
+    // A paint DC keeps the record of solid areas on its surface (see KeepSolidAreas).
+    void keepSolids() {
+        if (surface && !surface->solids) {
+            solids_ = SolidAreas{};
+            surface->solids = &solids_;
+        }
+    }
+    void stopKeepingSolids() {
+        if (surface && surface->solids == &solids_) surface->solids = nullptr;
+    }
 
     bool isMemory() const { return type == OBJ_MEMDC; }
 
@@ -53,7 +65,7 @@ public:
     int dx() const { return origin.x + state.viewport.x; }
     int dy() const { return origin.y + state.viewport.y; }
 
-    Surface* surface = nullptr;
+    Surface* surface = nullptr;  // changed only while it keeps no solid areas
     POINT origin{0, 0};  // device (0,0) on the surface
     bool hasSysClip = false;
     Region sysClip;      // surface coordinates
@@ -69,6 +81,7 @@ private:
     Region clip_;
     Surface* clipSurface_ = nullptr;  // null while clip_ is not worked out
     uint64_t clipSize_ = 0;
+    SolidAreas solids_;
 };
 
 }  // namespace plat::gdi

@@ -115,9 +115,16 @@ inline bool CutToRect(const RECT& clip, int x, int y, const uint8_t* bits, int w
     return true;
 }
 
-inline uint32_t* At(const Surface& s, int x, int y) { return s.bits + ptrdiff_t(y) * s.stride + x; }
+// The pixels a blend writes, taken once through Surface::write for the area it covers.
+struct Target {
+    uint32_t* bits;
+    ptrdiff_t stride;
+    int width;
+};
 
-void BlendRunPlain(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px) {
+inline uint32_t* At(const Target& s, int x, int y) { return s.bits + ptrdiff_t(y) * s.stride + x; }
+
+void BlendRunPlain(const Target& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px) {
     for (const PlacedGlyph* e = g + n; g != e; ++g) {
         const GlyphMask& k = *g->mask;
         Cut c;
@@ -245,7 +252,7 @@ void BlendRowsAvx2(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch,
     BlendRowsAvx2Block(Mix8(px), d, stride, cov, pitch, n, rows, room);
 }
 
-void BlendRunAvx2(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px) {
+void BlendRunAvx2(const Target& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px) {
     const Mix8 m(px);
     // Kept in locals: the stores below could otherwise alias them.
     uint32_t* const bits = s.bits;
@@ -276,7 +283,7 @@ void BlendRunAvx2(const Surface& s, const RECT& clip, const PlacedGlyph* g, int 
 #endif
 
 using BlendRowsFn = void (*)(uint32_t*, ptrdiff_t, const uint8_t*, int, int, int, uint32_t, bool room);
-using BlendRunFn = void (*)(const Surface&, const RECT&, const PlacedGlyph*, int, uint32_t);
+using BlendRunFn = void (*)(const Target&, const RECT&, const PlacedGlyph*, int, uint32_t);
 
 struct Blenders {
     BlendRowsFn rows;
@@ -367,15 +374,16 @@ void BlendMaskRows(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch,
 void BlendMaskInRect(const Surface& s, const RECT& clip, int x, int y, const uint8_t* bits, int w, int h, int pitch,
                      uint32_t px) {
     Cut c;
-    if (CutToRect(clip, x, y, bits, w, h, pitch, &c))
-        g_blend.rows(At(s, c.x0, c.y0), s.stride, c.cov, pitch, c.n, c.rows, px, c.x0 + 8 <= s.width);
+    if (!CutToRect(clip, x, y, bits, w, h, pitch, &c)) return;
+    const Target t{s.write({c.x0, c.y0, c.x0 + c.n, c.y0 + c.rows}), s.stride, s.width};
+    g_blend.rows(At(t, c.x0, c.y0), t.stride, c.cov, pitch, c.n, c.rows, px, c.x0 + 8 <= t.width);
 }
 
 namespace {
 
 // The run over pixels of one colour, background: a glyph with variants, wholly inside the clip and
 // meeting no glyph before it, is a copy of its pixels blended over that colour in advance.
-void CopyOrBlendRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px, uint32_t background) {
+void CopyOrBlendRun(const Target& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px, uint32_t background) {
     uint32_t* const bits = s.bits;
     const ptrdiff_t stride = s.stride;
     const uint64_t pair = GlyphVariants::keyOf(px, background);
@@ -409,10 +417,23 @@ void CopyOrBlendRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, in
 void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px,
                    const uint32_t* background) {
     if (n <= 0) return;
+    // The run's box (a glyph's padded rows included) inside the clip.
+    RECT box{clip.right, clip.bottom, clip.left, clip.top};
+    for (int k = 0; k < n; ++k) {
+        const GlyphMask& m = *g[k].mask;
+        box.left = std::min<LONG>(box.left, g[k].x);
+        box.top = std::min<LONG>(box.top, g[k].y);
+        box.right = std::max<LONG>(box.right, g[k].x + std::max(m.width, m.pitch));
+        box.bottom = std::max<LONG>(box.bottom, g[k].y + m.height);
+    }
+    box = {std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
+           std::min(box.bottom, clip.bottom)};
+    if (box.left >= box.right || box.top >= box.bottom) return;
+    const Target t{s.write(box), s.stride, s.width};
     if (background)
-        CopyOrBlendRun(s, clip, g, n, px, *background);
+        CopyOrBlendRun(t, clip, g, n, px, *background);
     else
-        g_blend.run(s, clip, g, n, px);
+        g_blend.run(t, clip, g, n, px);
 }
 
 }  // namespace plat::gdi

@@ -6,6 +6,7 @@
 
 #include "gdi/GlyphBlend.h"
 
+#include "gdi/PlainPaths.h"
 #include "gdi/RowFill.h"
 
 namespace plat::gdi {
@@ -42,6 +43,7 @@ void MixRun(uint32_t* d, int n, uint32_t px, int rop2) {
 
 void Painter::span(int y, int x0, int x1, uint32_t px, int rop2) {
     if (x0 >= x1) return;
+    writes({x0, y, x1, y + 1});
     uint32_t* r = row(y);
     clipped(y, x0, x1, [&](int a, int b) { MixRun(r + a, b - a, px, rop2); });
 }
@@ -96,6 +98,22 @@ void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
         // A rectangular clip is its box: one intersection, no bands to walk.
         const int a = std::max<int>(rc.left, box.left), b = std::min<int>(rc.right, box.right);
         if (a >= b) return;
+        const RECT area{a, top, b, bottom};
+        uint32_t v;
+        if (s_.solids && !PlainPaths() && StoredValue(rop2, px, &v)) {
+            // Only the pieces not known to hold v already are stored; none, and nothing is written.
+            RECT pending[SolidAreas::kMaxPieces];
+            const int n = s_.solids->pending(area, v, pending);
+            if (n == 0) return;
+            writes(area);
+            for (int i = 0; i < n; ++i) {
+                const RECT& p = pending[i];
+                block(p.left, p.top, p.right, p.bottom, v, R2_COPYPEN);
+            }
+            s_.solids->filled(area, v);
+            return;
+        }
+        writes(area);
         if (rop2 == R2_COPYPEN && !(a == 0 && b == s_.width && s_.stride == s_.width)) {
             // Nearly every fill: a block of rows in the pen's value, stored at once.
             FillRows(row(top) + a, s_.stride, b - a, bottom - top, px);
@@ -104,6 +122,7 @@ void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
         block(a, top, b, bottom, px, rop2);
         return;
     }
+    writes({rc.left, top, rc.right, bottom});
     bandedRect(rc, top, bottom, px, rop2);
 }
 
@@ -122,9 +141,10 @@ void Painter::bandedRect(const RECT& rc, int top, int bottom, uint32_t px, int r
 }
 
 void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
+    if (set.empty()) return;
+    const RECT sb = set.bounds();
+    writes({sb.left + dx, sb.top + dy, sb.right + dx, sb.bottom + dy});
     if (clip_.rects().size() == 1) {
-        if (set.empty()) return;
-        const RECT sb = set.bounds();
         const RECT moved{sb.left + dx, sb.top + dy, sb.right + dx, sb.bottom + dy};
         const RECT& box = clip_.box();
         uint32_t v = 0;
@@ -159,6 +179,7 @@ void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
 void Painter::mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, uint32_t px) {
     const RECT& box = clip_.box();
     if (x >= box.right || x + w <= box.left || y >= box.bottom || y + h <= box.top) return;
+    writes({x, y, x + w, y + h});
     if (clip_.rects().size() == 1) {
         // A rectangular clip (the usual case for text): cut the mask to it once.
         BlendMaskInRect(s_, box, x, y, bits, w, h, pitch, px);

@@ -31,8 +31,6 @@ public:
     // Blends an 8-bit coverage mask (w x h, pitch bytes per row) at (x, y) in colour px.
     void mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, uint32_t px);
 
-    uint32_t* row(int y) const { return s_.bits + ptrdiff_t(y) * s_.stride; }
-
     // Calls fn(y, x0, x1) for each clipped piece of the span [x0, x1) of row y.
     template <class Fn>
     void clipped(int y, int x0, int x1, Fn&& fn) {
@@ -47,6 +45,10 @@ public:
     }
 
 private:
+    // Each entry reports the area it writes to the surface first, which hands back the pixels.
+    void writes(const RECT& area) { bits_ = s_.write(area); }
+    uint32_t* row(int y) const { return bits_ + ptrdiff_t(y) * s_.stride; }
+
     // Fills columns [a, b) of rows [y0, y1), already clipped; mixBlock for the modes that read the
     // destination.
     void block(int a, int y0, int b, int y1, uint32_t px, int rop2);
@@ -56,6 +58,7 @@ private:
 
     const Surface& s_;
     const Region& clip_;
+    uint32_t* bits_ = nullptr;
     size_t hint_ = 0;
 };
 

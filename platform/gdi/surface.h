@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "gdi/SolidAreas.h"
 #include "gdi/wingdi.h"
 
 namespace plat::gdi {
@@ -11,11 +12,20 @@ namespace plat::gdi {
 class Region;
 
 // A 32-bit framebuffer, pixels 0x00RRGGBB. stride is in pixels (may be negative for bottom-up storage).
+// The pixels are read through bits; every write to them gets its pointer from write(), which tells the
+// open paint DC's record of solid areas (if any) what may have changed.
 struct Surface {
-    uint32_t* bits;
+    const uint32_t* bits;
     int width;
     int height;
     int stride;
+    SolidAreas* solids = nullptr;  // kept by the paint DC open on the surface, if any
+
+    // The pixels, for writing inside area (surface coordinates; it may be larger than what is written).
+    uint32_t* write(const RECT& area) const {
+        if (solids) solids->forget(area);
+        return const_cast<uint32_t*>(bits);
+    }
 };
 
 // A device DC drawing into s. Logical (0,0) maps to origin on the surface; clip is in surface coordinates
@@ -27,6 +37,10 @@ HDC CreateSurfaceDCClipped(Surface* s, POINT origin, const Region& clip);
 void SetSurfaceDCClip(HDC dc, HRGN clip);
 // Moves the DC's logical origin on its surface (e.g. a window that moved while its DC is held).
 void SetSurfaceDCOrigin(HDC dc, POINT origin);
+// The DC (a paint DC) keeps a record of the solid areas it fills on its surface until it is destroyed, so
+// that a later fill of the same value stores nothing where the pixels already hold it. Declined while
+// another DC keeps one on the surface.
+void KeepSolidAreas(HDC dc);
 // Deselects everything (restoring the stock defaults) and destroys the DC. Counts as released.
 void DeleteSurfaceDC(HDC dc);
 // Surface DCs destroyed (released, or ended painting) while a created pen, brush or font was still

@@ -25,8 +25,9 @@ void Invert(const std::vector<RECT>& rects) {
     plat::gdi::Surface& s = S().screen;
     if (!s.bits) return;
     for (const RECT& r : rects) {
+        uint32_t* const bits = s.write(r);
         for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = s.bits + static_cast<long>(y) * s.stride;
+            uint32_t* row = bits + static_cast<long>(y) * s.stride;
             for (int x = r.left; x < r.right; ++x) row[x] ^= 0x00FFFFFFu;
         }
         MarkDirty(r);

@@ -233,6 +233,7 @@ HDC WINAPI BeginPaint(HWND h, LPPAINTSTRUCT ps) {
     clip.offset(o.x, o.y);
     clip = Region::combine(clip, CachedVisibleRegion(w, 0), RGN_AND);
     HDC dc = MakeDc(w, false, clip, false);
+    if (dc) plat::gdi::KeepSolidAreas(dc);
     *ps = PAINTSTRUCT{};
     ps->hdc = dc;
     ps->rcPaint = upd.box();
@@ -410,6 +411,7 @@ int WINAPI ScrollWindowEx(HWND h, int dx, int dy, const RECT* prcScroll, const R
         // pixels move down). A move within the rows (no vertical part) takes each source row whole
         // first, so that one span's writes cannot reach another's source.
         RECT b = dst.box();
+        uint32_t* const bits = s.write({o.x + b.left, o.y + b.top, o.x + b.right, o.y + b.bottom});
         const int bw = b.right - b.left, bh = b.bottom - b.top;
         std::vector<uint32_t> line(dy == 0 ? static_cast<size_t>(bw) : 0);
         for (int i = 0; i < bh; ++i) {
@@ -423,7 +425,7 @@ int WINAPI ScrollWindowEx(HWND h, int dx, int dy, const RECT* prcScroll, const R
                     read = true;
                 }
                 const uint32_t* from = (dy == 0 ? line.data() : src) + (r.left - b.left);
-                uint32_t* drow = s.bits + static_cast<long>(o.y + y) * s.stride + (o.x + r.left);
+                uint32_t* drow = bits + static_cast<long>(o.y + y) * s.stride + (o.x + r.left);
                 std::memcpy(drow, from, static_cast<size_t>(r.right - r.left) * 4);
             }
         }

@@ -24,6 +24,8 @@ public:
 
     COLORREF at(int x, int y) const;  // as a COLORREF
     void clear(COLORREF c);
+    // Stores px (width x height pixels, row by row) as the canvas's pixels.
+    void load(const std::vector<uint32_t>& px);
     // Number of pixels of colour c in the rectangle (whole canvas when null).
     int count(COLORREF c, const RECT* r = nullptr) const;
     // Bounding box of the pixels that differ from c; empty when none.

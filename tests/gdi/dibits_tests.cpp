@@ -60,7 +60,7 @@ TEST(SetDIBitsToDevice, CopiesTheGivenScanLinesOfTheSourceRectangle) {
             for (const Call& c : kCalls) {
                 Canvas got(20, 16);
                 const std::vector<uint32_t> noise = Noise(20, 16, 4);
-                std::memcpy(got.surface().bits, noise.data(), noise.size() * sizeof(uint32_t));
+                got.load(noise);
                 std::vector<uint32_t> want = noise;
                 const POINT viewport = clipped ? POINT{2, -1} : POINT{0, 0};
                 SetViewportOrgEx(got.dc(), viewport.x, viewport.y, nullptr);
@@ -115,7 +115,7 @@ TEST(SetDIBitsToDevice, CopiesRowsOfEveryWidthWithEitherVectorUnit) {
                     plat::gdi::UsePlainPaths(!wide);
                     Canvas got(W, H);
                     const std::vector<uint32_t> noise = Noise(W, H, unsigned(w));
-                    std::memcpy(got.surface().bits, noise.data(), noise.size() * sizeof(uint32_t));
+                    got.load(noise);
                     std::vector<uint32_t> want = noise;
                     for (int j = 0; j < SH; ++j)
                         for (int i = 0; i < w; ++i)

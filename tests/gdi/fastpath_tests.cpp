@@ -112,7 +112,7 @@ TEST_P(SolidOutline, RectangleAndClosedPolylinePaintTheBorderOnce) {
         Canvas cv(32, 24);
         std::vector<uint32_t> noise = Noise(32, 24, 3);
         for (uint32_t& p : noise) p &= 0xFFFFFF;
-        std::copy(noise.begin(), noise.end(), cv.surface().bits);
+        cv.load(noise);
         HRGN clip = CreateRectRgn(0, 0, 32, 24);
         HRGN hole = CreateRectRgn(10, 0, 13, 24);  // a banded clip that cuts through the shapes
         CombineRgn(clip, clip, hole, RGN_DIFF);
@@ -248,7 +248,7 @@ TEST_P(ShapeFastPaths, MatchTheGeneralRasteriserForPensOfOneToFourPixels) {
                 for (bool fast : {true, false}) {
                     const bool was = plat::gdi::UsePlainPaths(!fast);
                     Canvas cv(W, H);
-                    std::copy(noise.begin(), noise.end(), cv.surface().bits);
+                    cv.load(noise);
                     HRGN clip = CreateRectRgn(0, 0, W, H);
                     HRGN hole = CreateRectRgn(12, 0, 14, H);
                     CombineRgn(clip, clip, hole, RGN_DIFF);

@@ -256,9 +256,7 @@ TEST_P(OpaqueText, CopiesOverItsOwnFillGiveTheBlend) {
                 auto canvas = [&](std::unique_ptr<Canvas>& c) {
                     c = std::make_unique<Canvas>(kW, kH);
                     const std::vector<uint32_t> noise = Noise(kW, kH, unsigned(shift + 7));
-                    Surface& s = c->surface();
-                    for (int y = 0; y < kH; ++y)
-                        for (int x = 0; x < kW; ++x) s.bits[y * s.stride + x] = noise[size_t(y * kW + x)];
+                    c->load(noise);
                     SetBkColor(c->dc(), RGB((bk >> 16) & 0xFF, (bk >> 8) & 0xFF, bk & 0xFF));
                     SetBkMode(c->dc(), OPAQUE);
                 };

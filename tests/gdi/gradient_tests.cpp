@@ -46,8 +46,8 @@ BOOL Gradient(HDC dc, const RECT& rc, COLORREF a, COLORREF b, bool vertical) {
 struct Pair {
     Pair(int w, int h, unsigned seed) : want(w, h), got(w, h) {
         const std::vector<uint32_t> noise = Noise(w, h, seed);
-        std::memcpy(want.surface().bits, noise.data(), noise.size() * sizeof(uint32_t));
-        std::memcpy(got.surface().bits, noise.data(), noise.size() * sizeof(uint32_t));
+        want.load(noise);
+        got.load(noise);
     }
     int differences() const {
         int bad = 0;
