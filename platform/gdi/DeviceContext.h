@@ -44,10 +44,12 @@ public:
         if (surface && !surface->solids) {
             solids_ = SolidAreas{};
             surface->solids = &solids_;
+            keepsSolids_ = true;
         }
     }
     void stopKeepingSolids() {
-        if (surface && surface->solids == &solids_) surface->solids = nullptr;
+        if (keepsSolids_ && surface->solids == &solids_) surface->solids = nullptr;
+        keepsSolids_ = false;
     }
 
     bool isMemory() const { return type == OBJ_MEMDC; }
@@ -82,6 +84,7 @@ private:
     Surface* clipSurface_ = nullptr;  // null while clip_ is not worked out
     uint64_t clipSize_ = 0;
     SolidAreas solids_;
+    bool keepsSolids_ = false;  // surface->solids is solids_
 };
 
 }  // namespace plat::gdi
