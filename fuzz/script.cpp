@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(text.find('\0') == std::string::npos);
         int last = 0;
         for (const ScriptCommand& c : commands) {
-            FUZZ_CHECK(c.spec != nullptr && c.spec == FindCommand(c.name));
+            FUZZ_CHECK(c.def != nullptr && c.def == FindCommand(c.name));
             FUZZ_CHECK(c.line > last);
             last = c.line;
             for (const std::string& a : c.args) FUZZ_CHECK(plat::win::Utf8(plat::win::FromUtf8(a)) == a);

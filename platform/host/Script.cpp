@@ -95,16 +95,16 @@ bool ParseLine(std::string_view text, int line, ScriptCommand* out, std::string*
     if (!SplitWords(text, &words, &why)) return fail(why);
     out->name = Lower(words[0]);
     out->args.assign(words.begin() + 1, words.end());
-    const CommandSpec* spec = FindCommand(out->name);
-    if (!spec) return fail("unknown command " + QuoteText(words[0]));
-    size_t lo = spec->required.size(), hi = lo + spec->optional.size();
+    const CommandSpec* def = FindCommand(out->name);
+    if (!def) return fail("unknown command " + QuoteText(words[0]));
+    size_t lo = def->required.size(), hi = lo + def->optional.size();
     if (out->args.size() < lo || out->args.size() > hi) {
         std::string want = lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi);
         return fail(out->name + " takes " + want + " argument" + (hi == 1 ? "" : "s") + ", got " +
                     std::to_string(out->args.size()) + " (quote text that has spaces)");
     }
     for (size_t k = 0; k < out->args.size(); ++k) {
-        ArgKind kind = k < lo ? spec->required[k] : spec->optional[k - lo];
+        ArgKind kind = k < lo ? def->required[k] : def->optional[k - lo];
         const std::string& a = out->args[k];
         if (kind == ArgKind::Int || kind == ArgKind::NonNeg || kind == ArgKind::Positive) {
             int v;
@@ -119,7 +119,7 @@ bool ParseLine(std::string_view text, int line, ScriptCommand* out, std::string*
             if (!ParseKeyChord(a, nullptr)) return fail(out->name + ": unknown key " + QuoteText(a));
         }
     }
-    out->spec = spec;
+    out->def = def;
     return true;
 }
 
@@ -134,7 +134,7 @@ bool ParseScript(ScriptReader& reader, std::vector<ScriptCommand>* out, std::str
         case ScriptReader::Status::Line: break;
         }
         if (!ParseLine(line, reader.LineNumber(), &c, error)) return false;
-        if (out && c.spec) out->push_back(std::move(c));
+        if (out && c.def) out->push_back(std::move(c));
     }
 }
 

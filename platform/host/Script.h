@@ -24,7 +24,7 @@ struct CommandSpec {
 
 struct ScriptCommand {
     int line = 0;
-    const CommandSpec* spec = nullptr;  // null for a blank or comment line
+    const CommandSpec* def = nullptr;   // null for a blank or comment line
     std::string name;                   // lower-case command word
     std::vector<std::string> args;      // words with quotes and escapes resolved (UTF-8)
     std::vector<int> numbers;           // the numeric arguments, in order
@@ -38,7 +38,7 @@ const CommandSpec* FindCommand(std::string_view name);
 bool SplitWords(std::string_view line, std::vector<std::string>* words, std::string* error);
 
 // Checks one line (number `line`) and fills *out; a blank line or one starting with '#' gives a
-// command without spec. On failure returns false with "line N: problem" in *error.
+// command without a definition. On failure returns false with "line N: problem" in *error.
 bool ParseLine(std::string_view text, int line, ScriptCommand* out, std::string* error);
 
 // Reads and checks every line of the reader to its end, keeping the commands in *out when given.

@@ -82,7 +82,7 @@ bool ScriptRunner::Refill() {
             Stop(2, error);
             return false;
         }
-        if (c.spec) break;
+        if (c.def) break;
     }
     host_.Queue([this, c = std::move(c)] { Run(c); });
     return true;
@@ -137,7 +137,7 @@ void ScriptRunner::Fail(int code, const ScriptCommand& c, const std::string& why
 }
 
 void ScriptRunner::Run(const ScriptCommand& c) {
-    (this->*c.spec->run)(c);
+    (this->*c.def->run)(c);
     if (finished_) return;
     if (std::fflush(out_) != 0 && !outError_) outError_ = errno;
     if (outError_ || std::ferror(out_))

@@ -72,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every command of the table is known by its name and carried out by a member of the runner.
 TEST(Script, EveryCommandOfTheTableParsesAndHasARunner) {
-    for (const plat::host::CommandSpec& spec : plat::host::ScriptRunner::Commands()) {
-        EXPECT_EQ(plat::host::FindCommand(spec.name), &spec) << spec.name;
-        EXPECT_NE(spec.run, nullptr) << spec.name;
+    for (const plat::host::CommandSpec& def : plat::host::ScriptRunner::Commands()) {
+        EXPECT_EQ(plat::host::FindCommand(def.name), &def) << def.name;
+        EXPECT_NE(def.run, nullptr) << def.name;
     }
     EXPECT_EQ(plat::host::FindCommand("fly"), nullptr);
 }
