@@ -65,24 +65,7 @@ void CDemoItemList::OnItemMenu(CListItem* pItem)
     if (pItem != &m_choiceSelection)
         return;
 
-    int nRow = FindRow(pItem);
-    if (nRow == -1)
-        return;
-
-    CRect rc;
-    if (!GetItemRect(nRow, &rc, LVIR_BOUNDS))
-        return;
-
-    CPoint pt(rc.left, rc.bottom);
-    ClientToScreen(&pt);
-
-    // The menu opens below the row and never covers it: on a short screen it opens above the row,
-    // so the row's pressed marker stays in sight. With TPM_RETURNCMD the chosen command comes back
-    // instead of being sent; 0 when dismissed.
-    TPMPARAMS tpm = {sizeof(TPMPARAMS), {0, 0, 0, 0}};
-    ClientToScreen(&rc);
-    tpm.rcExclude = rc;
-    UINT nCmd = m_menuItem.TrackPopupMenuEx(TPM_RETURNCMD | TPM_VERTICAL, pt.x, pt.y, this, &tpm);
+    UINT nCmd = TrackItemMenu(pItem, &m_menuItem);
 
     LPCTSTR pszText = nullptr;
     switch (nCmd) {

@@ -97,22 +97,13 @@ void CFormItemList::OnItemMenu(CListItem* pItem)
         return;
     const std::vector<CFormDesc::CMenuEntry>& entries = m_desc.m_rows[nIndex].menu;
 
-    int nRow = FindRow(pItem);
-    if (nRow == -1)
-        return;
-    CRect rc;
-    if (!GetItemRect(nRow, &rc, LVIR_BOUNDS))
-        return;
-    CPoint pt(rc.left, rc.bottom);
-    ClientToScreen(&pt);
-
     // The entries take the item-menu commands from ID_ITEM_ADD on.
     CMenu menu;
     if (!menu.CreatePopupMenu())
         return;
     for (size_t i = 0; i < entries.size(); ++i)
         menu.AppendMenu(MF_STRING, ID_ITEM_ADD + i, entries[i].strText.c_str());
-    const UINT nCmd = menu.TrackPopupMenu(TPM_RETURNCMD, pt.x, pt.y, this);
+    const UINT nCmd = TrackItemMenu(pItem, &menu);
     if (nCmd < ID_ITEM_ADD || nCmd >= ID_ITEM_ADD + entries.size())
         return;
     const std::u16string& strMessage = entries[nCmd - ID_ITEM_ADD].strMessage;

@@ -142,6 +142,23 @@ int CItemListCtrl::FindRow(const CListItem* pItem) const
     return -1;
 }
 
+UINT CItemListCtrl::TrackItemMenu(CListItem* pItem, CMenu* pMenu)
+{
+    int nRow = FindRow(pItem);
+    if (nRow == -1)
+        return 0;
+
+    CRect rc;
+    if (!GetItemRect(nRow, &rc, LVIR_BOUNDS))
+        return 0;
+    ClientToScreen(&rc);
+
+    // The row is the menu's exclusion rectangle. With TPM_RETURNCMD the chosen command comes back
+    // instead of being sent.
+    TPMPARAMS tpm = {sizeof(TPMPARAMS), rc};
+    return pMenu->TrackPopupMenuEx(TPM_RETURNCMD | TPM_VERTICAL, rc.left, rc.bottom, this, &tpm);
+}
+
 BOOL CItemListCtrl::IsValidRow(int nRow) const
 {
     return nRow >= 0 && nRow < GetItemCount();

@@ -62,6 +62,10 @@ public:
     CListItem* GetItem(int nRow) const;
     // First row whose item is pItem, -1 if none.
     int FindRow(const CListItem* pItem) const;
+    // Runs pMenu for pItem's row: below the row's left end, or above the row when it does not fit
+    // below, never over the row (its pressed marker stays in sight). Returns the chosen command, 0
+    // when dismissed or when the row is not in the list.
+    UINT TrackItemMenu(CListItem* pItem, CMenu* pMenu);
     // Rectangle of a cell for an editor (list client coordinates); FALSE without header, for a
     // missing column or row, or a column narrower than 5 pixels (the rectangle is then unchanged).
     BOOL GetCellRect(int nRow, int nColumn, LPRECT pRect);

@@ -361,3 +361,34 @@ TEST_F(FormRun, AHundredThousandRowsOpen)
 }
 
 } // namespace
+
+// On a screen too short for the item menu below "Selection:", a form file's item menu opens above
+// its row as the compiled demo's does, leaving the row and its pressed marker in sight.
+TEST(FormRunShortScreen, ItemMenuOpensAboveItsRowLikeTheCompiledDemos)
+{
+    auto menuScreen = [](bool fromFile) {
+        CFormSession session;
+        if (fromFile) {
+            std::string err;
+            EXPECT_TRUE(session.Load(QV_SOURCE_DIR "/examples/demo.json", "", &err)) << err;
+            CFormSession::SetActive(&session);
+        }
+        AppDriver app(240, 240);
+        app.OpenForm();
+        app.TapCell(9, 0);
+        std::vector<uint32_t> pixels;
+        app.Step([&] {
+            EXPECT_NE(app.Device().Dump().find("menu \"&Add\""), std::string::npos);
+            for (int y = 0; y < app.Device().Height(); ++y)
+                for (int x = 0; x < app.Device().Width(); ++x)
+                    pixels.push_back(app.Device().Pixel(x, y));
+        });
+        app.Run();
+        CFormSession::SetActive(nullptr);
+        return pixels;
+    };
+    const std::vector<uint32_t> compiled = menuScreen(false);
+    const std::vector<uint32_t> file = menuScreen(true);
+    ASSERT_FALSE(compiled.empty());
+    EXPECT_TRUE(compiled == file);
+}
