@@ -23,11 +23,16 @@ HookState& H() {
     return h;
 }
 
+// The chain's entry of hhk, or the chain's end.
+std::vector<Hook>::iterator Find(HHOOK hhk) {
+    std::vector<Hook>& c = H().chain;
+    return std::find_if(c.begin(), c.end(), [hhk](const Hook& h) { return h.handle == hhk; });
+}
+
 // The hook installed before hhk, or null at the end of the chain.
 const Hook* Before(HHOOK hhk) {
-    std::vector<Hook>& c = H().chain;
-    auto it = std::find_if(c.begin(), c.end(), [hhk](const Hook& h) { return h.handle == hhk; });
-    if (it == c.end() || it == c.begin()) return nullptr;
+    auto it = Find(hhk);
+    if (it == H().chain.end() || it == H().chain.begin()) return nullptr;
     return &*(it - 1);
 }
 
@@ -47,10 +52,9 @@ HHOOK WINAPI SetWindowsHookExW(int idHook, HOOKPROC lpfn, HINSTANCE, DWORD) {
 }
 
 BOOL WINAPI UnhookWindowsHookEx(HHOOK hhk) {
-    std::vector<Hook>& c = H().chain;
-    auto it = std::find_if(c.begin(), c.end(), [hhk](const Hook& h) { return h.handle == hhk; });
-    if (it == c.end()) return FALSE;
-    c.erase(it);
+    auto it = Find(hhk);
+    if (it == H().chain.end()) return FALSE;
+    H().chain.erase(it);
     return TRUE;
 }
 

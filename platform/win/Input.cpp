@@ -211,6 +211,13 @@ void plat::win::DropHotKeysOf(HWND h) {
     std::erase_if(keys, [h](const HotKey& k) { return k.hwnd == h; });
 }
 
+namespace {
+// Removes the hot key of this window and id; the number removed (0 or 1).
+size_t DropHotKey(HWND hWnd, int id) {
+    return std::erase_if(S().hotKeys, [&](const HotKey& k) { return k.hwnd == hWnd && k.id == id; });
+}
+}  // namespace
+
 BOOL WINAPI RegisterHotKey(HWND hWnd, int id, UINT fsModifiers, UINT vk) {
     if (hWnd && !FromHandle(hWnd)) return FALSE;
     if ((fsModifiers & ~(UINT)(MOD_ALT | MOD_CONTROL | MOD_SHIFT | MOD_WIN | MOD_KEYUP)) || vk == 0 || vk > 0xFF) {
@@ -225,17 +232,13 @@ BOOL WINAPI RegisterHotKey(HWND hWnd, int id, UINT fsModifiers, UINT vk) {
         }
     }
     // The same window and id again replaces the earlier key.
-    auto& keys = S().hotKeys;
-    std::erase_if(keys, [&](const HotKey& k) { return k.hwnd == hWnd && k.id == id; });
-    keys.push_back(HotKey{hWnd, id, fsModifiers, vk});
+    DropHotKey(hWnd, id);
+    S().hotKeys.push_back(HotKey{hWnd, id, fsModifiers, vk});
     return TRUE;
 }
 
 BOOL WINAPI UnregisterHotKey(HWND hWnd, int id) {
-    auto& keys = S().hotKeys;
-    size_t before = keys.size();
-    std::erase_if(keys, [&](const HotKey& k) { return k.hwnd == hWnd && k.id == id; });
-    if (keys.size() == before) {
+    if (DropHotKey(hWnd, id) == 0) {
         SetLastError(ERROR_HOTKEY_NOT_REGISTERED);
         return FALSE;
     }
