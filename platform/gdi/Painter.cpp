@@ -143,9 +143,9 @@ void Painter::bandedRect(const RECT& rc, int top, int bottom, uint32_t px, int r
 void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
     if (set.empty()) return;
     const RECT sb = set.bounds();
-    writes({sb.left + dx, sb.top + dy, sb.right + dx, sb.bottom + dy});
+    const RECT moved{sb.left + dx, sb.top + dy, sb.right + dx, sb.bottom + dy};
+    writes(moved);
     if (clip_.rects().size() == 1) {
-        const RECT moved{sb.left + dx, sb.top + dy, sb.right + dx, sb.bottom + dy};
         const RECT& box = clip_.box();
         uint32_t v = 0;
         const bool store = StoredValue(rop2, px, &v);
@@ -173,7 +173,12 @@ void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
         }
         return;
     }
-    for (const Span& s : set.spans()) span(s.y + dy, s.x0 + dx, s.x1 + dx, px, rop2);
+    // A clip of several rectangles: each span is cut by its band (the set's box is written above).
+    for (const Span& s : set.spans()) {
+        const int y = s.y + dy;
+        uint32_t* r = row(y);
+        clipped(y, s.x0 + dx, s.x1 + dx, [&](int a, int b) { MixRun(r + a, b - a, px, rop2); });
+    }
 }
 
 void Painter::mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, uint32_t px) {
