@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/DemoItemList.h"
+#include "bench/HeadlessScreen.h"
 #include "common/DpiScale.h"
 #include "host/HeadlessDevice.h"
 #include "numpad/NumPadDlg.h"
@@ -33,15 +34,7 @@ bool g_formOpen = false;
 
 plat::gdi::Surface& Framebuffer() { return const_cast<plat::gdi::Surface&>(g_dev->Screen()); }
 
-uint64_t Checksum()
-{
-    const plat::gdi::Surface& s = g_dev->Screen();
-    uint64_t h = 1469598103934665603ull;
-    for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x)
-            h = (h ^ s.bits[(size_t)y * (size_t)s.stride + (size_t)x]) * 1099511628211ull;
-    return h;
-}
+uint64_t Checksum() { return ScreenChecksum(*g_dev); }
 
 bool NeedForm(benchmark::State& state)
 {
@@ -224,30 +217,13 @@ __attribute__((noinline)) void PaintFrames(int frames)
     }
 }
 
-// --dpi=N and --frames=N, removed from the arguments before the benchmark library reads them.
-int TakeOptions(int* argc, char** argv)
-{
-    int dpi = 96;
-    int out = 1;
-    for (int i = 1; i < *argc; ++i) {
-        if (std::strncmp(argv[i], "--dpi=", 6) == 0)
-            dpi = std::atoi(argv[i] + 6);
-        else if (std::strncmp(argv[i], "--frames=", 9) == 0)
-            g_frames = std::max(0, std::atoi(argv[i] + 9));
-        else
-            argv[out++] = argv[i];
-    }
-    *argc = out;
-    return dpi >= 72 && dpi <= 384 ? dpi : 0;
-}
-
 HWND MainFrame() { return AfxGetApp() && AfxGetApp()->m_pMainWnd ? AfxGetApp()->m_pMainWnd->m_hWnd : nullptr; }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int dpi = TakeOptions(&argc, argv);
+    const int dpi = TakeDpi(&argc, argv, &g_frames);
     if (dpi == 0) {
         std::fprintf(stderr, "bench_form: --dpi must be 72..384\n");
         return 2;

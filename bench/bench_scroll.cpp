@@ -7,13 +7,13 @@
 // At the end of the list the benchmarks go back to the top (once in about 985 rows or 70 pages).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/FormDlg.h"
+#include "bench/HeadlessScreen.h"
 #include "format/DateItem.h"
 #include "format/NumberItem.h"
 #include "host/HeadlessDevice.h"
@@ -114,15 +114,7 @@ private:
 plat::host::HeadlessDevice* g_dev = nullptr;
 CLongList* g_list = nullptr;
 
-uint64_t Checksum()
-{
-    const plat::gdi::Surface& s = g_dev->Screen();
-    uint64_t h = 1469598103934665603ull;
-    for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x)
-            h = (h ^ s.bits[(size_t)y * (size_t)s.stride + (size_t)x]) * 1099511628211ull;
-    return h;
-}
+uint64_t Checksum() { return ScreenChecksum(*g_dev); }
 
 void Scroll(UINT code)
 {
@@ -164,19 +156,6 @@ void PaintLongForm(benchmark::State& state)
         InvalidateRect(nullptr, nullptr, TRUE);
         g_dev->Pump();
     }
-}
-
-int TakeDpi(int* argc, char** argv)
-{
-    int dpi = 96, out = 1;
-    for (int i = 1; i < *argc; ++i) {
-        if (std::strncmp(argv[i], "--dpi=", 6) == 0)
-            dpi = std::atoi(argv[i] + 6);
-        else
-            argv[out++] = argv[i];
-    }
-    *argc = out;
-    return dpi >= 72 && dpi <= 384 ? dpi : 0;
 }
 
 }  // namespace

@@ -71,6 +71,12 @@ std::string SetText(std::string* field, const std::string& v, const char* proble
     return {};
 }
 
+// --help and its short form -h.
+std::string AskHelp(Options& o, const std::string&) {
+    o.help = true;
+    return {};
+}
+
 // One command-line option: its name, the placeholder of its value (null: it takes none), its help
 // line (null: not listed) and what it does with the value; that returns the problem, empty when fine.
 // A missing value reaches it as an empty one.
@@ -120,16 +126,8 @@ const HostOption kOptions[] = {
          o.haveNow = true;
          return {};
      }},
-    {"--help", nullptr, "show this help",
-     [](Options& o, const std::string&) -> std::string {
-         o.help = true;
-         return {};
-     }},
-    {"-h", nullptr, nullptr,
-     [](Options& o, const std::string&) -> std::string {
-         o.help = true;
-         return {};
-     }},
+    {"--help", nullptr, "show this help", AskHelp},
+    {"-h", nullptr, nullptr, AskHelp},
     {"--version", nullptr, "show the version",
      [](Options& o, const std::string&) -> std::string {
          o.version = true;
