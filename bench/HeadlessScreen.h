@@ -33,6 +33,6 @@ inline uint64_t ScreenChecksum(const plat::host::HeadlessDevice& dev)
     uint64_t h = 1469598103934665603ull;
     for (int y = 0; y < s.height; ++y)
         for (int x = 0; x < s.width; ++x)
-            h = (h ^ s.bits[(size_t)y * (size_t)s.stride + (size_t)x]) * 1099511628211ull;
+            h = (h ^ s.row(y)[x]) * 1099511628211ull;
     return h;
 }

@@ -72,11 +72,13 @@ void FillScreen(benchmark::State& state)
 void RawFill(benchmark::State& state)
 {
     plat::gdi::Surface& s = Framebuffer();
-    const size_t bytes = (size_t)s.stride * (size_t)s.height * 4;
+    const size_t rowBytes = (size_t)s.width * 4, bytes = rowBytes * (size_t)s.height;
     int v = 0;
-    uint32_t* const bits = s.write({0, 0, s.width, s.height});
+    uint32_t* const* const rows = s.write({0, 0, s.width, s.height});
     for (auto _ : state) {
-        std::memset(bits, v++ & 0xFF, bytes);
+        const int c = v++ & 0xFF;
+        for (int y = 0; y < s.height; ++y)
+            std::memset(rows[y], c, rowBytes);
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)bytes);
@@ -94,10 +96,10 @@ void PaintForm(benchmark::State& state)
     // Once, untimed: a screen painted over in a colour that no part of the form uses must come
     // back without a single pixel of it.
     plat::gdi::Surface& s = Framebuffer();
-    uint32_t* const bits = s.write({0, 0, s.width, s.height});
+    uint32_t* const* const rows = s.write({0, 0, s.width, s.height});
     for (int y = 0; y < s.height; ++y)
         for (int x = 0; x < s.width; ++x)
-            bits[(size_t)y * (size_t)s.stride + (size_t)x] = 0xFF00FFu;
+            rows[y][x] = 0xFF00FFu;
     InvalidateRect(nullptr, nullptr, TRUE);
     g_dev->Pump();
     int left = 0;

@@ -18,9 +18,9 @@ HBITMAP newBitmap(int w, int h, bool dib, bool bottomUp) {
     auto b = std::make_unique<BitmapObject>();
     b->pixels.reset(new uint32_t[size_t(w) * size_t(h)]());
     if (bottomUp)
-        b->surface = {b->pixels.get() + size_t(h - 1) * size_t(w), w, h, -w};
+        b->surface = Surface(b->pixels.get() + size_t(h - 1) * size_t(w), w, h, -w);
     else
-        b->surface = {b->pixels.get(), w, h, w};
+        b->surface = Surface(b->pixels.get(), w, h, w);
     b->dib = dib;
     return static_cast<HBITMAP>(GdiState::get().add(std::move(b)));
 }
@@ -87,7 +87,7 @@ struct Source {
     const Surface* s = nullptr;
     bool at(int x, int y, uint32_t* v) const {
         if (x < 0 || y < 0 || x >= s->width || y >= s->height) return false;
-        *v = s->bits[ptrdiff_t(y) * s->stride + x];
+        *v = s->row(y)[x];
         return true;
     }
 };
@@ -116,12 +116,12 @@ BOOL stretch(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc
         sx0 = xSrc + sdc->dx();
         sy0 = ySrc + sdc->dy();
         src.s = sdc->surface;
-        if (sdc->surface->bits == dc->surface->bits) {
+        if (sdc->surface->row(0) == dc->surface->row(0)) {
             const Surface& s = *sdc->surface;
             copy.resize(size_t(s.width) * size_t(s.height));
             for (int y = 0; y < s.height; ++y)
-                std::memcpy(&copy[size_t(y) * size_t(s.width)], s.bits + ptrdiff_t(y) * s.stride, size_t(s.width) * 4);
-            snapshot = {copy.data(), s.width, s.height, s.width};
+                std::memcpy(&copy[size_t(y) * size_t(s.width)], s.row(y), size_t(s.width) * 4);
+            snapshot = Surface(copy.data(), s.width, s.height, s.width);
             src.s = &snapshot;
         }
     }
@@ -129,9 +129,9 @@ BOOL stretch(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc
     const Surface& d = *dc->surface;
     bool unscaled = wSrc == wDest && hSrc == hDest;
     forClipped(*dc, dst, [&](const RECT& r) {
-        uint32_t* const bits = d.write(r);
+        uint32_t* const* const rows = d.write(r);
         for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = bits + ptrdiff_t(y) * d.stride;
+            uint32_t* row = rows[y];
             int v = int((long long)(y - dst.top) * (needSrc ? hSrc : hDest) / hDest);
             if (!needSrc) {
                 ropRun(row + r.left, nullptr, r.right - r.left, pat, rop);
@@ -143,7 +143,7 @@ BOOL stretch(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc
                 if (syy < 0 || syy >= src.s->height) continue;
                 int a = std::max<int>(r.left, dst.left - sx0), b = std::min<int>(r.right, dst.left - sx0 + src.s->width);
                 if (a >= b) continue;
-                const uint32_t* srow = src.s->bits + ptrdiff_t(syy) * src.s->stride + (sx0 + a - dst.left);
+                const uint32_t* srow = src.s->row(syy) + (sx0 + a - dst.left);
                 ropRun(row + a, srow, b - a, pat, rop);
                 continue;
             }
@@ -183,10 +183,10 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCoun
     const auto* src = static_cast<const uint8_t*>(lpBits);
     // Device-dependent rows are padded to 16 bits.
     size_t rowBytes = ((size_t(nWidth) * nBitCount + 15) / 16) * 2;
-    uint32_t* const bits = b->surface.write({0, 0, nWidth, nHeight});
+    uint32_t* const* const rows = b->surface.write({0, 0, nWidth, nHeight});
     for (int y = 0; y < nHeight; ++y) {
         const uint8_t* r = src + size_t(y) * rowBytes;
-        uint32_t* d = bits + ptrdiff_t(y) * b->surface.stride;
+        uint32_t* d = rows[y];
         for (int x = 0; x < nWidth; ++x) {
             if (nBitCount == 1)
                 d[x] = (r[x / 8] >> (7 - x % 8) & 1) ? 0x00FFFFFF : 0;
@@ -257,7 +257,7 @@ COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
     if (!dc) return CLR_INVALID;
     int sx = x + dc->dx(), sy = y + dc->dy();
     if (!dc->clip().contains(sx, sy)) return CLR_INVALID;
-    return ToColorRef(dc->surface->bits[ptrdiff_t(sy) * dc->surface->stride + sx]);
+    return ToColorRef(dc->surface->row(sy)[sx]);
 }
 
 COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
@@ -265,7 +265,7 @@ COLORREF WINAPI SetPixel(HDC hdc, int x, int y, COLORREF color) {
     if (!dc) return CLR_INVALID;
     int sx = x + dc->dx(), sy = y + dc->dy();
     if (!dc->clip().contains(sx, sy)) return CLR_INVALID;
-    dc->surface->write({sx, sy, sx + 1, sy + 1})[ptrdiff_t(sy) * dc->surface->stride + sx] = ToPixel(color);
+    dc->surface->write({sx, sy, sx + 1, sy + 1})[sy][sx] = ToPixel(color);
     return color & 0x00FFFFFF;
 }
 

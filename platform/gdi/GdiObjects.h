@@ -50,7 +50,7 @@ struct FontObject final : GdiObject {
 struct BitmapObject : GdiObject {
     BitmapObject() : GdiObject(OBJ_BITMAP) {}
     std::unique_ptr<uint32_t[]> pixels;
-    Surface surface{nullptr, 0, 0, 0};
+    Surface surface;
     bool dib = false;
     BITMAPINFOHEADER header{};
 };

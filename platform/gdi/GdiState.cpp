@@ -79,7 +79,7 @@ GdiState::GdiState() {
     }
     auto bm = std::make_unique<BitmapObject>();
     bm->pixels.reset(new uint32_t[1]{0xFFFFFF});
-    bm->surface = {bm->pixels.get(), 1, 1, 1};
+    bm->surface = Surface(bm->pixels.get(), 1, 1, 1);
     defaultBitmap = static_cast<HBITMAP>(addStock(*this, bm.release()));
     updateStockFonts();
 }

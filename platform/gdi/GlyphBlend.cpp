@@ -97,9 +97,9 @@ inline void BlendRun(uint32_t* d, const uint8_t* cov, int n, uint32_t px) {
 }
 
 // The plain blend of a block, row by row.
-void BlendRowsPlain(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch, int n, int rows, uint32_t px,
+void BlendRowsPlain(uint32_t* const* r, int left, const uint8_t* cov, int pitch, int n, int rows, uint32_t px,
                     bool) {
-    for (int j = 0; j < rows; ++j, d += stride, cov += pitch) BlendRun(d, cov, n, px);
+    for (int j = 0; j < rows; ++j, cov += pitch) BlendRun(r[j] + left, cov, n, px);
 }
 
 // The part of a mask (x, y, w x h) inside the rectangle clip, as the block arguments.
@@ -115,21 +115,18 @@ inline bool CutToRect(const RECT& clip, int x, int y, const uint8_t* bits, int w
     return true;
 }
 
-// The pixels a blend writes, taken once through Surface::write for the area it covers.
+// The rows a blend writes, taken once through Surface::write for the area it covers.
 struct Target {
-    uint32_t* bits;
-    ptrdiff_t stride;
+    uint32_t* const* rows;
     int width;
 };
-
-inline uint32_t* At(const Target& s, int x, int y) { return s.bits + ptrdiff_t(y) * s.stride + x; }
 
 void BlendRunPlain(const Target& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px) {
     for (const PlacedGlyph* e = g + n; g != e; ++g) {
         const GlyphMask& k = *g->mask;
         Cut c;
         if (CutToRect(clip, g->x, g->y, k.bits, k.width, k.height, k.pitch, &c))
-            BlendRowsPlain(At(s, c.x0, c.y0), s.stride, c.cov, k.pitch, c.n, c.rows, px, false);
+            BlendRowsPlain(s.rows + c.y0, c.x0, c.cov, k.pitch, c.n, c.rows, px, false);
     }
 }
 
@@ -193,13 +190,14 @@ inline void Store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cas
 // A block of any pitch. A row of up to eight pixels, which is every glyph row of small text, is one
 // load, mix and store: plain where eight pixels of the surface row are there (room), masked at the end
 // of a surface row.
-__attribute__((always_inline)) inline void BlendRowsAvx2Block(const Mix8& m, uint32_t* d, ptrdiff_t stride,
+__attribute__((always_inline)) inline void BlendRowsAvx2Block(const Mix8& m, uint32_t* const* r, int left,
                                                               const uint8_t* cov, int pitch, int n, int rows,
                                                               bool room) {
     if (n < 8) {
         // Lanes past the run are neither loaded nor stored.
         const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(n), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-        for (int j = 0; j < rows; ++j, d += stride, cov += pitch) {
+        for (int j = 0; j < rows; ++j, cov += pitch) {
+            uint32_t* const d = r[j] + left;
             uint64_t c8 = 0;
             int k = 0;
             if (n & 4) {
@@ -228,7 +226,8 @@ __attribute__((always_inline)) inline void BlendRowsAvx2Block(const Mix8& m, uin
         return;
     }
     const uint64_t full = ~uint64_t(0);
-    for (int j = 0; j < rows; ++j, d += stride, cov += pitch) {
+    for (int j = 0; j < rows; ++j, cov += pitch) {
+        uint32_t* const d = r[j] + left;
         int i = 0;
         for (; i + 8 <= n; i += 8) {
             uint64_t c8;
@@ -247,16 +246,15 @@ __attribute__((always_inline)) inline void BlendRowsAvx2Block(const Mix8& m, uin
     }
 }
 
-void BlendRowsAvx2(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch, int n, int rows, uint32_t px,
+void BlendRowsAvx2(uint32_t* const* r, int left, const uint8_t* cov, int pitch, int n, int rows, uint32_t px,
                    bool room) {
-    BlendRowsAvx2Block(Mix8(px), d, stride, cov, pitch, n, rows, room);
+    BlendRowsAvx2Block(Mix8(px), r, left, cov, pitch, n, rows, room);
 }
 
 void BlendRunAvx2(const Target& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px) {
     const Mix8 m(px);
     // Kept in locals: the stores below could otherwise alias them.
-    uint32_t* const bits = s.bits;
-    const ptrdiff_t stride = s.stride;
+    uint32_t* const* const rows = s.rows;
     const int left = clip.left, top = clip.top, right = clip.right, bottom = clip.bottom, width = s.width;
     for (const PlacedGlyph* e = g + n; g != e; ++g) {
         const GlyphMask& k = *g->mask;
@@ -264,25 +262,30 @@ void BlendRunAvx2(const Target& s, const RECT& clip, const PlacedGlyph* g, int n
         const uint8_t* cov = k.bits;
         if (x >= left && y >= top && x + w <= right && y + h <= bottom && x + pitch <= width) {
             // Whole groups of eight: padded coverage rows, the surface row long enough for each group.
-            uint32_t* d = bits + y * stride + x;
+            uint32_t* const* const r = rows + y;
             if (pitch == 8) {
-                for (int j = 0; j < h; ++j, d += stride, cov += 8) Store8(d, m.blend(Load8(d), Mix8::coverage(cov)));
+                for (int j = 0; j < h; ++j, cov += 8) {
+                    uint32_t* const d = r[j] + x;
+                    Store8(d, m.blend(Load8(d), Mix8::coverage(cov)));
+                }
                 continue;
             }
-            for (int j = 0; j < h; ++j, d += stride, cov += pitch)
+            for (int j = 0; j < h; ++j, cov += pitch) {
+                uint32_t* const d = r[j] + x;
                 for (int i = 0; i < pitch; i += 8) Store8(d + i, m.blend(Load8(d + i), Mix8::coverage(cov + i)));
+            }
             continue;
         }
         Cut c;
         if (CutToRect(clip, x, y, cov, w, h, pitch, &c))
-            BlendRowsAvx2Block(m, bits + c.y0 * stride + c.x0, stride, c.cov, pitch, c.n, c.rows, c.x0 + 8 <= width);
+            BlendRowsAvx2Block(m, rows + c.y0, c.x0, c.cov, pitch, c.n, c.rows, c.x0 + 8 <= width);
     }
 }
 
 #pragma GCC pop_options
 #endif
 
-using BlendRowsFn = void (*)(uint32_t*, ptrdiff_t, const uint8_t*, int, int, int, uint32_t, bool room);
+using BlendRowsFn = void (*)(uint32_t* const*, int, const uint8_t*, int, int, int, uint32_t, bool room);
 using BlendRunFn = void (*)(const Target&, const RECT&, const PlacedGlyph*, int, uint32_t);
 
 struct Blenders {
@@ -306,49 +309,50 @@ inline void CopyPixels(uint32_t* d, const uint32_t* s) {
     std::memcpy(d, s, N * sizeof(uint32_t));
 }
 
-// Copies rows rows (stride pixels apart on the surface, pitch in the source) with row(d, src), two rows
-// per step: the loop's own work is shared by two rows.
+// Copies rows rows (columns from left of the surface rows r[0], r[1], ..., pitch pixels apart in the
+// source) with row(d, src), two rows per step: the loop's own work is shared by two rows.
 template <typename Row>
-inline void CopyRowPairs(uint32_t* d, ptrdiff_t stride, const uint32_t* src, int pitch, int rows, Row row) {
+inline void CopyRowPairs(uint32_t* const* r, int left, const uint32_t* src, int pitch, int rows, Row row) {
     if (rows & 1) {
-        row(d, src);
-        d += stride;
+        row(r[0] + left, src);
+        ++r;
         src += pitch;
     }
-    const ptrdiff_t stride2 = 2 * stride, pitch2 = 2 * ptrdiff_t(pitch);
-    for (int j = rows >> 1; j > 0; --j, d += stride2, src += pitch2) {
-        row(d, src);
-        row(d + stride, src + pitch);
+    const ptrdiff_t pitch2 = 2 * ptrdiff_t(pitch);
+    for (int j = rows >> 1; j > 0; --j, r += 2, src += pitch2) {
+        row(r[0] + left, src);
+        row(r[1] + left, src + pitch);
     }
 }
 
 // CopyRows for rows narrower than 4 or wider than 8 pixels.
-[[gnu::noinline]] void CopyOtherRows(uint32_t* d, ptrdiff_t stride, const uint32_t* src, int pitch, int w, int rows) {
+[[gnu::noinline]] void CopyOtherRows(uint32_t* const* r, int left, const uint32_t* src, int pitch, int w, int rows) {
     if (w > 8) {
-        for (int j = 0; j < rows; ++j, d += stride, src += pitch) {
+        for (int j = 0; j < rows; ++j, src += pitch) {
+            uint32_t* const d = r[j] + left;
             for (int i = 0; i < w - 8; i += 8) CopyPixels<8>(d + i, src + i);
             CopyPixels<8>(d + w - 8, src + w - 8);
         }
     } else if (w >= 2) {
         const int t = w - 2;
-        CopyRowPairs(d, stride, src, pitch, rows, [t](uint32_t* r, const uint32_t* q) {
-            CopyPixels<2>(r, q);
-            CopyPixels<2>(r + t, q + t);
+        CopyRowPairs(r, left, src, pitch, rows, [t](uint32_t* d, const uint32_t* q) {
+            CopyPixels<2>(d, q);
+            CopyPixels<2>(d + t, q + t);
         });
     } else {
-        for (int j = 0; j < rows; ++j, d += stride, src += pitch) *d = *src;
+        for (int j = 0; j < rows; ++j, src += pitch) r[j][left] = *src;
     }
 }
 
-// Copies the first w pixels of rows rows (stride pixels apart on the surface, pitch in the source),
-// each row as two overlapping stores (or more for wide glyphs) that end at its last pixel. Rows of 4 to 8
+// Copies the first w pixels of rows rows (to columns from left of the surface rows r[0], r[1], ..., pitch
+// pixels apart in the source), each row as two overlapping stores (or more for wide glyphs) that end at its last pixel. Rows of 4 to 8
 // pixels (most glyphs of small text) are copied in line.
-inline void CopyRows(uint32_t* d, ptrdiff_t stride, const uint32_t* src, int pitch, int w, int rows) {
-    if (unsigned(w - 4) > 4u) return CopyOtherRows(d, stride, src, pitch, w, rows);
+inline void CopyRows(uint32_t* const* r, int left, const uint32_t* src, int pitch, int w, int rows) {
+    if (unsigned(w - 4) > 4u) return CopyOtherRows(r, left, src, pitch, w, rows);
     const int t = w - 4;
-    CopyRowPairs(d, stride, src, pitch, rows, [t](uint32_t* r, const uint32_t* q) {
-        CopyPixels<4>(r, q);
-        CopyPixels<4>(r + t, q + t);
+    CopyRowPairs(r, left, src, pitch, rows, [t](uint32_t* d, const uint32_t* q) {
+        CopyPixels<4>(d, q);
+        CopyPixels<4>(d + t, q + t);
     });
 }
 
@@ -366,17 +370,17 @@ bool MeetsEarlier(const PlacedGlyph* g, int k) {
 
 void PickBlendUnit() { g_blend = PickBlenders(!PlainPaths()); }
 
-void BlendMaskRows(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch, int n, int rows, uint32_t px,
+void BlendMaskRows(uint32_t* const* r, int left, const uint8_t* cov, int pitch, int n, int rows, uint32_t px,
                    bool room) {
-    g_blend.rows(d, stride, cov, pitch, n, rows, px, room);
+    g_blend.rows(r, left, cov, pitch, n, rows, px, room);
 }
 
 void BlendMaskInRect(const Surface& s, const RECT& clip, int x, int y, const uint8_t* bits, int w, int h, int pitch,
                      uint32_t px) {
     Cut c;
     if (!CutToRect(clip, x, y, bits, w, h, pitch, &c)) return;
-    const Target t{s.write({c.x0, c.y0, c.x0 + c.n, c.y0 + c.rows}), s.stride, s.width};
-    g_blend.rows(At(t, c.x0, c.y0), t.stride, c.cov, pitch, c.n, c.rows, px, c.x0 + 8 <= t.width);
+    uint32_t* const* const rows = s.write({c.x0, c.y0, c.x0 + c.n, c.y0 + c.rows});
+    g_blend.rows(rows + c.y0, c.x0, c.cov, pitch, c.n, c.rows, px, c.x0 + 8 <= s.width);
 }
 
 namespace {
@@ -384,8 +388,7 @@ namespace {
 // The run over pixels of one colour, background: a glyph with variants, wholly inside the clip and
 // meeting no glyph before it, is a copy of its pixels blended over that colour in advance.
 void CopyOrBlendRun(const Target& s, const RECT& clip, const PlacedGlyph* g, int n, uint32_t px, uint32_t background) {
-    uint32_t* const bits = s.bits;
-    const ptrdiff_t stride = s.stride;
+    uint32_t* const* const rows = s.rows;
     const uint64_t pair = GlyphVariants::keyOf(px, background);
     // The glyphs that are blended go last, in their order: none of them meets a copied glyph before
     // it (the copy would have been a blend), so moving it after the copies changes no pixel.
@@ -400,7 +403,7 @@ void CopyOrBlendRun(const Target& s, const RECT& clip, const PlacedGlyph* g, int
                           x + w <= clip.right && y + m.height <= clip.bottom;
         reach = std::max(reach, x + w);
         if (copy) {
-            CopyRows(bits + ptrdiff_t(y) * stride + x, stride, m.variants->pixels(m, pair), m.pitch, w, m.height);
+            CopyRows(rows + y, x, m.variants->pixels(m, pair), m.pitch, w, m.height);
             continue;
         }
         if (nHeld == kHeld) {
@@ -429,7 +432,7 @@ void BlendGlyphRun(const Surface& s, const RECT& clip, const PlacedGlyph* g, int
     box = {std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
            std::min(box.bottom, clip.bottom)};
     if (box.left >= box.right || box.top >= box.bottom) return;
-    const Target t{s.write(box), s.stride, s.width};
+    const Target t{s.write(box), s.width};
     if (background)
         CopyOrBlendRun(t, clip, g, n, px, *background);
     else

@@ -13,9 +13,10 @@ class GlyphVariants;
 // Each pixel becomes d + (px - d) * c / 255, rounded, in every colour channel, for its coverage c; its top
 // byte is cleared, except where c is 0, which leaves the pixel exactly as it was.
 
-// A block of rows rows: n pixels at d and n coverage bytes at cov per row, rows stride pixels and pitch
-// bytes apart. room: at least eight pixels of each surface row start at d, whatever n is.
-void BlendMaskRows(uint32_t* d, ptrdiff_t stride, const uint8_t* cov, int pitch, int n, int rows, uint32_t px,
+// A block of rows rows: n pixels from column left of the rows r[0], r[1], ... and n coverage bytes at cov
+// per row, coverage rows pitch bytes apart. room: at least eight pixels of each row start at column left,
+// whatever n is.
+void BlendMaskRows(uint32_t* const* r, int left, const uint8_t* cov, int pitch, int n, int rows, uint32_t px,
                    bool room);
 
 // A w x h mask at (x, y) cut to the rectangle clip, which lies inside the surface.

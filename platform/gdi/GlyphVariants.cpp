@@ -25,7 +25,10 @@ const uint32_t* GlyphVariants::make(const GlyphMask& m, uint64_t key) {
     uint32_t* p = pixels_[slot].get();
     std::fill(p, p + n, uint32_t(key >> 32));
     // Whole rows of pitch pixels (a multiple of 8): room for every group of eight.
-    BlendMaskRows(p, m.pitch, m.bits, m.pitch, m.pitch, m.height, uint32_t(key), true);
+    for (int j = 0; j < m.height; ++j) {
+        uint32_t* row = p + size_t(j) * size_t(m.pitch);
+        BlendMaskRows(&row, 0, m.bits + size_t(j) * size_t(m.pitch), m.pitch, m.pitch, 1, uint32_t(key), true);
+    }
     keys_[slot] = key;
     return p;
 }

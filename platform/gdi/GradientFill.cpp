@@ -51,17 +51,15 @@ void FillGradientRect(const Surface& s, const Region& clip, const RECT& r, const
         const int a = std::max(cut.left, c.left), b = std::min(cut.right, c.right);
         const int y0 = std::max(cut.top, c.top), y1 = std::min(cut.bottom, c.bottom);
         if (a >= b || y0 >= y1) continue;
-        uint32_t* const bits = s.write({a, y0, b, y1});
-        uint32_t* const first = bits + ptrdiff_t(y0) * s.stride + a;
+        uint32_t* const* const rows = s.write({a, y0, b, y1});
         if (blend.constant()) {
             // One colour (a single row or column, or both corners alike): a plain block.
-            FillRows(first, s.stride, b - a, y1 - y0, blend.at(0));
+            FillRows(rows + y0, a, b - a, y1 - y0, blend.at(0));
             continue;
         }
         if (vertical) {
             // One colour per row.
-            uint32_t* d = first;
-            for (int y = y0; y < y1; ++y, d += s.stride) FillRun(d, b - a, blend.at(y - r.top));
+            for (int y = y0; y < y1; ++y) FillRun(rows[y] + a, b - a, blend.at(y - r.top));
             continue;
         }
         // One colour per column: a run of columns worked out once, copied into every row.
@@ -69,7 +67,7 @@ void FillGradientRect(const Surface& s, const Region& clip, const RECT& r, const
             const int n = std::min(kChunk, b - x);
             for (int i = 0; i < n; ++i) across[i] = blend.at(x + i - r.left);
             for (int y = y0; y < y1; ++y)
-                std::memcpy(bits + ptrdiff_t(y) * s.stride + x, across, size_t(n) * sizeof(uint32_t));
+                std::memcpy(rows[y] + x, across, size_t(n) * sizeof(uint32_t));
         }
     }
 }

@@ -63,22 +63,14 @@ bool StoredValue(int rop2, uint32_t px, uint32_t* v) {
 void Painter::block(int a, int y0, int b, int y1, uint32_t px, int rop2) {
     uint32_t v;
     if (StoredValue(rop2, px, &v)) {
-        // Plain fills (nearly every rectangle) without the mode switch per row; whole rows of a packed
-        // surface are one run.
-        if (a == 0 && b == s_.width && s_.stride == s_.width)
-            FillRun(row(y0), (y1 - y0) * s_.width, v);
-        else
-            FillRows(row(y0) + a, s_.stride, b - a, y1 - y0, v);
+        // Plain fills (nearly every rectangle) without the mode switch per row.
+        FillRows(rows_ + y0, a, b - a, y1 - y0, v);
         return;
     }
     mixBlock(a, y0, b, y1, px, rop2);
 }
 
 void Painter::mixBlock(int a, int y0, int b, int y1, uint32_t px, int rop2) {
-    if (a == 0 && b == s_.width && s_.stride == s_.width) {
-        MixRun(row(y0), (y1 - y0) * s_.width, px, rop2);
-        return;
-    }
     for (int y = y0; y < y1; ++y) MixRun(row(y) + a, b - a, px, rop2);
 }
 
@@ -114,9 +106,9 @@ void Painter::rect(const RECT& rc, uint32_t px, int rop2) {
             return;
         }
         writes(area);
-        if (rop2 == R2_COPYPEN && !(a == 0 && b == s_.width && s_.stride == s_.width)) {
+        if (rop2 == R2_COPYPEN) {
             // Nearly every fill: a block of rows in the pen's value, stored at once.
-            FillRows(row(top) + a, s_.stride, b - a, bottom - top, px);
+            FillRows(rows_ + top, a, b - a, bottom - top, px);
             return;
         }
         block(a, top, b, bottom, px, rop2);
@@ -196,7 +188,7 @@ void Painter::mask(int x, int y, const uint8_t* bits, int w, int h, int pitch, u
         const uint8_t* m = bits + ptrdiff_t(j) * pitch;
         uint32_t* d = row(yy);
         clipped(yy, x, x + w,
-                [&](int a, int b) { BlendMaskRows(d + a, 0, m + (a - x), 0, b - a, 1, px, a + 8 <= s_.width); });
+                [&](int a, int b) { BlendMaskRows(&d, a, m + (a - x), 0, b - a, 1, px, a + 8 <= s_.width); });
     }
 }
 

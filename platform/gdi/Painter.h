@@ -46,8 +46,8 @@ public:
 
 private:
     // Each entry reports the area it writes to the surface first, which hands back the pixels.
-    void writes(const RECT& area) { bits_ = s_.write(area); }
-    uint32_t* row(int y) const { return bits_ + ptrdiff_t(y) * s_.stride; }
+    void writes(const RECT& area) { rows_ = s_.write(area); }
+    uint32_t* row(int y) const { return rows_[y]; }
 
     // Fills columns [a, b) of rows [y0, y1), already clipped; mixBlock for the modes that read the
     // destination.
@@ -58,7 +58,7 @@ private:
 
     const Surface& s_;
     const Region& clip_;
-    uint32_t* bits_ = nullptr;
+    uint32_t* const* rows_ = nullptr;
     size_t hint_ = 0;
 };
 

@@ -26,38 +26,41 @@ inline void LibraryFill(uint32_t* d, int n, uint32_t v) {
 }
 
 // Long rows, kept out of line so that the vector fills stay leaf functions without a frame.
-[[gnu::noinline]] void FillLongRows(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
-    for (int j = 0; j < rows; ++j, d += stride) LibraryFill(d, w, v);
+[[gnu::noinline]] void FillLongRows(uint32_t* const* r, int left, int w, int rows, uint32_t v) {
+    for (int j = 0; j < rows; ++j) LibraryFill(r[j] + left, w, v);
 }
 
 // Rows of one to three pixels: a single store, or two overlapping 8-byte stores.
-void FillNarrowRows(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
+void FillNarrowRows(uint32_t* const* r, int left, int w, int rows, uint32_t v) {
     if (w == 1) {
-        for (int j = 0; j < rows; ++j, d += stride) *d = v;
+        for (int j = 0; j < rows; ++j) r[j][left] = v;
         return;
     }
     const uint64_t v2 = uint64_t(v) * 0x100000001ull;
-    for (int j = 0; j < rows; ++j, d += stride) {
+    for (int j = 0; j < rows; ++j) {
+        uint32_t* const d = r[j] + left;
         std::memcpy(d, &v2, 8);
         std::memcpy(d + w - 2, &v2, 8);
     }
 }
 
 #if defined(__SSE2__)
-void FillRowsSse2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
+void FillRowsSse2(uint32_t* const* r, int left, int w, int rows, uint32_t v) {
     if (w <= 0) return;
-    if (w < 4) return FillNarrowRows(d, stride, w, rows, v);
+    if (w < 4) return FillNarrowRows(r, left, w, rows, v);
     const __m128i x = _mm_set1_epi32(int(v));
     auto put = [&](uint32_t* p) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), x); };
     if (w <= 8) {
-        for (int j = 0; j < rows; ++j, d += stride) {
+        for (int j = 0; j < rows; ++j) {
+        uint32_t* const d = r[j] + left;
             put(d);
             put(d + w - 4);
         }
         return;
     }
     if (w <= 16) {
-        for (int j = 0; j < rows; ++j, d += stride) {
+        for (int j = 0; j < rows; ++j) {
+        uint32_t* const d = r[j] + left;
             put(d);
             put(d + 4);
             put(d + w - 8);
@@ -65,10 +68,11 @@ void FillRowsSse2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
         }
         return;
     }
-    if (w >= kLongRow) return FillLongRows(d, stride, w, rows, v);
+    if (w >= kLongRow) return FillLongRows(r, left, w, rows, v);
     // The first and last four pixels unaligned, the pixels between them in aligned stores, four at a
     // time while they stay inside the row.
-    for (int j = 0; j < rows; ++j, d += stride) {
+    for (int j = 0; j < rows; ++j) {
+        uint32_t* const d = r[j] + left;
         uint32_t* const last = d + w - 4;
         put(d);
         uint32_t* p = reinterpret_cast<uint32_t*>((reinterpret_cast<uintptr_t>(d) + 16) & ~uintptr_t(15));
@@ -83,34 +87,35 @@ void FillRowsSse2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
         put(last);
     }
 }
-void CopyRowsSse2(uint32_t* to, ptrdiff_t toStride, const uint32_t* from, ptrdiff_t fromStride, int w, int rows) {
+void CopyRowsSse2(uint32_t* const* to, int left, const uint32_t* from, ptrdiff_t fromStride, int w, int rows) {
     if (w <= 0) return;
     const __m128i mask = _mm_set1_epi32(0x00FFFFFF);
-    for (int j = 0; j < rows; ++j, to += toStride, from += fromStride) {
+    for (int j = 0; j < rows; ++j, from += fromStride) {
+        uint32_t* const t = to[j] + left;
         if (w < 4) {
-            for (int i = 0; i < w; ++i) to[i] = from[i] & 0x00FFFFFFu;
+            for (int i = 0; i < w; ++i) t[i] = from[i] & 0x00FFFFFFu;
             continue;
         }
         // Groups of four, the last one ending at the row's end (it may store some pixels again).
         auto group = [&](int i) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_and_si128(v, mask));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(t + i), _mm_and_si128(v, mask));
         };
         for (int i = 0; i < w - 4; i += 4) group(i);
         group(w - 4);
     }
 }
 #else
-void CopyRowsSse2(uint32_t* to, ptrdiff_t toStride, const uint32_t* from, ptrdiff_t fromStride, int w, int rows) {
-    for (int j = 0; j < rows; ++j, to += toStride, from += fromStride)
-        for (int i = 0; i < w; ++i) to[i] = from[i] & 0x00FFFFFFu;
+void CopyRowsSse2(uint32_t* const* to, int left, const uint32_t* from, ptrdiff_t fromStride, int w, int rows) {
+    for (int j = 0; j < rows; ++j, from += fromStride)
+        for (int i = 0; i < w; ++i) to[j][left + i] = from[i] & 0x00FFFFFFu;
 }
-void FillRowsSse2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
+void FillRowsSse2(uint32_t* const* r, int left, int w, int rows, uint32_t v) {
     if (w <= 0) return;
-    if (w < 4) return FillNarrowRows(d, stride, w, rows, v);
-    if (w >= kLongRow) return FillLongRows(d, stride, w, rows, v);
-    for (int j = 0; j < rows; ++j, d += stride)
-        for (int i = 0; i < w; ++i) d[i] = v;
+    if (w < 4) return FillNarrowRows(r, left, w, rows, v);
+    if (w >= kLongRow) return FillLongRows(r, left, w, rows, v);
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < w; ++i) r[j][left + i] = v;
 }
 #endif
 
@@ -119,12 +124,13 @@ void FillRowsSse2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
 // keeps the baseline instruction set).
 #pragma GCC push_options
 #pragma GCC target("avx2")
-void FillRowsAvx2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
+void FillRowsAvx2(uint32_t* const* r, int left, int w, int rows, uint32_t v) {
     if (w <= 0) return;
-    if (w < 4) return FillNarrowRows(d, stride, w, rows, v);
+    if (w < 4) return FillNarrowRows(r, left, w, rows, v);
     if (w <= 8) {
         const __m128i x = _mm_set1_epi32(int(v));
-        for (int j = 0; j < rows; ++j, d += stride) {
+        for (int j = 0; j < rows; ++j) {
+        uint32_t* const d = r[j] + left;
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d), x);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(d + w - 4), x);
         }
@@ -133,14 +139,16 @@ void FillRowsAvx2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
     const __m256i x = _mm256_set1_epi32(int(v));
     auto put = [&](uint32_t* p) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), x); };
     if (w <= 16) {
-        for (int j = 0; j < rows; ++j, d += stride) {
+        for (int j = 0; j < rows; ++j) {
+        uint32_t* const d = r[j] + left;
             put(d);
             put(d + w - 8);
         }
         return;
     }
     if (w <= 32) {
-        for (int j = 0; j < rows; ++j, d += stride) {
+        for (int j = 0; j < rows; ++j) {
+        uint32_t* const d = r[j] + left;
             put(d);
             put(d + 8);
             put(d + w - 16);
@@ -148,8 +156,9 @@ void FillRowsAvx2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
         }
         return;
     }
-    if (w >= kLongRow) return FillLongRows(d, stride, w, rows, v);
-    for (int j = 0; j < rows; ++j, d += stride) {
+    if (w >= kLongRow) return FillLongRows(r, left, w, rows, v);
+    for (int j = 0; j < rows; ++j) {
+        uint32_t* const d = r[j] + left;
         // The first and last eight pixels unaligned; between them the aligned blocks wholly inside the
         // row, eight at a time, the rest as the eight blocks ending at the last one (some stored twice).
         put(d);
@@ -167,13 +176,14 @@ void FillRowsAvx2(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v) {
         put(d + w - 8);
     }
 }
-void CopyRowsAvx2(uint32_t* to, ptrdiff_t toStride, const uint32_t* from, ptrdiff_t fromStride, int w, int rows) {
-    if (w < 8) return CopyRowsSse2(to, toStride, from, fromStride, w, rows);
+void CopyRowsAvx2(uint32_t* const* to, int left, const uint32_t* from, ptrdiff_t fromStride, int w, int rows) {
+    if (w < 8) return CopyRowsSse2(to, left, from, fromStride, w, rows);
     const __m256i mask = _mm256_set1_epi32(0x00FFFFFF);
-    for (int j = 0; j < rows; ++j, to += toStride, from += fromStride) {
+    for (int j = 0; j < rows; ++j, from += fromStride) {
+        uint32_t* const t = to[j] + left;
         auto group = [&](int i) {
             const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_and_si256(v, mask));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(t + i), _mm256_and_si256(v, mask));
         };
         for (int i = 0; i < w - 8; i += 8) group(i);
         group(w - 8);

@@ -8,16 +8,16 @@
 namespace plat::gdi {
 
 
-// Stores v into w pixels of each of `rows` rows, the first at d, rows `stride` pixels apart. Most fills
+// Stores v into pixels [left, left + w) of each of `rows` rows, the rows r[0], r[1], ... Most fills
 // are blocks of short rows (cell outlines, cell backgrounds), so a row is a few vector stores, not a
 // library call; long rows go to the C library's fill.
-using FillRowsFn = void (*)(uint32_t* d, ptrdiff_t stride, int w, int rows, uint32_t v);
+using FillRowsFn = void (*)(uint32_t* const* r, int left, int w, int rows, uint32_t v);
 extern FillRowsFn FillRows;
 
-// Copies w pixels of each of `rows` rows from `from` to `to` (rows toStride and fromStride pixels apart;
-// the strides may be negative), clearing each pixel's top byte (a device-independent bitmap may keep
-// alpha there; surfaces hold 0x00RRGGBB). The blocks must not overlap.
-using CopyRowsFn = void (*)(uint32_t* to, ptrdiff_t toStride, const uint32_t* from, ptrdiff_t fromStride, int w,
+// Copies w pixels of each of `rows` rows from `from` (rows fromStride pixels apart; it may be negative)
+// to pixels [left, left + w) of the rows to[0], to[1], ..., clearing each pixel's top byte (a
+// device-independent bitmap may keep alpha there; surfaces hold 0x00RRGGBB). The blocks must not overlap.
+using CopyRowsFn = void (*)(uint32_t* const* to, int left, const uint32_t* from, ptrdiff_t fromStride, int w,
                             int rows);
 extern CopyRowsFn CopyPixelRows;
 
@@ -37,7 +37,7 @@ inline void FillRun(uint32_t* d, int n, uint32_t v) {
     if (n >= kLongRow)
         FillLongRun(d, n, v);
     else
-        FillRows(d, 0, n, 1, v);
+        FillRows(&d, 0, n, 1, v);
 }
 
 }  // namespace plat::gdi

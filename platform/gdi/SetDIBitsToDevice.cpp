@@ -44,8 +44,8 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
         if (a >= b || ya >= yb) continue;
         const long long j = ya - y0, scan = topDown ? ySrc + j : ySrc + (long long)h - 1 - j;
         const uint32_t* from = bits + (scan - StartScan) * width + (xSrc + (a - x0));
-        uint32_t* to = s.write({LONG(a), LONG(ya), LONG(b), LONG(yb)}) + ptrdiff_t(ya) * s.stride + a;
-        CopyPixelRows(to, s.stride, from, step, int(b - a), int(yb - ya));
+        uint32_t* const* const to = s.write({LONG(a), LONG(ya), LONG(b), LONG(yb)}) + ya;
+        CopyPixelRows(to, int(a), from, step, int(b - a), int(yb - ya));
     }
     return int(lines);
 }

@@ -38,7 +38,7 @@ RealizedFont* fontOf(HDC hdc) {
 }
 
 // The DC itself when it can be drawn on (a surface with pixels), as DrawableDC answers for its handle.
-DeviceContext* drawable(DeviceContext* dc) { return dc->surface && dc->surface->bits ? dc : nullptr; }
+DeviceContext* drawable(DeviceContext* dc) { return dc->surface && dc->surface->hasPixels() ? dc : nullptr; }
 
 // The character starting at s[i] and its length in UTF-16 units (1 or 2).
 char32_t decode(const char16_t* s, int n, int i, int* units) {

@@ -32,7 +32,7 @@ inline bool ResolveBrush(const DeviceContext& dc, HBRUSH hbr, COLORREF* color) {
 }
 
 // Whether dc has pixels to draw on (an empty memory DC has none).
-inline bool HasPixels(const DeviceContext& dc) { return dc.surface && dc.surface->bits; }
+inline bool HasPixels(const DeviceContext& dc) { return dc.surface && dc.surface->hasPixels(); }
 
 // The DC behind hdc when it can be drawn on (valid handle and a surface with pixels), else null.
 inline DeviceContext* DrawableDC(HDC hdc) {

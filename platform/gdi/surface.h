@@ -2,7 +2,9 @@
 // display resolution, region rectangles and live-object counts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "gdi/SolidAreas.h"
 #include "gdi/wingdi.h"
@@ -11,22 +13,51 @@ namespace plat::gdi {
 
 class Region;
 
-// A 32-bit framebuffer, pixels 0x00RRGGBB. stride is in pixels (may be negative for bottom-up storage).
-// The pixels are read through bits; every write to them gets its pointer from write(), which tells the
-// open paint DC's record of solid areas (if any) what may have changed.
-struct Surface {
-    const uint32_t* bits;
-    int width;
-    int height;
-    int stride;
+// A 32-bit framebuffer, pixels 0x00RRGGBB, addressed through a table of row pointers made with it (row y
+// starts at row(y)). The pixels are read through row(); every write to them gets the table from write(),
+// which tells the open paint DC's record of solid areas (if any) what may have changed. Only a surface
+// made with movableRows (the screen) may have its table reordered, by MoveBlock; any other keeps the rows
+// of its memory in order, stride pixels apart.
+class Surface {
+public:
+    Surface() = default;
+    // Rows stride pixels apart from bits (stride may be negative: bottom-up storage); null bits: none.
+    Surface(uint32_t* bits, int width, int height, int stride, bool movableRows = false)
+        : width(width), height(height), movable_(movableRows) {
+        if (!bits) return;
+        rows_.resize(size_t(height));
+        for (int y = 0; y < height; ++y) rows_[size_t(y)] = bits + ptrdiff_t(y) * stride;
+    }
+    // One table per surface: a copy would not follow the other's moved rows.
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    Surface(Surface&&) = default;
+    Surface& operator=(Surface&&) = default;
+
+    bool hasPixels() const { return !rows_.empty(); }
+    bool movableRows() const { return movable_; }
+    const uint32_t* row(int y) const { return rows_[size_t(y)]; }
+
+    // The row table, for writing inside area (surface coordinates; it may be larger than what is written).
+    uint32_t* const* write(const RECT& area) const {
+        if (solids) solids->forget(area);
+        return rows_.data();
+    }
+
+    int width = 0;
+    int height = 0;
     SolidAreas* solids = nullptr;  // kept by the paint DC open on the surface, if any
 
-    // The pixels, for writing inside area (surface coordinates; it may be larger than what is written).
-    uint32_t* write(const RECT& area) const {
-        if (solids) solids->forget(area);
-        return const_cast<uint32_t*>(bits);
-    }
+private:
+    friend void MoveBlock(Surface& s, const Region& dst, int dx, int dy);
+    std::vector<uint32_t*> rows_;
+    bool movable_ = false;
 };
+
+// Moves pixels on s by (dx, dy): each pixel of dst (surface coordinates, inside the surface, its source
+// dst - (dx, dy) inside too) takes the value its source had; every other pixel keeps its own. Rows moved
+// straight up or down on a surface with movable rows may swap places in the table instead of being copied.
+void MoveBlock(Surface& s, const Region& dst, int dx, int dy);
 
 // A device DC drawing into s. Logical (0,0) maps to origin on the surface; clip is in surface coordinates
 // and is copied (null: the whole surface). The DC starts with the platform's defaults.

@@ -108,7 +108,7 @@ void HeadlessDevice::OnIdle(std::function<void()> action) { host_->Queue(std::mo
 uint32_t HeadlessDevice::Pixel(int x, int y) const {
     const plat::gdi::Surface& s = Screen();
     if (x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
-    return s.bits[static_cast<long>(y) * s.stride + x] & 0xFFFFFFu;
+    return s.row(y)[x] & 0xFFFFFFu;
 }
 
 const plat::gdi::Surface& HeadlessDevice::Screen() const { return *plat::win::Framebuffer(); }

@@ -62,7 +62,7 @@ bool EncodePng(std::FILE* f, const plat::gdi::Surface& s, std::string* error) {
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < s.height; ++y) {
-        const uint32_t* src = s.bits + static_cast<long>(y) * s.stride;
+        const uint32_t* src = s.row(y);
         for (int x = 0; x < s.width; ++x) {
             row[static_cast<size_t>(x) * 3] = static_cast<unsigned char>(src[x] >> 16);
             row[static_cast<size_t>(x) * 3 + 1] = static_cast<unsigned char>(src[x] >> 8);
@@ -79,7 +79,7 @@ bool EncodePng(std::FILE* f, const plat::gdi::Surface& s, std::string* error) {
 
 bool WritePng(const std::string& path, const plat::gdi::Surface& s, std::string* error) {
     std::string reason = "no screen to write";
-    bool ok = s.bits && s.width > 0 && s.height > 0 &&
+    bool ok = s.hasPixels() && s.width > 0 && s.height > 0 &&
               WriteFileAtomically(path, [&s](std::FILE* f, std::string* why) { return EncodePng(f, s, why); }, &reason);
     if (!ok && error) *error = reason;
     return ok;

@@ -233,7 +233,7 @@ void ScriptRunner::Pixel(const ScriptCommand& c) {
         return;
     }
     char line[64];
-    std::snprintf(line, sizeof line, "pixel %d %d %06X\n", x, y, s->bits[static_cast<long>(y) * s->stride + x] & 0xFFFFFFu);
+    std::snprintf(line, sizeof line, "pixel %d %d %06X\n", x, y, s->row(y)[x] & 0xFFFFFFu);
     Print(line);
 }
 

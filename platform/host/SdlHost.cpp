@@ -113,9 +113,12 @@ bool SdlHost::Open(int width, int height, int zoom, const std::string& title, st
 uint64_t SdlHost::Now() { return sdl_->SDL_GetTicks64() - start_; }
 
 void SdlHost::Present(const plat::gdi::Surface& s, const RECT& dirty) {
-    SDL_Rect r{dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top};
-    const uint32_t* first = s.bits + static_cast<long>(dirty.top) * s.stride + dirty.left;
-    sdl_->SDL_UpdateTexture(texture_, &r, first, s.stride * 4);
+    // Row by row: the screen's rows need not lie in order in memory.
+    const int w = dirty.right - dirty.left;
+    for (int y = dirty.top; y < dirty.bottom; ++y) {
+        SDL_Rect r{dirty.left, y, w, 1};
+        sdl_->SDL_UpdateTexture(texture_, &r, s.row(y) + dirty.left, w * 4);
+    }
     Draw();
 }
 

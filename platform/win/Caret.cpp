@@ -23,11 +23,11 @@ CaretState& C() {
 
 void Invert(const std::vector<RECT>& rects) {
     plat::gdi::Surface& s = S().screen;
-    if (!s.bits) return;
+    if (!s.hasPixels()) return;
     for (const RECT& r : rects) {
-        uint32_t* const bits = s.write(r);
+        uint32_t* const* const rows = s.write(r);
         for (int y = r.top; y < r.bottom; ++y) {
-            uint32_t* row = bits + static_cast<long>(y) * s.stride;
+            uint32_t* row = rows[y];
             for (int x = r.left; x < r.right; ++x) row[x] ^= 0x00FFFFFFu;
         }
         MarkDirty(r);

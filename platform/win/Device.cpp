@@ -51,7 +51,8 @@ void BootDevice(const DeviceConfig& config) {
     s.config = config;
     s.pixels.reset(new uint32_t[static_cast<size_t>(config.width) * static_cast<size_t>(config.height)]);
     std::fill_n(s.pixels.get(), static_cast<size_t>(config.width) * static_cast<size_t>(config.height), 0x00FFFFFFu);
-    s.screen = plat::gdi::Surface{s.pixels.get(), config.width, config.height, config.width};
+    // The screen's rows may be reordered: a block moved up or down may move row pointers, not pixels.
+    s.screen = plat::gdi::Surface(s.pixels.get(), config.width, config.height, config.width, true);
     plat::gdi::SetScreenSurface(&s.screen);
     plat::gdi::SetDisplayResolution(config.dpi, config.dpi);
     s.workArea = RECT{0, 0, config.width, config.height};
@@ -99,7 +100,7 @@ void ShutdownDevice() {
     ClipboardReset();
     plat::gdi::SetScreenSurface(nullptr);
     s.pixels.reset();
-    s.screen = plat::gdi::Surface{nullptr, 0, 0, 0};
+    s.screen = plat::gdi::Surface();
     s.dirty = RECT{0, 0, 0, 0};
     s.booted = false;
     TreeChanged();

@@ -406,32 +406,10 @@ int WINAPI ScrollWindowEx(HWND h, int dx, int dy, const RECT* prcScroll, const R
     dst = Region::combine(dst, src, RGN_AND);  // destination pixels whose source was on screen
     if (!dst.empty() && (dx || dy)) {
         CaretHide();
-        plat::gdi::Surface& s = S().screen;
-        // Row by row, in the order that reads each source row before it is written (bottom up when the
-        // pixels move down). A move within the rows (no vertical part) takes each source row whole
-        // first, so that one span's writes cannot reach another's source.
-        RECT b = dst.box();
-        uint32_t* const bits = s.write({o.x + b.left, o.y + b.top, o.x + b.right, o.y + b.bottom});
-        const int bw = b.right - b.left, bh = b.bottom - b.top;
-        std::vector<uint32_t> line(dy == 0 ? static_cast<size_t>(bw) : 0);
-        for (int i = 0; i < bh; ++i) {
-            const int y = dy > 0 ? b.bottom - 1 - i : b.top + i;
-            const uint32_t* src = s.bits + static_cast<long>(o.y + y - dy) * s.stride + (o.x + b.left - dx);
-            bool read = false;
-            for (const RECT& r : dst.rects()) {
-                if (y < r.top || y >= r.bottom) continue;
-                if (dy == 0 && !read) {
-                    std::memcpy(line.data(), src, static_cast<size_t>(bw) * 4);
-                    read = true;
-                }
-                const uint32_t* from = (dy == 0 ? line.data() : src) + (r.left - b.left);
-                uint32_t* drow = bits + static_cast<long>(o.y + y) * s.stride + (o.x + r.left);
-                std::memcpy(drow, from, static_cast<size_t>(r.right - r.left) * 4);
-            }
-        }
-        RECT scr = dst.box();
-        OffsetRect(&scr, o.x, o.y);
-        MarkDirty(scr);
+        Region moving = dst;
+        moving.offset(o.x, o.y);
+        plat::gdi::MoveBlock(S().screen, moving, dx, dy);
+        MarkDirty(moving.box());
     }
     // The pending update region moves with the pixels.
     Region moved = Region::combine(w->update, area, RGN_AND);

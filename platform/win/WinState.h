@@ -52,7 +52,7 @@ struct WinState {
     DeviceConfig config;
     bool booted = false;
     std::unique_ptr<uint32_t[]> pixels;
-    plat::gdi::Surface screen{nullptr, 0, 0, 0};
+    plat::gdi::Surface screen;
     RECT dirty{0, 0, 0, 0};
 
     WindowTable windows;  // live handles

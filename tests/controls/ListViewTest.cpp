@@ -816,7 +816,9 @@ TEST_F(ListViewTest, ScrolledRowsKeepTheirPixelsAndOnlyRowsComingInArePainted) {
     AddRows(list, 100);
     auto screen = [&] {
         const plat::gdi::Surface& s = dev.Screen();
-        return std::vector<uint32_t>(s.bits, s.bits + size_t(s.stride) * size_t(s.height));
+        std::vector<uint32_t> px;
+        for (int y = 0; y < s.height; ++y) px.insert(px.end(), s.row(y), s.row(y) + s.width);
+        return px;
     };
     struct Case {
         const char* what;

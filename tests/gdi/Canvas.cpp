@@ -22,10 +22,14 @@ COLORREF Canvas::at(int x, int y) const {
     return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
 }
 
-void Canvas::clear(COLORREF c) { std::fill_n(s_.write({0, 0, w_, h_}), px_.size(), toPixel(c)); }
+void Canvas::clear(COLORREF c) {
+    s_.write({0, 0, w_, h_});
+    std::fill(px_.begin(), px_.end(), toPixel(c));
+}
 
 void Canvas::load(const std::vector<uint32_t>& px) {
-    std::copy_n(px.begin(), std::min(px.size(), px_.size()), s_.write({0, 0, w_, h_}));
+    s_.write({0, 0, w_, h_});
+    std::copy_n(px.begin(), std::min(px.size(), px_.size()), px_.begin());
 }
 
 int Canvas::count(COLORREF c, const RECT* r) const {

@@ -151,7 +151,7 @@ TEST_P(SolidOutline, RectangleAndClosedPolylinePaintTheBorderOnce) {
                     want = NotXor(d, 0x1080F0);  // framebuffer order 0x00RRGGBB
                 else if (!clipped && c.brush && x > b.left && x < b.right - 1 && y > b.top && y < b.bottom - 1)
                     want = NotXor(d, 0x556677);
-                bad += cv.surface().bits[size_t(y) * 32 + size_t(x)] != want;
+                bad += cv.surface().row(y)[x] != want;
             }
         EXPECT_EQ(bad, 0) << (polyline ? "Polyline" : "Rectangle") << " " << b.left << "," << b.top << ","
                           << b.right << "," << b.bottom;

@@ -38,7 +38,8 @@ TEST(RowFill, EveryWidthAndOffsetMatchesAPixelLoop) {
                     const uint32_t v = 0x00A1B2C3u + uint32_t(w);
                     for (int y = 1; y <= rows; ++y)
                         for (int x = offset; x < offset + w; ++x) want[size_t(y) * Stride + size_t(x)] = v;
-                    plat::gdi::FillRows(px.data() + Stride + offset, Stride, w, rows, v);
+                    uint32_t* const table[] = {px.data() + Stride, px.data() + 2 * Stride, px.data() + 3 * Stride};
+                    plat::gdi::FillRows(table, offset, w, rows, v);
                     int bad = 0;
                     for (size_t i = 0; i < px.size(); ++i) bad += px[i] != want[i];
                     EXPECT_EQ(bad, 0) << "width " << w << " offset " << offset << " rows " << rows

@@ -50,7 +50,7 @@ protected:
             b.write(dev, top, dc);
             Fill(dc, b.again, RGB(255, 255, 255));
             const plat::gdi::Surface& s = *plat::gdi::ScreenSurface();
-            for (int y = 0; y < s.height; ++y) shot.insert(shot.end(), s.bits + y * s.stride, s.bits + y * s.stride + s.width);
+            for (int y = 0; y < s.height; ++y) shot.insert(shot.end(), s.row(y), s.row(y) + s.width);
             EndPaint(top, &ps);
             return 0;
         });
