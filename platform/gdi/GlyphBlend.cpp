@@ -326,7 +326,8 @@ inline void CopyRowPairs(uint32_t* const* r, int left, const uint32_t* src, int 
 }
 
 // CopyRows for rows narrower than 4 or wider than 8 pixels.
-[[gnu::noinline]] void CopyOtherRows(uint32_t* const* r, int left, const uint32_t* src, int pitch, int w, int rows) {
+[[gnu::noinline]] void CopyOtherRows(uint32_t* const* r, int left, const uint32_t* src, int pitch, int w,
+                                     int rows) {
     if (w > 8) {
         for (int j = 0; j < rows; ++j, src += pitch) {
             uint32_t* const d = r[j] + left;
@@ -345,8 +346,8 @@ inline void CopyRowPairs(uint32_t* const* r, int left, const uint32_t* src, int 
 }
 
 // Copies the first w pixels of rows rows (to columns from left of the surface rows r[0], r[1], ..., pitch
-// pixels apart in the source), each row as two overlapping stores (or more for wide glyphs) that end at its last pixel. Rows of 4 to 8
-// pixels (most glyphs of small text) are copied in line.
+// pixels apart in the source), each row as two overlapping stores (or more for wide glyphs) that end at
+// its last pixel. Rows of 4 to 8 pixels (most glyphs of small text) are copied in line.
 inline void CopyRows(uint32_t* const* r, int left, const uint32_t* src, int pitch, int w, int rows) {
     if (unsigned(w - 4) > 4u) return CopyOtherRows(r, left, src, pitch, w, rows);
     const int t = w - 4;

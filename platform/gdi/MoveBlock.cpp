@@ -1,7 +1,9 @@
 // MoveBlock: moves pixels on a surface as a copy would, or, for rows moved straight up or down on a
 // surface whose rows may move, by rotating the row table.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "gdi/PlainPaths.h"
@@ -50,19 +52,29 @@ void RotateRows(uint32_t** table, int width, const RECT& r, int dy) {
     const int n = std::abs(dy), band = int(r.bottom - r.top) + n;
     const int top = dy > 0 ? int(r.top) - n : int(r.top);
     auto row = [&](int i) { return dy > 0 ? table[top + i] : table[top + band - 1 - i]; };
-    auto putStrips = [&](uint32_t* to, const uint32_t* from) {
-        CopyPixels(to, from, int(r.left));
-        CopyPixels(to + r.right, from + r.right, width - int(r.right));
+    // A row's pixels left and right of the block (its strip): the left part of `left` pixels, the right
+    // one of width - right; kept aside, the two parts lie end to end.
+    const int left = int(r.left), right = int(r.right), outside = width - (right - left);
+    auto strip = [&](uint32_t* toLeft, uint32_t* toRight, const uint32_t* fromLeft, const uint32_t* fromRight) {
+        if (left > 0) CopyPixels(toLeft, fromLeft, left);
+        if (right < width) CopyPixels(toRight, fromRight, width - right);
     };
-    std::vector<uint32_t> kept(size_t(n) * size_t(width));
-    for (int k = 0; k < n; ++k) CopyPixels(&kept[size_t(k) * size_t(width)], row(band - n + k), width);
+    std::unique_ptr<uint32_t[]> kept(new uint32_t[size_t(n) * size_t(outside)]);
+    for (int k = 0; k < n; ++k) {
+        uint32_t* to = &kept[size_t(k) * size_t(outside)];
+        const uint32_t* from = row(band - n + k);
+        strip(to, to + left, from, from + right);
+    }
     if (dy > 0)
         std::rotate(table + top, table + top + band - n, table + top + band);
     else
         std::rotate(table + top, table + top + n, table + top + band);
     for (int i = 0; i < n; ++i) CopyPixels(row(i), row(i + n), width);
-    for (int i = n; i < band; ++i)
-        putStrips(row(i), i + n < band ? row(i + n) : &kept[size_t(i - (band - n)) * size_t(width)]);
+    for (int i = n; i < band - n; ++i) strip(row(i), row(i) + right, row(i + n), row(i + n) + right);
+    for (int i = band - n; i < band; ++i) {
+        const uint32_t* from = &kept[size_t(i - (band - n)) * size_t(outside)];
+        strip(row(i), row(i) + right, from, from + left);
+    }
 }
 
 }  // namespace
@@ -71,12 +83,12 @@ void MoveBlock(Surface& s, const Region& dst, int dx, int dy) {
     if (dst.empty() || (dx == 0 && dy == 0)) return;
     uint32_t* const* rows = s.write(dst.box());
     if (dx == 0 && s.movable_ && !PlainPaths() && dst.rects().size() == 1) {
-        // Rotating touches the band's pixels outside the block, the n rows kept aside and the n uncovered
-        // rows, and one pointer per row; the copy touches the block. A short move of a wide block (a list
-        // scrolled by a row) rotates; a long one (a page) copies.
+        // Rotating touches the band's pixels outside the block (n rows of them twice: kept aside), the n
+        // uncovered rows and one pointer per row; the copy touches the block. A short move of a wide block
+        // (a list scrolled by a row) rotates; a long one (a page) copies.
         const RECT& r = dst.box();
         const long long n = std::abs(dy), h = r.bottom - r.top, w = r.right - r.left;
-        const long long rotation = (s.width - w) * (h + n) + 2 * n * s.width + h + n;
+        const long long rotation = (s.width - w) * (h + 2 * n) + n * s.width + h + n;
         if (n < h && rotation < w * h) {
             RotateRows(s.rows_.data(), s.width, r, dy);
             return;
