@@ -44,8 +44,8 @@ void MixRun(uint32_t* d, int n, uint32_t px, int rop2) {
 void Painter::span(int y, int x0, int x1, uint32_t px, int rop2) {
     if (x0 >= x1) return;
     writes({x0, y, x1, y + 1});
-    uint32_t* r = row(y);
-    clipped(y, x0, x1, [&](int a, int b) { MixRun(r + a, b - a, px, rop2); });
+    // The row is looked up only for pieces inside the clip (y may lie outside the surface).
+    clipped(y, x0, x1, [&](int a, int b) { MixRun(row(y) + a, b - a, px, rop2); });
 }
 
 namespace {
@@ -168,8 +168,7 @@ void Painter::spans(const SpanSet& set, uint32_t px, int rop2, int dx, int dy) {
     // A clip of several rectangles: each span is cut by its band (the set's box is written above).
     for (const Span& s : set.spans()) {
         const int y = s.y + dy;
-        uint32_t* r = row(y);
-        clipped(y, s.x0 + dx, s.x1 + dx, [&](int a, int b) { MixRun(r + a, b - a, px, rop2); });
+        clipped(y, s.x0 + dx, s.x1 + dx, [&](int a, int b) { MixRun(row(y) + a, b - a, px, rop2); });
     }
 }
 
