@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    bool onHeap() const { return data_ != inline_; }
+    bool onHeap() const { return data_ != inline_.items; }
     void grow(size_t n) {
         T* p = static_cast<T*>(std::malloc(n * sizeof(T)));
         if (!p) throw std::bad_alloc();
@@ -72,7 +72,7 @@ private:
     }
     void release() {
         if (onHeap()) std::free(data_);
-        data_ = inline_;
+        data_ = inline_.items;
         capacity_ = N;
     }
     void assign(const InlineVector& o) {
@@ -85,17 +85,22 @@ private:
         if (o.onHeap()) {
             data_ = o.data_;
             capacity_ = o.capacity_;
-            o.data_ = o.inline_;
+            o.data_ = o.inline_.items;
             o.capacity_ = N;
         } else if (o.size_) {
-            std::memcpy(static_cast<void*>(inline_), o.inline_, o.size_ * sizeof(T));
+            std::memcpy(static_cast<void*>(inline_.items), o.inline_.items, o.size_ * sizeof(T));
         }
         size_ = o.size_;
         o.size_ = 0;
     }
 
-    T inline_[N];
-    T* data_ = inline_;
+    // The inline entries are written before they are read: a union leaves them unconstructed (entries
+    // with member initialisers would otherwise be set on every construction).
+    union Inline {
+        Inline() {}
+        T items[N];
+    } inline_;
+    T* data_ = inline_.items;
     size_t size_ = 0;
     size_t capacity_ = N;
 };

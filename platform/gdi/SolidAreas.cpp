@@ -73,15 +73,19 @@ void SolidAreas::filled(const RECT& r, uint32_t v) {
 }
 
 void SolidAreas::keepLargest(const Area* from, int n) {
-    // The largest and the second largest, in one pass.
+    // The largest and the second largest, in one pass, each area measured once.
     int first = -1, second = -1;
+    long firstSize = -1, secondSize = -1;
     for (int i = 0; i < n; ++i) {
         const long size = Pixels(from[i].r);
-        if (first < 0 || size > Pixels(from[first].r)) {
+        if (size > firstSize) {
             second = first;
+            secondSize = firstSize;
             first = i;
-        } else if (second < 0 || size > Pixels(from[second].r)) {
+            firstSize = size;
+        } else if (size > secondSize) {
             second = i;
+            secondSize = size;
         }
     }
     count_ = 0;
