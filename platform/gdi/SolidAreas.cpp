@@ -11,6 +11,10 @@ bool Meets(const RECT& a, const RECT& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+bool Contains(const RECT& a, const RECT& r) {
+    return a.left <= r.left && a.top <= r.top && r.right <= a.right && r.bottom <= a.bottom;
+}
+
 long Pixels(const RECT& r) { return long(r.right - r.left) * long(r.bottom - r.top); }
 
 // Calls out(piece) for the (at most four) pieces of s outside a, which meets it: the bands above and below
@@ -29,6 +33,9 @@ void Minus(const RECT& s, const RECT& a, Out&& out) {
 int SolidAreas::pending(const RECT& r, uint32_t v, RECT* out) const {
     // kKept areas cut a rectangle into at most 4^kKept pieces.
     static_assert(kMaxPieces >= 4 * 4 && kKept == 2);
+    // Most fills of a paint land inside an area already holding their value (a cell erased again).
+    for (int k = 0; k < count_; ++k)
+        if (areas_[k].v == v && Contains(areas_[k].r, r)) return 0;
     out[0] = r;
     int n = 1;
     for (int k = 0; k < count_ && n > 0; ++k) {
