@@ -345,35 +345,51 @@ bool DtTypedDate::Feed(const DtToken& t, int digit, int twoDigitYearMax) {
     const TypedRange r = RangeOf(t);
     if (!m_active || r.hi < 0) return false;
     int cand = m_count > 0 ? m_value * 10 + digit : digit;
-    if (m_count > 0 && cand > r.hi) {
+    if (m_count > 0 && (cand > r.hi || m_count >= r.maxDigits)) {
         cand = digit;
         m_count = 0;
     }
     m_value = cand;
     ++m_count;
-    const bool complete = m_count >= r.maxDigits || (t.kind != DtField::Year && cand * 10 > r.hi);
-    if (t.kind != DtField::Year && cand >= r.lo) {
-        SYSTEMTIME& d = m_draft;
-        switch (t.kind) {
-        case DtField::Day: d.wDay = (WORD)cand; break;
-        case DtField::Month: d.wMonth = (WORD)cand; break;
-        case DtField::Hour12: d.wHour = (WORD)(cand % 12 + (d.wHour >= 12 ? 12 : 0)); break;
-        case DtField::Hour24: d.wHour = (WORD)cand; break;
-        case DtField::Minute: d.wMinute = (WORD)cand; break;
-        case DtField::Second: d.wSecond = (WORD)cand; break;
-        default: break;
-        }
-    }
+    const bool complete = (m_count >= r.maxDigits || (t.kind != DtField::Year && cand * 10 > r.hi)) &&
+                          Holds(t, twoDigitYearMax);
+    if (t.kind != DtField::Year && cand >= r.lo) Put(t, cand);
     if (complete) Finish(t, twoDigitYearMax);
     return complete;
 }
 
+void DtTypedDate::Put(const DtToken& t, int v) {
+    SYSTEMTIME& d = m_draft;
+    switch (t.kind) {
+    case DtField::Day: d.wDay = (WORD)v; break;
+    case DtField::Month: d.wMonth = (WORD)v; break;
+    case DtField::Year: d.wYear = (WORD)v; break;
+    case DtField::Hour12: d.wHour = (WORD)(v % 12 + (d.wHour >= 12 ? 12 : 0)); break;
+    case DtField::Hour24: d.wHour = (WORD)v; break;
+    case DtField::Minute: d.wMinute = (WORD)v; break;
+    case DtField::Second: d.wSecond = (WORD)v; break;
+    default: break;
+    }
+}
+
+int DtTypedDate::PendingValue(const DtToken& t, int twoDigitYearMax) const {
+    if (t.kind == DtField::Year && m_count <= 2) return ExpandTwoDigitYear(m_value, twoDigitYearMax);
+    return m_value;
+}
+
+bool DtTypedDate::Holds(const DtToken& t, int twoDigitYearMax) const {
+    if (m_count == 0) return true;
+    const int v = PendingValue(t, twoDigitYearMax);
+    if (t.kind == DtField::Year) return v >= kMinYear && v <= kMaxYear;
+    return v >= RangeOf(t).lo;
+}
+
 void DtTypedDate::Finish(const DtToken& t, int twoDigitYearMax) {
     if (m_count == 0) return;
-    if (t.kind == DtField::Year) {
-        const int year = m_count == 2 ? ExpandTwoDigitYear(m_value, twoDigitYearMax) : m_value;
-        if (year >= kMinYear && year <= kMaxYear) m_draft.wYear = (WORD)year;
-    }
+    // Digits the field does not hold become the nearest value it does: a year within the picker's
+    // range, a lone 0 the field's first value.
+    if (t.kind == DtField::Year) Put(t, std::clamp(PendingValue(t, twoDigitYearMax), kMinYear, kMaxYear));
+    else if (m_value < RangeOf(t).lo) Put(t, RangeOf(t).lo);
     m_count = 0;
     m_value = 0;
 }

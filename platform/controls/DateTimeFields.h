@@ -93,12 +93,19 @@ int ExpandTwoDigitYear(int twoDigits, int twoDigitYearMax);
 //                                                      (a month of 2..9, a day of 4..9, a minute of 6..9)
 //   some, value n         v, n*10+v a value            n*10+v; complete when no further digit could follow
 //                                                      (two digits; a four-digit year field: four)
-//   some, value n         v, n*10+v no value           starts again at v (as from none)
+//   some, value n         v, n*10+v no value,          starts again at v (as from none)
+//                         or the field full
 // A day takes up to 31 and a year has no limit while typed. Values are put into the draft as they
-// come, except a year (and a 0), which stay pending until the field is finished or complete:
-//   Finish: a pending year of two digits goes through the two-digit-year window, one of one or
-//   three digits is taken as it is; a year the picker does not hold, and a pending 0, leave the
-//   field as it was. Nothing stays pending: a later digit starts a new value.
+// come, except a year (and a 0), which stay pending until the field is finished or complete. A
+// pending year of one or two digits goes through the two-digit-year window (5 and 05 are 2005 with
+// 2029), one of three or four digits is taken as it is. The field holds its digits when they make
+// a value it takes (a year the picker holds, not a lone 0):
+//   digits held    Feed at the field's last digit        Finish
+//   yes            complete, into the draft              into the draft
+//   no             not complete, the digits stay         the nearest value the field takes
+//                  pending (a further digit restarts)    (year 199 is 1601, a lone 0 is 1)
+// The picker does not let the user leave a field whose digits it does not hold; Finish resolves
+// them only when the edit of the date ends. Nothing stays pending: a later digit starts a new value.
 class DtTypedDate {
 public:
     // Starts typing on a value; nothing pending.
@@ -111,6 +118,8 @@ public:
     bool Feed(const DtToken& field, int digit, int twoDigitYearMax);
     // Ends the digits of the field.
     void Finish(const DtToken& field, int twoDigitYearMax);
+    // Nothing is pending, or the pending digits make a value the field takes.
+    bool Holds(const DtToken& field, int twoDigitYearMax) const;
     // The draft as a valid date: a day beyond its month's end becomes the month's last day.
     SYSTEMTIME Settled() const;
     // Text shown for the field while its digits are pending and not yet in the draft, else empty.
@@ -121,6 +130,10 @@ private:
     bool m_active = false;
     int m_count = 0;  // digits of the field being typed
     int m_value = 0;
+
+    void Put(const DtToken& field, int value);  // into the draft
+    // The pending value as the field would take it: a year through the window where it applies.
+    int PendingValue(const DtToken& field, int twoDigitYearMax) const;
 };
 
 // Days of one month's 6-week grid that starts on firstDayOfWeek (0 = Sunday): cell 0 is the first

@@ -240,6 +240,7 @@ void DateTimePicker::SetChecked(bool checked) {
 
 void DateTimePicker::SelectField(int index) {
     if (index < 0 || index >= (int)m_tokens.size() || !IsEditableField(m_tokens[(size_t)index].kind)) return;
+    if (index != m_field && !FieldHolds()) return;
     if (index != m_field) FinishField();
     m_moved = false;
     m_field = index;
@@ -247,6 +248,7 @@ void DateTimePicker::SelectField(int index) {
 }
 
 void DateTimePicker::MoveField(int delta) {
+    if (!FieldHolds()) return;
     int n = (int)m_tokens.size();
     int i = m_field < 0 ? (delta > 0 ? -1 : n) : m_field;
     for (i += delta; i >= 0 && i < n; i += delta) {
@@ -259,7 +261,7 @@ void DateTimePicker::MoveField(int delta) {
 
 void DateTimePicker::StepSelected(int delta) {
     if (m_field < 0) MoveField(1);
-    if (m_field < 0) return;
+    if (m_field < 0 || !FieldHolds()) return;
     CommitTyping(true);
     if (Destroyed()) return;
     SYSTEMTIME st = m_st;
@@ -418,14 +420,11 @@ void DateTimePicker::OnKeyDown(UINT vk) {
     case VK_UP: StepSelected(1); break;
     case VK_DOWN: StepSelected(-1); break;
     case VK_HOME:
-        FinishField();
-        m_field = -1;
-        MoveField(1);
-        break;
     case VK_END:
+        if (!FieldHolds()) break;
         FinishField();
         m_field = -1;
-        MoveField(-1);
+        MoveField(vk == VK_HOME ? 1 : -1);
         break;
     case VK_F4: Drop(); break;
     default: break;
@@ -441,7 +440,11 @@ void DateTimePicker::OnKeyDown(UINT vk) {
 //   not moved    separator, Right               finish the field's digits, next field
 //   any          Left, Home, End, tap a field   finish the field's digits, select that field
 //   any          Up, Down, AM/PM letter         settle the date, then step the field
-//   any          focus lost, value read, F4     settle the date (the value keeps what was typed)
+//   any          F4, Alt+Down, the button       settle the date, open the calendar
+//   any          focus lost, value read         settle the date (the value keeps what was typed)
+// A field whose digits make no value it takes (year 199, a lone 0) is not left and not stepped, and the
+// calendar does not open: the limit beep sounds and the digits stay shown for more to follow. Only
+// the edit's end (focus lost, value read) settles them to the nearest value the field takes.
 void DateTimePicker::OnChar(WCHAR ch) {
     if (m_cal) return;
     if (ch == u' ' && (Style() & DTS_SHOWNONE)) {
@@ -496,6 +499,12 @@ void DateTimePicker::ApplyDraft() {
     if (m_typed.Active()) SetValue(m_typed.Settled(), true);
 }
 
+bool DateTimePicker::FieldHolds() const {
+    if (m_field < 0 || m_typed.Holds(m_tokens[(size_t)m_field], m_twoDigitYearMax)) return true;
+    MessageBeep(MB_OK);
+    return false;
+}
+
 void DateTimePicker::FinishField() {
     if (m_field < 0 || !m_typed.Pending()) return;
     m_typed.Finish(m_tokens[(size_t)m_field], m_twoDigitYearMax);
@@ -516,7 +525,7 @@ void DateTimePicker::CommitTyping(bool notify) {
 // ---------------------------------------------------------------------------------------------
 
 void DateTimePicker::Drop() {
-    if (m_cal || (Style() & DTS_UPDOWN) || !IsWindowEnabled(m_hwnd)) return;
+    if (m_cal || (Style() & DTS_UPDOWN) || !IsWindowEnabled(m_hwnd) || !FieldHolds()) return;
     CommitTyping(true);
     if (Destroyed()) return;
     HWND cal = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, MONTHCAL_CLASSW, u"",

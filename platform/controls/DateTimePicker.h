@@ -31,7 +31,9 @@ namespace plat::controls {
 //                           (Enter and Escape are then the picker's, not the dialog's)
 // Moving the picker moves its open calendar with it.
 // Any change by the user checks the check box again. Digits still pending when the edit ends (the
-// focus leaves, the value is read, the calendar opens) are taken as typed, and the date settled.
+// focus leaves, the value is read, the calendar opens) are taken as typed, and the date settled. A
+// field whose digits make no value it takes (year 199) keeps them, with the limit beep, until the edit
+// ends: only then do they become the nearest value it takes.
 class DateTimePicker : public EditorWindow<DateTimePicker> {
 public:
     explicit DateTimePicker(HWND hwnd) : EditorWindow(hwnd) {}
@@ -65,6 +67,8 @@ private:
     void TypeDigit(int digit);
     bool IsSeparator(WCHAR ch) const;
     void ApplyDraft();
+    // The selected field's typed digits make a value it takes; otherwise the limit beep.
+    bool FieldHolds() const;
     void FinishField();
     void CommitTyping(bool notify);
     void MoveField(int delta);

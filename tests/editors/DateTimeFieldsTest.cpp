@@ -156,7 +156,9 @@ TEST(FieldEdits, TypedDigits) {
         {Date(2005, 2, 5), Field(DtField::Day, 1), "29", false, Date(2005, 2, 29), true, u""},   // held until the date settles
         {Date(2005, 3, 5), Field(DtField::Day, 1), "39", false, Date(2005, 3, 9), true, u""},    // 39 starts over
         {Date(2005, 3, 5), Field(DtField::Day, 1), "0", false, Date(2005, 3, 5), false, u"0"},   // pending
-        {Date(2005, 3, 5), Field(DtField::Day, 1), "0", true, Date(2005, 3, 5), false, u""},     // a lone 0 changes nothing
+        {Date(2005, 3, 5), Field(DtField::Day, 1), "0", true, Date(2005, 3, 1), false, u""},     // a lone 0: the nearest day
+        {Date(2005, 3, 5), Field(DtField::Day, 1), "00", false, Date(2005, 3, 5), false, u"00"},
+        {Date(2005, 3, 5), Field(DtField::Day, 1), "005", false, Date(2005, 3, 5), true, u""},   // a full field starts over
         {Date(2005, 3, 5), Field(DtField::Day, 2), "07", false, Date(2005, 3, 7), true, u""},
         {Date(2005, 1, 31), Field(DtField::Month, 1), "2", false, Date(2005, 2, 31), true, u""},
         {Date(2005, 3, 5), Field(DtField::Month, 1), "1", false, Date(2005, 1, 5), false, u""},
@@ -166,7 +168,11 @@ TEST(FieldEdits, TypedDigits) {
         {Date(2005, 3, 5), Field(DtField::Year, 4), "200", false, Date(2005, 3, 5), false, u"200"},
         {Date(2004, 2, 29), Field(DtField::Year, 4), "2005", false, Date(2005, 2, 29), true, u""},
         {Date(2005, 3, 5), Field(DtField::Year, 4), "75", true, Date(1975, 3, 5), false, u""},   // the two-digit window
-        {Date(2005, 3, 5), Field(DtField::Year, 4), "1", true, Date(2005, 3, 5), false, u""},    // year 1: not held
+        {Date(2005, 3, 5), Field(DtField::Year, 4), "1", true, Date(2001, 3, 5), false, u""},    // one digit: the window too
+        {Date(2005, 3, 5), Field(DtField::Year, 4), "199", true, Date(1601, 3, 5), false, u""},  // the nearest year held
+        {Date(2005, 3, 5), Field(DtField::Year, 4), "1120", false, Date(2005, 3, 5), false, u"1120"},  // not held: stays
+        {Date(2005, 3, 5), Field(DtField::Year, 4), "11201", false, Date(2005, 3, 5), false, u"1"},    // and starts over
+        {Date(2005, 3, 5), Field(DtField::Year, 4), "0000", true, Date(1601, 3, 5), false, u""},
         {Date(2005, 3, 5), Field(DtField::Year, 4), "1999", true, Date(1999, 3, 5), true, u""},
         {Date(2005, 3, 5), Field(DtField::Year, 2), "99", false, Date(1999, 3, 5), true, u""},
         {Date(2005, 3, 5), Field(DtField::Year, 2), "7", false, Date(2005, 3, 5), false, u"7"},
@@ -185,6 +191,29 @@ TEST(FieldEdits, TypedDigits) {
         EXPECT_EQ(typed.PendingText(c.field), c.pending) << c.digits;
         const SYSTEMTIME& d = typed.Draft();
         EXPECT_EQ(IsoDate(d) + " " + IsoTime(d), IsoDate(c.draft) + " " + IsoTime(c.draft)) << c.digits;
+    }
+}
+
+TEST(FieldEdits, TypedDigitsTheFieldHolds) {
+    // Whether the picker may leave the field with these digits typed into it.
+    struct Case {
+        DtToken field;
+        const char* digits;
+        bool holds;
+    } cases[] = {
+        {Field(DtField::Year, 4), "", true},     {Field(DtField::Year, 4), "1", true},
+        {Field(DtField::Year, 4), "05", true},   {Field(DtField::Year, 4), "199", false},
+        {Field(DtField::Year, 4), "1600", false}, {Field(DtField::Year, 4), "1601", true},
+        {Field(DtField::Year, 4), "0000", false}, {Field(DtField::Year, 2), "7", true},
+        {Field(DtField::Day, 2), "0", false},    {Field(DtField::Day, 2), "00", false},
+        {Field(DtField::Month, 1), "0", false},  {Field(DtField::Hour12, 1), "0", false},
+        {Field(DtField::Minute, 2), "0", true},
+    };
+    for (const Case& c : cases) {
+        DtTypedDate typed;
+        typed.Start(Date(2005, 3, 5));
+        for (const char* p = c.digits; *p; ++p) typed.Feed(c.field, *p - '0', 2029);
+        EXPECT_EQ(typed.Holds(c.field, 2029), c.holds) << c.digits;
     }
 }
 

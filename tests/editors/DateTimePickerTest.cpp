@@ -5,6 +5,7 @@
 #include "controls/DateTimePicker.h"
 #include "controls/MonthCal.h"
 #include "locale/LocaleSelect.h"
+#include "win/host.h"
 
 using namespace editorstest;
 using plat::controls::DateTimePicker;
@@ -205,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
         TypedDateCase{"en-US", u"4-1-2005", "read", "2005-04-01"},
         TypedDateCase{"en-US", u"2/30/2005", "read", "2005-02-28"},   // no 30th: the month's last day
         TypedDateCase{"en-US", u"7/4/1776", "read", "1776-07-04"},
-        TypedDateCase{"en-US", u"7/4/999", "read", "1899-07-04"},     // a year the picker does not hold
+        TypedDateCase{"en-US", u"7/4/999", "read", "1601-07-04"},     // not held: the nearest year that is
+        TypedDateCase{"en-US", u"7/4/5", "focus", "2005-07-04"},      // one digit: the two-digit-year window
+        TypedDateCase{"en-US", u"4/0", "read", "1899-04-01"},         // a lone 0 when the edit ends: day 1
         // de-DE: dd.MM.yyyy
         TypedDateCase{"de-DE", u"1.5.2005", "focus", "2005-05-01"},
         TypedDateCase{"de-DE", u"3.10.2005", "focus", "2005-10-03"},
@@ -213,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedDateCase{"de-DE", u"31.12.1999", "read", "1999-12-31"},
         TypedDateCase{"de-DE", u"05.03.05", "read", "2005-03-05"},
         TypedDateCase{"de-DE", u"29.2.2001", "read", "2001-02-28"},
+        TypedDateCase{"de-DE", u"1.4.5", "focus", "2005-04-01"},
         // fr-FR: dd/MM/yyyy
         TypedDateCase{"fr-FR", u"1/5/2005", "focus", "2005-05-01"},
         TypedDateCase{"fr-FR", u"29/2/2000", "read", "2000-02-29"},
@@ -220,6 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedDateCase{"ja-JP", u"2005/4/1", "focus", "2005-04-01"},
         TypedDateCase{"ja-JP", u"2000/2/29", "read", "2000-02-29"},
         TypedDateCase{"ja-JP", u"75/3/15", "read", "1975-03-15"},
+        TypedDateCase{"ja-JP", u"5/4/1", "focus", "2005-04-01"},
+        TypedDateCase{"ja-JP", u"199/5/4/1", "read", "1995-04-01"},  // the refused separator changes nothing
         // ru-RU: dd.MM.yyyy
         TypedDateCase{"ru-RU", u"1.5.2005", "focus", "2005-05-01"},
         TypedDateCase{"ru-RU", u"29.2.2000", "read", "2000-02-29"}));
@@ -250,6 +256,55 @@ TEST_F(PickerTest, RightAfterAFieldCompletedItselfMovesOneField) {
     dev->Type(u"8");
     Get(p, &st);
     EXPECT_EQ(Iso(st), "1975-03-08 00:00:00");
+}
+
+// Digits that make no value of their field (year 199, a lone 0) keep the field: every way of leaving
+// it from within the picker beeps and changes nothing, and the digits stay shown for more to follow.
+TEST_F(PickerTest, AFieldNotHoldingItsDigitsIsNotLeft) {
+    ASSERT_TRUE(plat::locale::SelectLocales("ja-JP", nullptr));  // yyyy/MM/dd
+    HWND p = MakePicker();
+    SYSTEMTIME st = Date(1899, 12, 30);
+    Set(p, GDT_VALID, &st);
+    SetFocus(p);
+    auto beeps = [] {
+        plat::win::BeepCount c[8];
+        const int n = plat::win::BeepCounts(c, 8);
+        for (int i = 0; i < n; ++i)
+            if (c[i].type == MB_OK) return c[i].count;
+        return 0;
+    };
+    struct Step {
+        int field;              // selected when the digits are typed
+        const char16_t* digits;
+        const char16_t* shown;   // with the digits typed
+        const char16_t* joined;  // with one more digit
+    } steps[] = {{0, u"199", u"199/12/30", u"1995/12/30"},
+                 {2, u"0", u"1995/0/30", u"1995/01/30"},
+                 {4, u"0", u"1995/01/0", u"1995/01/01"}};
+    for (const Step& s : steps) {
+        const std::string at = plat::win::Utf8(s.digits) + " in field " + std::to_string(s.field);
+        SendMessageW(p, WM_KEYDOWN, VK_HOME, 0);
+        for (int i = 0; i < s.field / 2; ++i) SendMessageW(p, WM_KEYDOWN, VK_RIGHT, 0);
+        ASSERT_EQ(DateTimePicker::From(p)->SelectedField(), s.field) << at;
+        dev->Type(s.digits);
+        for (const char* leave : {"/", "RIGHT", "LEFT", "HOME", "END", "UP", "DOWN", "F4"}) {
+            const int before = beeps();
+            if (leave[0] == '/') dev->Type(u"/");
+            else ASSERT_TRUE(dev->Key(leave));
+            EXPECT_EQ(beeps(), before + 1) << at << ", " << leave;
+            EXPECT_EQ(DateTimePicker::From(p)->SelectedField(), s.field) << at << ", " << leave;
+            EXPECT_EQ(DateTimePicker::From(p)->DisplayText(), s.shown) << at << ", " << leave;
+            EXPECT_FALSE(DateTimePicker::From(p)->Dropped()) << at << ", " << leave;
+        }
+        TapButton(p);
+        EXPECT_FALSE(DateTimePicker::From(p)->Dropped()) << at;
+        // The digits typed next join the field's.
+        dev->Type(s.field == 0 ? u"5" : u"1");
+        EXPECT_EQ(DateTimePicker::From(p)->DisplayText(), s.joined) << at;
+    }
+    Get(p, &st);
+    EXPECT_EQ(Iso(st), "1995-01-01 00:00:00");
+    plat::locale::SelectLocales("en-US", nullptr);
 }
 
 TEST_F(PickerTest, FieldSelectionByTap) {
