@@ -300,6 +300,14 @@ std::vector<RECT> DateTimePicker::FieldRects(HDC dc, const RECT& text) const {
         out.push_back(RECT{x, text.top, x + w, text.bottom});
         x += w;
     }
+    // A picture wider than the text area is moved left as far as the selected field needs to be
+    // seen whole (its left edge first, when it is wider than the area), as an edit scrolls to its caret.
+    if (m_field >= 0 && m_field < (int)out.size()) {
+        const RECT& f = out[(size_t)m_field];
+        int shift = std::max(0, (int)(f.right - text.right));
+        shift = std::min(shift, (int)(f.left - text.left));
+        for (RECT& r : out) OffsetRect(&r, -shift, 0);
+    }
     return out;
 }
 

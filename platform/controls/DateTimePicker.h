@@ -55,7 +55,8 @@ private:
         RECT button;  // drop-down button or the up/down pair
     };
     Parts Layout() const;
-    std::vector<RECT> FieldRects(HDC dc, const RECT& text) const;  // one per token
+    // One per token, as drawn: moved left when the picture is too wide to show the selected field.
+    std::vector<RECT> FieldRects(HDC dc, const RECT& text) const;
 
     void LoadPicture();
     void SetValue(const SYSTEMTIME& st, bool notify);

@@ -334,6 +334,49 @@ TEST_F(PickerTest, FieldSelectionByTap) {
     DeleteObject(font);
 }
 
+// A picture wider than the picker moves left so that the selected field is seen, as it is typed.
+TEST_F(PickerTest, SelectedFieldOfAWidePictureIsSeen) {
+    HWND p = MakePicker();
+    HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, QV_TEST_FIXED_FACE);
+    SendMessageW(p, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    // "Saturday, March 5, 2005": 230 pixels in a text area of about 125.
+    SendMessageW(p, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(u"dddd, MMMM d, yyyy"));
+    SYSTEMTIME st = Date(2005, 3, 5);
+    Set(p, GDT_VALID, &st);
+    SetFocus(p);
+    DateTimePicker* dp = DateTimePicker::From(p);
+    const COLORREF hl = GetSysColor(COLOR_HIGHLIGHT);
+    const uint32_t highlight = (uint32_t)GetRValue(hl) << 16 | (uint32_t)GetGValue(hl) << 8 | GetBValue(hl);
+    const RECT r = ScreenRect(p);
+    auto highlighted = [&] {  // the highlight's extent on the picker's middle line
+        int lo = -1, hi = -1;
+        for (int x = r.left; x < r.right; ++x)
+            if (dev->Pixel(x, (r.top + r.bottom) / 2) == highlight) {
+                if (lo < 0) lo = x;
+                hi = x;
+            }
+        return std::pair<int, int>(lo, hi);
+    };
+    for (const char* key : {"END", "HOME", "END"}) {
+        ASSERT_TRUE(dev->Key(key));
+        dev->Pump();
+        const auto [lo, hi] = highlighted();
+        // The year's four characters, or the day name's eight, whole and inside the picker's text.
+        EXPECT_EQ(hi - lo + 1, std::string(key) == "END" ? 40 : 80) << key;
+        EXPECT_GT(lo, r.left) << key;
+        EXPECT_LT(hi, r.right - GetSystemMetrics(SM_CXVSCROLL)) << key;
+    }
+    // A tap lands on the field drawn under it: the year, now at the right.
+    dev->Tap(r.right - GetSystemMetrics(SM_CXVSCROLL) - 10, (r.top + r.bottom) / 2);
+    dev->Advance(1000);
+    EXPECT_EQ(dp->Tokens()[(size_t)dp->SelectedField()].kind, plat::controls::DtField::Year);
+    dev->Type(u"1999");
+    Get(p, &st);
+    EXPECT_EQ(plat::controls::IsoDate(st), "1999-03-05");
+    DestroyWindow(p);
+    DeleteObject(font);
+}
+
 TEST_F(PickerTest, CalendarNavigationAndPicking) {
     HWND p = MakePicker();
     SYSTEMTIME st = Date(2005, 3, 5, 13, 45, 0);
