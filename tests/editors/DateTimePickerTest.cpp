@@ -37,11 +37,30 @@ protected:
         dev->Tap(pt.x, pt.y);
         dev->Advance(1000);
     }
+    // A picker in a fixed font of 10-pixel characters showing 5 March 2005 by a picture; the font
+    // is deleted at the end of the test.
+    HWND MakeFixedPicker(const char16_t* picture) {
+        HWND p = MakePicker();
+        m_font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, QV_TEST_FIXED_FACE);
+        SendMessageW(p, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
+        SendMessageW(p, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(picture));
+        SYSTEMTIME st = Date(2005, 3, 5);
+        Set(p, GDT_VALID, &st);
+        return p;
+    }
+    void TearDown() override {
+        if (IsWindow(parent)) DestroyWindow(parent);  // the picker first, then its font
+        if (m_font) DeleteObject(m_font);
+        EditorsTest::TearDown();
+    }
     void TapButton(HWND p) {
         RECT r = ScreenRect(p);
         dev->Tap(r.right - 5, (r.top + r.bottom) / 2);
         dev->Advance(1000);
     }
+
+private:
+    HFONT m_font = nullptr;
 };
 
 }  // namespace
@@ -308,12 +327,8 @@ TEST_F(PickerTest, AFieldNotHoldingItsDigitsIsNotLeft) {
 }
 
 TEST_F(PickerTest, FieldSelectionByTap) {
-    HWND p = MakePicker();
-    HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, QV_TEST_FIXED_FACE);
-    SendMessageW(p, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-    SendMessageW(p, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(u"MMM d yyyy"));
-    SYSTEMTIME st = Date(2005, 3, 5);
-    Set(p, GDT_VALID, &st);
+    HWND p = MakeFixedPicker(u"MMM d yyyy");
+    SYSTEMTIME st;
     // "Mar 5 2005" in 10-pixel characters from client x 3: the year covers x 63..103.
     DateTimePicker* dp = DateTimePicker::From(p);
     struct Case {
@@ -331,18 +346,13 @@ TEST_F(PickerTest, FieldSelectionByTap) {
     Get(p, &st);
     EXPECT_EQ(plat::controls::IsoDate(st), "2006-03-05");
     DestroyWindow(p);
-    DeleteObject(font);
 }
 
 // A picture wider than the picker moves left so that the selected field is seen, as it is typed.
 TEST_F(PickerTest, SelectedFieldOfAWidePictureIsSeen) {
-    HWND p = MakePicker();
-    HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, QV_TEST_FIXED_FACE);
-    SendMessageW(p, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     // "Saturday, March 5, 2005": 230 pixels in a text area of about 125.
-    SendMessageW(p, DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(u"dddd, MMMM d, yyyy"));
-    SYSTEMTIME st = Date(2005, 3, 5);
-    Set(p, GDT_VALID, &st);
+    HWND p = MakeFixedPicker(u"dddd, MMMM d, yyyy");
+    SYSTEMTIME st;
     SetFocus(p);
     DateTimePicker* dp = DateTimePicker::From(p);
     const COLORREF hl = GetSysColor(COLOR_HIGHLIGHT);
@@ -374,7 +384,6 @@ TEST_F(PickerTest, SelectedFieldOfAWidePictureIsSeen) {
     Get(p, &st);
     EXPECT_EQ(plat::controls::IsoDate(st), "1999-03-05");
     DestroyWindow(p);
-    DeleteObject(font);
 }
 
 TEST_F(PickerTest, CalendarNavigationAndPicking) {
