@@ -323,7 +323,7 @@ TypedRange RangeOf(const DtToken& t) {
     switch (t.kind) {
     case DtField::Day: return {1, 31, 2};
     case DtField::Month: return {1, 12, 2};
-    case DtField::Hour12: return {1, 12, 2};
+    case DtField::Hour12: return {0, 12, 2};  // 0 and 12 are both the half's first hour
     case DtField::Hour24: return {0, 23, 2};
     case DtField::Minute:
     case DtField::Second: return {0, 59, 2};

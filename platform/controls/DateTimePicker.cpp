@@ -448,6 +448,7 @@ void DateTimePicker::OnKeyDown(UINT vk) {
 //   not moved    separator, Right               finish the field's digits, next field
 //   any          Left, Home, End, tap a field   finish the field's digits, select that field
 //   any          Up, Down, AM/PM letter         settle the date, then step the field
+//   any          another printable character    the limit beep, nothing else
 //   any          F4, Alt+Down, the button       settle the date, open the calendar
 //   any          focus lost, value read         settle the date (the value keeps what was typed)
 // A field whose digits make no value it takes (year 199, a lone 0) is not left and not stepped, and the
@@ -477,11 +478,19 @@ void DateTimePicker::OnChar(WCHAR ch) {
         bool wantPm;
         if (!m_names.pm.empty() && lower(ch) == lower(m_names.pm[0])) wantPm = true;
         else if (!m_names.am.empty() && lower(ch) == lower(m_names.am[0])) wantPm = false;
-        else return;
+        else return RefuseChar(ch);
         CommitTyping(true);
         if (Destroyed()) return;
         if ((m_st.wHour >= 12) != wantPm) StepSelected(1);
+        return;
     }
+    RefuseChar(ch);
+}
+
+// A printable character that the selected field does not take (a letter in a number, "p" outside
+// the AM/PM field) is not dropped without a sign: the limit beep. Control characters pass silently.
+void DateTimePicker::RefuseChar(WCHAR ch) const {
+    if (ch >= 0x20) MessageBeep(MB_OK);
 }
 
 bool DateTimePicker::IsSeparator(WCHAR ch) const {

@@ -67,6 +67,7 @@ private:
     const SYSTEMTIME& Shown() const { return m_typed.Active() ? m_typed.Draft() : m_st; }
     void TypeDigit(int digit);
     bool IsSeparator(WCHAR ch) const;
+    void RefuseChar(WCHAR ch) const;
     void ApplyDraft();
     // The selected field's typed digits make a value it takes; otherwise the limit beep.
     bool FieldHolds() const;

@@ -177,6 +177,8 @@ TEST(FieldEdits, TypedDigits) {
         {Date(2005, 3, 5), Field(DtField::Year, 2), "99", false, Date(1999, 3, 5), true, u""},
         {Date(2005, 3, 5), Field(DtField::Year, 2), "7", false, Date(2005, 3, 5), false, u"7"},
         {Date(2005, 3, 5, 14), Field(DtField::Hour12, 1), "3", false, Date(2005, 3, 5, 15), true, u""},
+        {Date(2005, 3, 5, 14), Field(DtField::Hour12, 1), "0", false, Date(2005, 3, 5, 12), false, u""},  // 12 PM
+        {Date(2005, 3, 5, 9), Field(DtField::Hour12, 1), "12", false, Date(2005, 3, 5, 0), true, u""},    // 12 AM
         {Date(2005, 3, 5, 14), Field(DtField::Hour24, 1), "2", false, Date(2005, 3, 5, 2), false, u""},
         {Date(2005, 3, 5, 14), Field(DtField::Minute, 2), "07", false, Date(2005, 3, 5, 14, 7), true, u""},
         {Date(2005, 3, 5, 14), Field(DtField::Second, 2), "6", false, Date(2005, 3, 5, 14, 0, 6), true, u""},
@@ -206,7 +208,7 @@ TEST(FieldEdits, TypedDigitsTheFieldHolds) {
         {Field(DtField::Year, 4), "1600", false}, {Field(DtField::Year, 4), "1601", true},
         {Field(DtField::Year, 4), "0000", false}, {Field(DtField::Year, 2), "7", true},
         {Field(DtField::Day, 2), "0", false},    {Field(DtField::Day, 2), "00", false},
-        {Field(DtField::Month, 1), "0", false},  {Field(DtField::Hour12, 1), "0", false},
+        {Field(DtField::Month, 1), "0", false},  {Field(DtField::Hour12, 1), "0", true},
         {Field(DtField::Minute, 2), "0", true},
     };
     for (const Case& c : cases) {

@@ -48,6 +48,14 @@ protected:
         Set(p, GDT_VALID, &st);
         return p;
     }
+    // The limit beeps (MB_OK) since the device started.
+    static int BeepsOk() {
+        plat::win::BeepCount c[8];
+        const int n = plat::win::BeepCounts(c, 8);
+        for (int i = 0; i < n; ++i)
+            if (c[i].type == MB_OK) return c[i].count;
+        return 0;
+    }
     void TearDown() override {
         if (IsWindow(parent)) DestroyWindow(parent);  // the picker first, then its font
         if (m_font) DeleteObject(m_font);
@@ -285,13 +293,6 @@ TEST_F(PickerTest, AFieldNotHoldingItsDigitsIsNotLeft) {
     SYSTEMTIME st = Date(1899, 12, 30);
     Set(p, GDT_VALID, &st);
     SetFocus(p);
-    auto beeps = [] {
-        plat::win::BeepCount c[8];
-        const int n = plat::win::BeepCounts(c, 8);
-        for (int i = 0; i < n; ++i)
-            if (c[i].type == MB_OK) return c[i].count;
-        return 0;
-    };
     struct Step {
         int field;              // selected when the digits are typed
         const char16_t* digits;
@@ -307,10 +308,10 @@ TEST_F(PickerTest, AFieldNotHoldingItsDigitsIsNotLeft) {
         ASSERT_EQ(DateTimePicker::From(p)->SelectedField(), s.field) << at;
         dev->Type(s.digits);
         for (const char* leave : {"/", "RIGHT", "LEFT", "HOME", "END", "UP", "DOWN", "F4"}) {
-            const int before = beeps();
+            const int before = BeepsOk();
             if (leave[0] == '/') dev->Type(u"/");
             else ASSERT_TRUE(dev->Key(leave));
-            EXPECT_EQ(beeps(), before + 1) << at << ", " << leave;
+            EXPECT_EQ(BeepsOk(), before + 1) << at << ", " << leave;
             EXPECT_EQ(DateTimePicker::From(p)->SelectedField(), s.field) << at << ", " << leave;
             EXPECT_EQ(DateTimePicker::From(p)->DisplayText(), s.shown) << at << ", " << leave;
             EXPECT_FALSE(DateTimePicker::From(p)->Dropped()) << at << ", " << leave;
@@ -324,6 +325,28 @@ TEST_F(PickerTest, AFieldNotHoldingItsDigitsIsNotLeft) {
     Get(p, &st);
     EXPECT_EQ(Iso(st), "1995-01-01 00:00:00");
     plat::locale::SelectLocales("en-US", nullptr);
+}
+
+// A character that the selected field does not take is refused with the limit beep, not dropped
+// without a sign; the AM/PM letters are taken in their field.
+TEST_F(PickerTest, CharactersNoFieldTakesBeep) {
+    HWND p = MakePicker(DTS_TIMEFORMAT);  // h:mm:ss tt
+    SYSTEMTIME st = Date(2005, 3, 5, 9, 30);
+    Set(p, GDT_VALID, &st);
+    SetFocus(p);
+    struct Step {
+        const char16_t* typed;
+        int beeps;
+        const char* time;
+    } steps[] = {{u"1:2:3p", 1, "01:02:03"}, {u" p", 0, "13:02:03"}, {u"x", 1, "13:02:03"},
+                 {u"\b", 0, "13:02:03"}};
+    for (const Step& s : steps) {
+        const int before = BeepsOk();
+        dev->Type(s.typed);
+        EXPECT_EQ(BeepsOk(), before + s.beeps) << plat::win::Utf8(s.typed);
+        Get(p, &st);
+        EXPECT_EQ(plat::controls::IsoTime(st), s.time) << plat::win::Utf8(s.typed);
+    }
 }
 
 TEST_F(PickerTest, FieldSelectionByTap) {
