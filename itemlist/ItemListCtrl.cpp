@@ -515,16 +515,21 @@ void CItemListCtrl::OnKeyUp(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CItemListCtrl::OnEnterKey()
 {
     // With an edit open, Enter stores it and does nothing more (an editor that refuses to end
-    // stays open); otherwise it begins editing the focused row.
+    // stays open); otherwise it begins editing the focused row. A row that is not editable only
+    // beeps, as a tap on it does.
     if (m_nEditRow != -1) {
         EndEdit();
         return;
     }
     if (!IsValidRow(m_nFocusRow))
         return;
+    CListItem* pItem = GetItem(m_nFocusRow);
+    if (pItem != NULL && !(pItem->m_nFlags & ITEMF_ENABLED)) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        return;
+    }
     ScrollRowIntoView(m_nFocusRow);
     m_nEditRow = m_nFocusRow;
-    CListItem* pItem = GetItem(m_nEditRow);
     if (pItem == NULL || !pItem->Edit(this, TRUE, m_nEditRow, 1))
         m_nEditRow = -1;
     else if (m_nEditRow != -1)  // a caption has cleared it already

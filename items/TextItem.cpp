@@ -63,6 +63,10 @@ BOOL CTextItem::CloseEditor(CItemListCtrl* pList, BOOL bKeep)
 
 BOOL CTextItem::SetFocused(CItemListCtrl* pList, BOOL bFocused, int nRow)
 {
+    // A row that is not editable opens no editor when the focus arrives (a tap on it only beeps):
+    // it takes the focus as other rows do, shown by its frame.
+    if (!(m_nFlags & ITEMF_ENABLED) && m_edit.GetSafeHwnd() == NULL)
+        return CListItem::SetFocused(pList, bFocused, nRow);
     if (bFocused) {
         // The keyboard focus can reach this row while another row still edits (the focus was moved
         // to the list itself): that edit ends first, or this row stays closed. Two editors would

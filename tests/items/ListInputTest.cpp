@@ -285,10 +285,19 @@ TEST_F(ListInput, TapsThatDoNotEdit)
     EXPECT_EQ(Beeps("0x30"), beeps + 1);
     EXPECT_EQ(m_list->m_nFocusRow, -1);
     EXPECT_EQ(enabled->m_nFlags & ITEMF_FOCUSED, 0u);
+    // Enter on the disabled row focused from the keyboard: the same beep, no edit.
+    m_list->SendMessage(ILM_FOCUSNEXT);
+    m_list->SendMessage(ILM_FOCUSNEXT);
+    KeyDown(VK_RETURN);
+    EXPECT_EQ(disabled->Count("begin"), 0);
+    EXPECT_EQ(m_list->m_nEditRow, -1);
+    EXPECT_EQ(Beeps("0x30"), beeps + 2);
+    m_list->SendMessage(ILM_FOCUSPREV);
+    m_list->SendMessage(ILM_FOCUSPREV);
 
     // Empty space below the rows: nothing, no beep.
     TapList(DpiScaleX(40), RowRect(2).bottom + DpiScaleY(30));
-    EXPECT_EQ(Beeps("0x30"), beeps + 1);
+    EXPECT_EQ(Beeps("0x30"), beeps + 2);
     EXPECT_EQ(m_list->m_nEditRow, -1);
 
     // The label of an item-menu row opens the menu; its value cell begins editing.

@@ -197,6 +197,33 @@ TEST_F(TextRows, SecondBeginWhileOpenAndEndWithoutEditorChangeNothing)
     m_list->m_nEditRow = -1;
 }
 
+// A text row that is not editable (gray) is not opened by the focus or by Enter: its value stays.
+TEST_F(TextRows, FocusOnARowThatIsNotEnabledOpensNoEditor)
+{
+    Text(u"Name:", ITEMF_DEFAULT, u"Ann");
+    CTextItem* fixed = Text(u"Customer:", ITEMF_SEPARATOR | ITEMF_SHOWN, u"K-10482");
+    Text(u"City:", ITEMF_DEFAULT, u"Rome");
+    Open();
+    ::SetFocus(m_list->m_hWnd);
+    ListKeyDown(VK_DOWN);  // the row above opens
+    ASSERT_EQ(EditorText(), u"Ann");
+    const int beeps = Beeps("0x30");
+    ListKeyDown(VK_DOWN);
+    EXPECT_EQ(m_list->m_nFocusRow, 1);
+    EXPECT_EQ(m_list->m_nEditRow, -1);
+    EXPECT_EQ(Editor(), (HWND)NULL);
+    EXPECT_NE(fixed->m_nFlags & ITEMF_FOCUSED, 0u);  // the frame shows where the focus is
+    m_dev->Type(u"X");
+    ListKeyDown(VK_RETURN);
+    EXPECT_EQ(Editor(), (HWND)NULL);
+    EXPECT_EQ(Beeps("0x30"), beeps + 1);
+    EXPECT_EQ(std::u16string(fixed->m_strValue), u"K-10482");
+    ListKeyDown(VK_DOWN);  // on to the next row, which opens as usual
+    EXPECT_EQ(fixed->m_nFlags & ITEMF_FOCUSED, 0u);
+    EXPECT_EQ(m_list->m_nEditRow, 2);
+    EXPECT_EQ(EditorText(), u"Rome");
+}
+
 TEST_F(TextRows, FocusMovingOntoATextRowOpensItsEditor)
 {
     CCheckItem* check = RootLabelled<CCheckItem>(u"Check:");
