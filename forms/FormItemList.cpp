@@ -3,6 +3,7 @@
 
 #include "format/DateItem.h"
 #include "format/NumberItem.h"
+#include "format/NumberText.h"
 #include "items/CaptionItem.h"
 #include "items/CheckItem.h"
 #include "items/ChoiceItem.h"
@@ -38,7 +39,9 @@ std::unique_ptr<CListItem> MakeItem(const CFormDesc::CRow& row)
     case CFormDesc::KIND_NUMBER: {
         auto p = std::make_unique<CNumberItem>();
         p->m_nMode = row.nMode;
-        p->m_dValue = row.dValue;
+        // The value as the row shows it (2.5 in a row of whole units shows and keeps 3), so that the
+        // values file gets back what the user saw, as the keypad would give it.
+        p->m_dValue = RoundNumber(row.dValue, NumberDigits(row.nMode));
         return p;
     }
     case CFormDesc::KIND_CHOICE: {

@@ -42,6 +42,23 @@ for want in 'row 1 "Last name:" "Smith"' 'row 3 "Birth date:" "1/15/1900"' 'row 
   grep -qF -- "$want" "$dir/out2" || fail "second run does not show $want"
 done
 
+# A number with more decimals than its row shows is kept as it is shown: ok writes back what the
+# rows showed (en-US: two decimals for numbers and dollars; ja-JP: none for yen).
+for case in "en-US|\"A number:\": 1.23,|\"Currency:\": 2.35,|row 7 \"A number:\" \"1.23\"|row 8 \"Currency:\" \"\$2.35\"" \
+            "ja-JP|\"A number:\": 1.23,|\"Currency:\": 2,|row 7 \"A number:\" \"1.23\"|row 8 \"Currency:\" \"\uffe52\""; do
+  IFS='|' read -r locale number currency shown_number shown_currency <<<"$case"
+  printf '{"An integer:": 2.5, "A number:": 1.234, "Currency:": 2.345}\n' >"$dir/r.json"
+  printf 'tapon Menu\ntapon "Show Form"\ndump\ntapon ok\n' >"$dir/ok.txt"
+  "$quorvex" --headless --locale "$locale" --form "$examples/demo.json" --values "$dir/r.json" --script "$dir/ok.txt" \
+    >"$dir/out3" 2>"$dir/err3" || fail "rounding run ($locale): status $? $(cat "$dir/err3")"
+  for want in "row 6 \"An integer:\" \"3\"" "$shown_number" "$(printf "$shown_currency")"; do
+    grep -qF -- "$want" "$dir/out3" || fail "$locale: the form does not show $want"
+  done
+  for want in '"An integer:": 3,' "$number" "$currency"; do
+    grep -qF -- "$want" "$dir/r.json" || fail "$locale: r.json lacks $want: $(cat "$dir/r.json")"
+  done
+done
+
 # The complete example of docs/forms.md: after the steps it describes, the values file it shows.
 docs="$examples/../docs/forms.md"
 awk -v want=1 '/^```json$/ {n++; on = (n == want); next} /^```/ {on = 0} on' "$docs" >"$dir/doc_form.json"
