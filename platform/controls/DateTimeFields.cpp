@@ -345,7 +345,8 @@ bool DtTypedDate::Feed(const DtToken& t, int digit, int twoDigitYearMax) {
     const TypedRange r = RangeOf(t);
     if (!m_active || r.hi < 0) return false;
     int cand = m_count > 0 ? m_value * 10 + digit : digit;
-    if (m_count > 0 && (cand > r.hi || m_count >= r.maxDigits)) {
+    m_restarted = m_count > 0 && (cand > r.hi || m_count >= r.maxDigits);
+    if (m_restarted) {
         cand = digit;
         m_count = 0;
     }

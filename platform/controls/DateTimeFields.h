@@ -113,6 +113,8 @@ public:
     void Stop() { m_active = false; m_count = 0; }
     bool Active() const { return m_active; }
     bool Pending() const { return m_count > 0; }
+    // The last digit did not go on with the field's digits but started it again (39 in a day).
+    bool Restarted() const { return m_restarted; }
     const SYSTEMTIME& Draft() const { return m_draft; }
     // Applies a digit (0..9) to the field; true when the field is complete (finished already).
     bool Feed(const DtToken& field, int digit, int twoDigitYearMax);
@@ -130,6 +132,7 @@ private:
     bool m_active = false;
     int m_count = 0;  // digits of the field being typed
     int m_value = 0;
+    bool m_restarted = false;
 
     void Put(const DtToken& field, int value);  // into the draft
     // The pending value as the field would take it: a year through the window where it applies.

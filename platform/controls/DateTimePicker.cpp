@@ -443,7 +443,8 @@ void DateTimePicker::OnKeyDown(UINT vk) {
 // the draft settled (a day beyond its month's end clamped), and the draft itself is settled when
 // the edit of the date ends. "moved" is set when a field completed itself and the selection moved on:
 //   state        input                          action
-//   any          digit                          into the selected field; complete: next field, moved
+//   any          digit                          into the selected field; complete: next field, moved;
+//                                               one that starts the field again: the limit beep too
 //   moved        separator, Right               nothing more (that move already happened); not moved
 //   not moved    separator, Right               finish the field's digits, next field
 //   any          Left, Home, End, tap a field   finish the field's digits, select that field
@@ -501,6 +502,8 @@ void DateTimePicker::TypeDigit(int digit) {
     if (!m_typed.Active()) m_typed.Start(m_st);
     m_moved = false;
     bool complete = m_typed.Feed(m_tokens[(size_t)m_field], digit, m_twoDigitYearMax);
+    // "14" in a 12-hour field, "39" in a day: the field starts again at the last digit, not silently.
+    if (m_typed.Restarted()) MessageBeep(MB_OK);
     ApplyDraft();
     if (Destroyed()) return;
     if (complete) {

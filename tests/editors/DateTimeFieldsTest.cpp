@@ -219,6 +219,26 @@ TEST(FieldEdits, TypedDigitsTheFieldHolds) {
     }
 }
 
+TEST(FieldEdits, DigitsThatStartTheFieldAgain) {
+    // Whether the last digit went on with the field's digits or started the field again.
+    struct Case {
+        DtToken field;
+        const char* digits;
+        bool restarted;
+    } cases[] = {
+        {Field(DtField::Day, 1), "39", true},     {Field(DtField::Day, 1), "31", false},
+        {Field(DtField::Hour12, 1), "14", true},  {Field(DtField::Hour12, 1), "12", false},
+        {Field(DtField::Year, 4), "11201", true}, {Field(DtField::Year, 4), "2005", false},
+        {Field(DtField::Day, 2), "005", true},    {Field(DtField::Month, 1), "4", false},
+    };
+    for (const Case& c : cases) {
+        DtTypedDate typed;
+        typed.Start(Date(2005, 3, 5));
+        for (const char* p = c.digits; *p; ++p) typed.Feed(c.field, *p - '0', 2029);
+        EXPECT_EQ(typed.Restarted(), c.restarted) << c.digits;
+    }
+}
+
 TEST(FieldEdits, TwoDigitYearWindow) {
     struct Case {
         int twoDigits, yearMax, year;

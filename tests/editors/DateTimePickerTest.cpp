@@ -328,8 +328,9 @@ TEST_F(PickerTest, AFieldNotHoldingItsDigitsIsNotLeft) {
 }
 
 // A character that the selected field does not take is refused with the limit beep, not dropped
-// without a sign; the AM/PM letters are taken in their field.
-TEST_F(PickerTest, CharactersNoFieldTakesBeep) {
+// without a sign, and a digit that starts a field again ("14" in a 12-hour field) sounds it too;
+// the AM/PM letters are taken in their field.
+TEST_F(PickerTest, TypingNotTakenAsTypedBeeps) {
     HWND p = MakePicker(DTS_TIMEFORMAT);  // h:mm:ss tt
     SYSTEMTIME st = Date(2005, 3, 5, 9, 30);
     Set(p, GDT_VALID, &st);
@@ -338,8 +339,8 @@ TEST_F(PickerTest, CharactersNoFieldTakesBeep) {
         const char16_t* typed;
         int beeps;
         const char* time;
-    } steps[] = {{u"1:2:3p", 1, "01:02:03"}, {u" p", 0, "13:02:03"}, {u"x", 1, "13:02:03"},
-                 {u"\b", 0, "13:02:03"}};
+    } steps[] = {{u"14", 1, "04:30:00"}, {u"2:3p", 1, "04:02:03"}, {u" p", 0, "16:02:03"},
+                 {u"x", 1, "16:02:03"}, {u"\b", 0, "16:02:03"}};
     for (const Step& s : steps) {
         const int before = BeepsOk();
         dev->Type(s.typed);
