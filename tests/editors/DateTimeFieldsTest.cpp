@@ -196,45 +196,30 @@ TEST(FieldEdits, TypedDigits) {
     }
 }
 
-TEST(FieldEdits, TypedDigitsTheFieldHolds) {
-    // Whether the picker may leave the field with these digits typed into it.
+TEST(FieldEdits, TypedDigitsTheFieldHoldsOrStartsAgain) {
+    // Whether the picker may leave the field with these digits typed into it, and whether the last
+    // digit went on with the field's digits or started the field again.
     struct Case {
         DtToken field;
         const char* digits;
-        bool holds;
+        bool holds, restarted;
     } cases[] = {
-        {Field(DtField::Year, 4), "", true},     {Field(DtField::Year, 4), "1", true},
-        {Field(DtField::Year, 4), "05", true},   {Field(DtField::Year, 4), "199", false},
-        {Field(DtField::Year, 4), "1600", false}, {Field(DtField::Year, 4), "1601", true},
-        {Field(DtField::Year, 4), "0000", false}, {Field(DtField::Year, 2), "7", true},
-        {Field(DtField::Day, 2), "0", false},    {Field(DtField::Day, 2), "00", false},
-        {Field(DtField::Month, 1), "0", false},  {Field(DtField::Hour12, 1), "0", true},
-        {Field(DtField::Minute, 2), "0", true},
+        {Field(DtField::Year, 4), "", true, false},      {Field(DtField::Year, 4), "1", true, false},
+        {Field(DtField::Year, 4), "05", true, false},    {Field(DtField::Year, 4), "199", false, false},
+        {Field(DtField::Year, 4), "1600", false, false}, {Field(DtField::Year, 4), "1601", true, false},
+        {Field(DtField::Year, 4), "0000", false, false}, {Field(DtField::Year, 4), "11201", true, true},
+        {Field(DtField::Year, 2), "7", true, false},     {Field(DtField::Day, 2), "0", false, false},
+        {Field(DtField::Day, 2), "00", false, false},    {Field(DtField::Day, 2), "005", true, true},
+        {Field(DtField::Day, 1), "39", true, true},      {Field(DtField::Day, 1), "31", true, false},
+        {Field(DtField::Month, 1), "0", false, false},   {Field(DtField::Hour12, 1), "0", true, false},
+        {Field(DtField::Hour12, 1), "14", true, true},   {Field(DtField::Hour12, 1), "12", true, false},
+        {Field(DtField::Minute, 2), "0", true, false},
     };
     for (const Case& c : cases) {
         DtTypedDate typed;
         typed.Start(Date(2005, 3, 5));
         for (const char* p = c.digits; *p; ++p) typed.Feed(c.field, *p - '0', 2029);
         EXPECT_EQ(typed.Holds(c.field, 2029), c.holds) << c.digits;
-    }
-}
-
-TEST(FieldEdits, DigitsThatStartTheFieldAgain) {
-    // Whether the last digit went on with the field's digits or started the field again.
-    struct Case {
-        DtToken field;
-        const char* digits;
-        bool restarted;
-    } cases[] = {
-        {Field(DtField::Day, 1), "39", true},     {Field(DtField::Day, 1), "31", false},
-        {Field(DtField::Hour12, 1), "14", true},  {Field(DtField::Hour12, 1), "12", false},
-        {Field(DtField::Year, 4), "11201", true}, {Field(DtField::Year, 4), "2005", false},
-        {Field(DtField::Day, 2), "005", true},    {Field(DtField::Month, 1), "4", false},
-    };
-    for (const Case& c : cases) {
-        DtTypedDate typed;
-        typed.Start(Date(2005, 3, 5));
-        for (const char* p = c.digits; *p; ++p) typed.Feed(c.field, *p - '0', 2029);
         EXPECT_EQ(typed.Restarted(), c.restarted) << c.digits;
     }
 }
