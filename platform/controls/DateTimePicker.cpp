@@ -240,7 +240,7 @@ void DateTimePicker::SetChecked(bool checked) {
 
 void DateTimePicker::SelectField(int index) {
     if (index < 0 || index >= (int)m_tokens.size() || !IsEditableField(m_tokens[(size_t)index].kind)) return;
-    if (index != m_field && !FieldHolds()) return;
+    if (index != m_field && !CanLeaveField()) return;
     if (index != m_field) FinishField();
     m_moved = false;
     m_field = index;
@@ -248,7 +248,7 @@ void DateTimePicker::SelectField(int index) {
 }
 
 void DateTimePicker::MoveField(int delta) {
-    if (!FieldHolds()) return;
+    if (!CanLeaveField()) return;
     int n = (int)m_tokens.size();
     int i = m_field < 0 ? (delta > 0 ? -1 : n) : m_field;
     for (i += delta; i >= 0 && i < n; i += delta) {
@@ -261,7 +261,7 @@ void DateTimePicker::MoveField(int delta) {
 
 void DateTimePicker::StepSelected(int delta) {
     if (m_field < 0) MoveField(1);
-    if (m_field < 0 || !FieldHolds()) return;
+    if (m_field < 0 || !CanLeaveField()) return;
     CommitTyping(true);
     if (Destroyed()) return;
     SYSTEMTIME st = m_st;
@@ -429,7 +429,7 @@ void DateTimePicker::OnKeyDown(UINT vk) {
     case VK_DOWN: StepSelected(-1); break;
     case VK_HOME:
     case VK_END:
-        if (!FieldHolds()) break;
+        if (!CanLeaveField()) break;
         FinishField();
         m_field = -1;
         MoveField(vk == VK_HOME ? 1 : -1);
@@ -479,7 +479,10 @@ void DateTimePicker::OnChar(WCHAR ch) {
         bool wantPm;
         if (!m_names.pm.empty() && lower(ch) == lower(m_names.pm[0])) wantPm = true;
         else if (!m_names.am.empty() && lower(ch) == lower(m_names.am[0])) wantPm = false;
-        else return RefuseChar(ch);
+        else {
+            RefuseChar(ch);
+            return;
+        }
         CommitTyping(true);
         if (Destroyed()) return;
         if ((m_st.wHour >= 12) != wantPm) StepSelected(1);
@@ -519,7 +522,7 @@ void DateTimePicker::ApplyDraft() {
     if (m_typed.Active()) SetValue(m_typed.Settled(), true);
 }
 
-bool DateTimePicker::FieldHolds() const {
+bool DateTimePicker::CanLeaveField() const {
     if (m_field < 0 || m_typed.Holds(m_tokens[(size_t)m_field], m_twoDigitYearMax)) return true;
     MessageBeep(MB_OK);
     return false;
@@ -545,7 +548,7 @@ void DateTimePicker::CommitTyping(bool notify) {
 // ---------------------------------------------------------------------------------------------
 
 void DateTimePicker::Drop() {
-    if (m_cal || (Style() & DTS_UPDOWN) || !IsWindowEnabled(m_hwnd) || !FieldHolds()) return;
+    if (m_cal || (Style() & DTS_UPDOWN) || !IsWindowEnabled(m_hwnd) || !CanLeaveField()) return;
     CommitTyping(true);
     if (Destroyed()) return;
     HWND cal = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, MONTHCAL_CLASSW, u"",

@@ -69,8 +69,8 @@ private:
     bool IsSeparator(WCHAR ch) const;
     void RefuseChar(WCHAR ch) const;
     void ApplyDraft();
-    // The selected field's typed digits make a value it takes; otherwise the limit beep.
-    bool FieldHolds() const;
+    // The selected field may be left: its typed digits make a value it takes; otherwise the limit beep.
+    bool CanLeaveField() const;
     void FinishField();
     void CommitTyping(bool notify);
     void MoveField(int delta);
