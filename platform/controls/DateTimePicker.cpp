@@ -449,14 +449,18 @@ void DateTimePicker::OnKeyDown(UINT vk) {
 //   not moved    separator, Right               finish the field's digits, next field
 //   any          Left, Home, End, tap a field   finish the field's digits, select that field
 //   any          Up, Down, AM/PM letter         settle the date, then step the field
-//   any          another printable character    the limit beep, nothing else
+//   any          another printable character,   the limit beep, nothing else
+//                or any with the calendar open
 //   any          F4, Alt+Down, the button       settle the date, open the calendar
 //   any          focus lost, value read         settle the date (the value keeps what was typed)
 // A field whose digits make no value it takes (year 199, a lone 0) is not left and not stepped, and the
 // calendar does not open: the limit beep sounds and the digits stay shown for more to follow. Only
 // the edit's end (focus lost, value read) settles them to the nearest value the field takes.
 void DateTimePicker::OnChar(WCHAR ch) {
-    if (m_cal) return;
+    if (m_cal) {
+        RefuseChar(ch);  // the open calendar takes keys, not text
+        return;
+    }
     if (ch == u' ' && (Style() & DTS_SHOWNONE)) {
         SetChecked(!m_valid);
         return;

@@ -422,6 +422,10 @@ TEST_F(PickerTest, CalendarNavigationAndPicking) {
     EXPECT_EQ(DumpLine("monthcal").rfind("monthcal month=2005-03 sel=2005-03-05 today=2005-03-05 view=days", 0), 0u);
     // Below the picker.
     EXPECT_EQ(ScreenRect(cal).top, ScreenRect(p).bottom);
+    // Text typed meanwhile is not taken, and not without a sign.
+    const int beeps = BeepsOk();
+    dev->Type(u"4/1");
+    EXPECT_EQ(BeepsOk(), beeps + 3);
 
     TapOn(u">");
     EXPECT_EQ(MonthCal::From(cal)->ViewMonth(), 4);
