@@ -127,7 +127,11 @@ void DrawButtonFace(HDC dc, const RECT& rc, bool pressed) {
 RECT DropDownRect(const RECT& field, int left, int width, int height) {
     int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
     int top = (int)field.bottom;
-    if (top + height > screenH && field.top - height >= 0) top = (int)field.top - height;
+    if (top + height > screenH) {
+        // Above when it fits there; with room on neither side (a month calendar on a landscape
+        // screen), up from the screen's bottom over the field, so that none of it is cut off.
+        top = field.top - height >= 0 ? (int)field.top - height : std::max(0, screenH - height);
+    }
     left = std::max(0, std::min(left, screenW - width));
     return RECT{left, top, left + width, top + height};
 }

@@ -160,7 +160,8 @@ void DrawButtonFace(HDC dc, const RECT& rc, bool pressed);
 void FillSolid(HDC dc, const RECT& rc, COLORREF color);
 
 // Screen rectangle of a width x height popup dropping from field (screen coordinates) with its left
-// edge at left: below the field, above it when there is no room below, moved sideways onto the screen.
+// edge at left: below the field, above it when there is no room below, up from the screen's bottom
+// over the field when there is room on neither side; moved sideways onto the screen.
 RECT DropDownRect(const RECT& field, int left, int width, int height);
 
 // Closes-and-forwards for popups (the combo box's dropped list and the picker's calendar): a tap

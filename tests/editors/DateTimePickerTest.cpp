@@ -542,6 +542,29 @@ TEST_F(PickerTest, TapOutsideTheCalendarClosesIt) {
 
 // A picker moved while its calendar is open takes the calendar along; meanwhile Enter and Escape
 // are the picker's, not the dialog's.
+// On a screen too short for the calendar on either side of the picker it is moved up over the
+// picker, so that its last week and today's date can be tapped.
+class PickerShortScreenTest : public PickerTest {
+protected:
+    int ScreenHeight() const override { return 240; }
+};
+
+TEST_F(PickerShortScreenTest, CalendarWithRoomOnNeitherSideIsSeenWhole) {
+    HWND p = MakePicker();  // at y 60..80: 60 pixels above, 160 below
+    SYSTEMTIME st = Date(2005, 3, 5);
+    Set(p, GDT_VALID, &st);
+    TapButton(p);
+    HWND cal = reinterpret_cast<HWND>(SendMessageW(p, DTM_GETMONTHCAL, 0, 0));
+    ASSERT_NE(cal, nullptr);
+    const RECT popup = ScreenRect(cal), field = ScreenRect(p);
+    ASSERT_GT(popup.bottom - popup.top, std::max(field.top, dev->Height() - field.bottom));
+    EXPECT_EQ(popup.bottom, dev->Height());
+    EXPECT_EQ(popup.left, field.left);
+    TapOn(u"31");  // the last week
+    Get(p, &st);
+    EXPECT_EQ(plat::controls::IsoDate(st), "2005-03-31");
+}
+
 TEST_F(PickerTest, MovedPickerKeepsItsCalendarUnderIt) {
     HWND p = MakePicker();
     SetFocus(p);

@@ -204,8 +204,16 @@ TEST(EditorSight, EveryEditorFollowsItsCell) {
                     RECT field{}, popup{};
                     ::GetWindowRect(editor, &field);
                     ::GetWindowRect(drop, &popup);
-                    EXPECT_TRUE(popup.top == field.bottom || popup.bottom == field.top)
-                        << "field " << Where(field) << " drop-down " << Where(popup);
+                    // Next to the field; one that has room on neither side (the calendar on this
+                    // short screen) ends at the screen's bottom instead, seen whole.
+                    const int screenH = GetSystemMetrics(SM_CYSCREEN), h = popup.bottom - popup.top;
+                    if (field.bottom + h <= screenH || field.top - h >= 0) {
+                        EXPECT_TRUE(popup.top == field.bottom || popup.bottom == field.top)
+                            << "field " << Where(field) << " drop-down " << Where(popup);
+                    } else {
+                        EXPECT_TRUE(popup.top >= 0 && popup.bottom == screenH)
+                            << "field " << Where(field) << " drop-down " << Where(popup);
+                    }
                 }
                 ++checks;
             });
