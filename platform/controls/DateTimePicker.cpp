@@ -196,7 +196,10 @@ void DateTimePicker::LoadPicture() {
     m_twoDigitYearMax = GetCalendarInfoW(LOCALE_USER_DEFAULT, CAL_GREGORIAN, CAL_ITWODIGITYEARMAX | CAL_RETURN_NUMBER,
                                          nullptr, 0, &yearMax) && yearMax >= 99 && yearMax <= 9999
                             ? (int)yearMax : 2029;
+    // The picture's own literal text parts fields as well ("2005年4月1日" typed as it is shown).
     m_separators = u"/.-:, ";
+    for (const DtToken& t : m_tokens)
+        if (t.kind == DtField::Literal) m_separators += t.text;
     WCHAR sep[8];
     for (LCTYPE type : {LOCALE_SDATE, LOCALE_STIME})
         if (GetLocaleInfoW(LOCALE_USER_DEFAULT, type, sep, 8) > 1) m_separators += sep;
@@ -472,24 +475,20 @@ void DateTimePicker::OnChar(WCHAR ch) {
         TypeDigit(ch - u'0');
         return;
     }
+    if (t.kind == DtField::AmPm) {
+        auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? (char16_t)(c - u'A' + u'a') : c; };
+        const bool pm = !m_names.pm.empty() && lower(ch) == lower(m_names.pm[0]);
+        if (pm || (!m_names.am.empty() && lower(ch) == lower(m_names.am[0]))) {
+            CommitTyping(true);
+            if (Destroyed()) return;
+            if ((m_st.wHour >= 12) != pm) StepSelected(1);
+            return;
+        }
+    }
     if (IsSeparator(ch)) {
         if (m_moved) m_moved = false;
         else MoveField(1);
         Invalidate();
-        return;
-    }
-    if (t.kind == DtField::AmPm) {
-        auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? (char16_t)(c - u'A' + u'a') : c; };
-        bool wantPm;
-        if (!m_names.pm.empty() && lower(ch) == lower(m_names.pm[0])) wantPm = true;
-        else if (!m_names.am.empty() && lower(ch) == lower(m_names.am[0])) wantPm = false;
-        else {
-            RefuseChar(ch);
-            return;
-        }
-        CommitTyping(true);
-        if (Destroyed()) return;
-        if ((m_st.wHour >= 12) != wantPm) StepSelected(1);
         return;
     }
     RefuseChar(ch);

@@ -24,8 +24,10 @@ namespace plat::controls {
 //   Left / Right            previous / next field
 //   Up / Down               step the field (DTN_DATETIMECHANGE); days stay within their month
 //   digits                  type the field's value; a complete field moves on to the next
-//   / . - : , space or the locale's date or time separator
-//                           ends the field and moves on to the next (typing 4/1/2005 gives that date)
+//   / . - : , space, the locale's date or time separator or a character of the picture's own text
+//                           ends the field and moves on to the next (typing 4/1/2005 gives that date,
+//                           2005年4月1日 too)
+//   another character       the limit beep
 //   Space                   toggles the check box (with DTS_SHOWNONE; otherwise a separator)
 //   F4, Alt+Down            opens the calendar; while it is open, keys go to it and Escape closes it
 //                           (Enter and Escape are then the picker's, not the dialog's)

@@ -350,6 +350,19 @@ TEST_F(PickerTest, TypingNotTakenAsTypedBeeps) {
     }
 }
 
+// The picture's own text parts its fields when typed: a year-first picture with characters between
+// the fields takes the date typed as it is shown, without a beep.
+TEST_F(PickerTest, ThePicturesOwnTextPartsFields) {
+    HWND p = MakeFixedPicker(u"yyyy'\u5e74'M'\u6708'd'\u65e5'");
+    SetFocus(p);
+    const int beeps = BeepsOk();
+    dev->Type(u"05\u5e744\u67081\u65e5");
+    EXPECT_EQ(BeepsOk(), beeps);
+    SYSTEMTIME st;
+    Get(p, &st);
+    EXPECT_EQ(plat::controls::IsoDate(st), "2005-04-01");
+}
+
 TEST_F(PickerTest, FieldSelectionByTap) {
     HWND p = MakeFixedPicker(u"MMM d yyyy");
     SYSTEMTIME st;
