@@ -244,6 +244,10 @@ bool IsEditableField(DtField kind) {
     return kind != DtField::Literal;
 }
 
+bool TakesDigits(DtField kind) {
+    return kind != DtField::Literal && kind != DtField::DayName && kind != DtField::AmPm;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Field edits
 // ---------------------------------------------------------------------------------------------

@@ -74,6 +74,8 @@ std::u16string FormatPicture(const std::vector<DtToken>& tokens, const SYSTEMTIM
 
 // Whether the user can select and change the field.
 bool IsEditableField(DtField kind);
+// Whether digits can be typed into the field (not a day name, AM/PM or literal).
+bool TakesDigits(DtField kind);
 
 // Up/Down on a field: days, months, hours, minutes and seconds wrap within their range without
 // carrying into the next field, years stop at the accepted range, the day name moves the date

@@ -446,7 +446,9 @@ void DateTimePicker::OnKeyDown(UINT vk) {
 // the draft settled (a day beyond its month's end clamped), and the draft itself is settled when
 // the edit of the date ends. "moved" is set when a field completed itself and the selection moved on:
 //   state        input                          action
-//   any          digit                          into the selected field; complete: next field, moved;
+//   any          digit                          into the selected field (from a day name or AM/PM,
+//                                               into the next field that takes digits, if any, else
+//                                               the limit beep); complete: next field, moved;
 //                                               one that starts the field again: the limit beep too
 //   moved        separator, Right               nothing more (that move already happened); not moved
 //   not moved    separator, Right               finish the field's digits, next field
@@ -472,7 +474,15 @@ void DateTimePicker::OnChar(WCHAR ch) {
     if (m_field < 0) return;
     const DtToken& t = m_tokens[(size_t)m_field];
     if (ch >= u'0' && ch <= u'9') {
-        TypeDigit(ch - u'0');
+        // A field without digits (the day name a long date starts with) hands the digit on to
+        // the next field that takes digits.
+        if (!TakesDigits(t.kind)) {
+            size_t next = (size_t)m_field + 1;
+            while (next < m_tokens.size() && !TakesDigits(m_tokens[next].kind)) ++next;
+            if (next < m_tokens.size()) SelectField((int)next);
+        }
+        if (TakesDigits(m_tokens[(size_t)m_field].kind)) TypeDigit(ch - u'0');
+        else RefuseChar(ch);
         return;
     }
     if (t.kind == DtField::AmPm) {

@@ -350,6 +350,27 @@ TEST_F(PickerTest, TypingNotTakenAsTypedBeeps) {
     }
 }
 
+// A digit typed into a field that takes none (the day name a long date starts with) goes into the
+// next field that takes digits; with none after it, the limit beep.
+TEST_F(PickerTest, DigitsSkipAFieldWithoutDigits) {
+    HWND p = MakePicker(DTS_LONGDATEFORMAT);  // dddd, MMMM dd, yyyy
+    SYSTEMTIME st = Date(2004, 1, 1);
+    Set(p, GDT_VALID, &st);
+    SetFocus(p);
+    ASSERT_EQ(DateTimePicker::From(p)->Tokens()[0].kind, plat::controls::DtField::DayName);
+    const int beeps = BeepsOk();
+    dev->Type(u"3/15/2005");
+    EXPECT_EQ(BeepsOk(), beeps);
+    Get(p, &st);
+    EXPECT_EQ(plat::controls::IsoDate(st), "2005-03-15");
+    // A time's AM/PM field is the last: nothing follows it to take the digit.
+    HWND t = MakePicker(DTS_TIMEFORMAT);
+    SetFocus(t);
+    ASSERT_TRUE(dev->Key("END"));
+    dev->Type(u"4");
+    EXPECT_EQ(BeepsOk(), beeps + 1);
+}
+
 // The picture's own text parts its fields when typed: a year-first picture with characters between
 // the fields takes the date typed as it is shown, without a beep.
 TEST_F(PickerTest, ThePicturesOwnTextPartsFields) {
