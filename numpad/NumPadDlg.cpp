@@ -424,15 +424,6 @@ void CNumPadDlg::OnOK()
         OnCancel();
         return;
     }
-    // "5 + 3" then OK stores 8, not the 3 on the display: the operation typed is not dropped. One
-    // that ends in an error shows it and the keypad stays open (a second OK then cancels).
-    if (m_nPendingOp != NUMPAD_OP_NONE) {
-        OnEquals();
-        if (m_bError) {
-            MessageBeep(MB_ICONWARNING);
-            return;
-        }
-    }
     if (std::fabs(m_dValue) < kResultLimit)
         m_dValue = RoundNumber(m_dValue, m_nRowDigits);
     CDialog::OnOK();

@@ -45,8 +45,6 @@ class CDisplayKey;
 // keep is refused with a beep, as is the decimal point in a row of whole units. Digits after "+/-"
 // extend the negative number (5 +/- 3 gives -53). Only =, an operator (through =), C and AC clear
 // the error; OK in the error state closes the keypad as Cancel does, so an error is never stored.
-// OK (and Enter) with an operation pending completes it as = does and returns the result; a result
-// that is an error is shown instead, with the warning beep, and the keypad stays open.
 class CNumPadDlg : public CDialog {
 public:
     // Mode 0 integer, 1 number, 2 currency: builds the template and the keys; ready for DoModal.

@@ -112,7 +112,7 @@ const Sequence kSequences[] = {
     {"1 . 5 * 2 =", 0, 0, nullptr, "30", 30, 1},
     {". 7", 0, 3, "3|7", "7", 7, 1},
     {"1 2 3 4 . 5", 2, 0, nullptr, "\uFFE512,345", 12345, 1, "ja-JP"},
-    // A pending operation waits for "=" (or OK): the register holds the operand.
+    // OK does not complete a pending operation.
     {"5 + 3", 0, 0, nullptr, "3", 3, 0},
     // Negative results and subtraction.
     {"3 - 8 =", 1, 0, nullptr, "-5.00", -5, 0},
@@ -326,68 +326,38 @@ TEST_F(Calculator, KeysOfTheRunningKeypad)
     }
 }
 
-// OK and Enter while ERROR is shown close the keypad as Cancel does: the error is not a value. With
-// an operation pending they complete it, as "=" would: the operation typed is what the row gets; one
-// that ends in ERROR shows it with the warning beep and keeps the keypad open, and the next OK cancels.
-TEST_F(Calculator, OkAndEnterTakeTheResultAndNeverAnError)
+// OK and Enter while ERROR is shown close the keypad as Cancel does: the error is not a value.
+TEST_F(Calculator, OkOrEnterInTheErrorStateCancel)
 {
-    const UINT kDiv = IDC_KEY_DIVIDE, kEq = IDC_KEY_EQUALS;
     struct Case {
         const char* how;
         std::vector<UINT> keys;
         INT_PTR result;
-        double value;          // after IDOK
-        bool errorShown;       // by the first OK or Enter, which leaves the keypad open
     } cases[] = {
-        {"OK after 5/0=", {1005u, kDiv, 1000u, kEq}, IDCANCEL, 0, false},
-        {"Enter after 5/0=", {1005u, kDiv, 1000u, kEq}, IDCANCEL, 0, false},
-        {"OK after an overflow", {1009u, 1009u, 1009u, 1009u, 1009u, 1009u, 1009u, 1009u, (UINT)IDC_KEY_MULTIPLY, kEq},
-         IDCANCEL, 0, false},
-        {"Enter after 5", {1005u}, IDOK, 5, false},
-        {"OK after 5/0= and AC", {1005u, kDiv, 1000u, kEq, (UINT)IDC_KEY_CLEARALL}, IDOK, 0, false},
-        {"OK after 5+3", {1005u, (UINT)IDC_KEY_ADD, 1003u}, IDOK, 8, false},
-        {"Enter after 5+3", {1005u, (UINT)IDC_KEY_ADD, 1003u}, IDOK, 8, false},
-        {"OK after 7/2", {1007u, kDiv, 1002u}, IDOK, 4, false},                  // the row's whole units
-        {"OK after 5*", {1005u, (UINT)IDC_KEY_MULTIPLY}, IDOK, 25, false},      // as "=" straight after it
-        {"OK after 5/0", {1005u, kDiv, 1000u}, IDCANCEL, 0, true},
-        {"Enter after 5/0", {1005u, kDiv, 1000u}, IDCANCEL, 0, true},
+        {"OK after 5/0=", {1005u, (UINT)IDC_KEY_DIVIDE, 1000u, (UINT)IDC_KEY_EQUALS}, IDCANCEL},
+        {"Enter after 5/0=", {1005u, (UINT)IDC_KEY_DIVIDE, 1000u, (UINT)IDC_KEY_EQUALS}, IDCANCEL},
+        {"OK after an overflow", {1009u, 1009u, 1009u, 1009u, 1009u, 1009u, 1009u, 1009u, (UINT)IDC_KEY_MULTIPLY,
+                                  (UINT)IDC_KEY_EQUALS}, IDCANCEL},
+        {"Enter after 5", {1005u}, IDOK},
+        {"OK after 5/0= and AC", {1005u, (UINT)IDC_KEY_DIVIDE, 1000u, (UINT)IDC_KEY_EQUALS, (UINT)IDC_KEY_CLEARALL}, IDOK},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         CNumPadDlg dlg(0);
         dlg.m_dValue = 12;
         const bool bEnter = std::string(c.how).rfind("Enter", 0) == 0;
-        std::string before, after;
-        int beeps = 0;
-        const INT_PTR result = RunKeypad(dlg, [&] {
-            for (UINT id : c.keys)
-                TapKey(dlg, id);
-            before = Display(dlg);
-            const int beepsBefore = DumpBeeps(*m_dev, "0x30");
-            if (c.errorShown) {
-                // Still open when the loop waits again: the error is on the display; OK now cancels.
-                m_dev->OnIdle([&, beepsBefore] {
-                    after = Display(dlg);
-                    beeps = DumpBeeps(*m_dev, "0x30") - beepsBefore;
-                    TapKey(dlg, IDOK);
-                });
-            }
-            if (bEnter) {
-                // Left to the keypad's own loop, which gives Enter to the dialog manager.
-                plat::win::InjectKeyDown(VK_RETURN);
-                plat::win::InjectKeyUp(VK_RETURN);
-            } else {
-                TapKey(dlg, IDOK);
-            }
-        }, 0);
-        EXPECT_EQ(result, c.result);
-        EXPECT_EQ(before == "ERROR", c.result == IDCANCEL && !c.errorShown);
-        if (c.errorShown) {
-            EXPECT_EQ(after, "ERROR");
-            EXPECT_EQ(beeps, 1);
-        }
-        if (result == IDOK) {
-            EXPECT_EQ(dlg.m_dValue, c.value);
-        }
+        std::string shown;
+        EXPECT_EQ(RunKeypad(dlg, [&] {
+                      for (UINT id : c.keys)
+                          TapKey(dlg, id);
+                      shown = Display(dlg);
+                      if (bEnter) {
+                          // Left to the keypad's own loop, which gives Enter to the dialog manager.
+                          plat::win::InjectKeyDown(VK_RETURN);
+                          plat::win::InjectKeyUp(VK_RETURN);
+                      }
+                  }, bEnter ? 0 : IDOK),
+                  c.result);
+        EXPECT_EQ(shown == "ERROR", c.result == IDCANCEL);
     }
 }
