@@ -49,6 +49,7 @@ RECT BarRect(const Window* w, int bar) {
 struct Layout {
     int start, end;            // track along the bar's axis, in bar coordinates
     int thumbTop, thumbBottom;
+    bool operator==(const Layout&) const = default;
 };
 
 // Positions the thumb can take: min .. min + Span().
@@ -262,6 +263,8 @@ int WINAPI SetScrollInfo(HWND h, int bar, LPCSCROLLINFO si, BOOL redraw) {
     Window* w = FromHandle(h);
     if (!w || !si || (bar != SB_VERT && bar != SB_HORZ)) return 0;
     ScrollBarState& s = Bar(w, bar);
+    const Layout before = Measure(w, bar);
+    const bool wasDisabled = s.disabled;
     if (si->fMask & SIF_RANGE) {
         s.min = si->nMin;
         s.max = std::max(si->nMax, si->nMin);
@@ -277,7 +280,9 @@ int WINAPI SetScrollInfo(HWND h, int bar, LPCSCROLLINFO si, BOOL redraw) {
         s.disabled = !needed;
         if (show != ((w->style & BarStyle(bar)) != 0)) ShowScrollBar(h, bar, show);
     }
-    if (redraw) RedrawFrame(w);
+    // The bar is painted again only when it changes: a long list scrolled by a row moves its thumb by a
+    // pixel every few rows. (A bar that appears or goes has its window's frame painted again anyway.)
+    if (redraw && (s.disabled != wasDisabled || Measure(w, bar) != before)) RedrawFrame(w);
     return s.pos;
 }
 

@@ -281,6 +281,35 @@ TEST_F(HeldScrollBar, CancelModeEndsAHeldBar) {
     EXPECT_EQ(codes, (std::vector<int>{SB_LINEDOWN, SB_ENDSCROLL}));
 }
 
+// A position step that leaves the thumb where it is does not paint the bar again; every step leaves the
+// bar's pixels as a full frame paint at that position draws them.
+TEST_F(HeldScrollBar, BarIsPaintedAgainOnlyWhenItsThumbMoves) {
+    Make(999);
+    auto bar = [&] {
+        std::vector<uint32_t> px;
+        for (int y = 26; y < 26 + 268; ++y)
+            for (int x = 227; x < 240; ++x) px.push_back(dev.Pixel(x, y));
+        return px;
+    };
+    int paints = 0, moves = 0;
+    std::vector<uint32_t> last = bar();
+    for (int pos = 1; pos <= 40; ++pos) {
+        TestWindows::Log().clear();
+        SetScrollPos(list, SB_VERT, pos, TRUE);
+        dev.Pump();
+        paints += !TestWindows::Of(list, {WM_NCPAINT}).empty();
+        const std::vector<uint32_t> shown = bar();
+        moves += shown != last;
+        last = shown;
+        RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        ASSERT_EQ(bar(), shown) << "position " << pos;
+    }
+    // 240 track pixels for 990 positions: the thumb moves about every fourth step.
+    EXPECT_GT(moves, 5);
+    EXPECT_LT(moves, 20);
+    EXPECT_EQ(paints, moves);
+}
+
 TEST(Caret, ShownCaretInvertsItsPixelsWhileIdleOnly) {
     plat::host::HeadlessDevice dev;
     TestWindows::Reset();
