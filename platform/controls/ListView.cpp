@@ -886,28 +886,39 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (hdr && hdr->hwndFrom == m_headerWnd && m_headerWnd) OnHeaderNotify(hdr);
             return 0;
         }
+        default:
+            if (msg == UpdateBarMessage()) {
+                m_barUpdatePosted = false;
+                Layout();
+                return 0;
+            }
+            return HandleListMessage(msg, wParam, lParam);
+    }
+}
 
+// A colour set by LVM_SET*COLOR: CLR_NONE or a colour, resolved again at the next paint.
+LRESULT ListView::SetColor(COLORREF* color, COLORREF value) {
+    *color = value;
+    m_colorsGeneration = 0;
+    InvalidateView();
+    return TRUE;
+}
+
+// The list view's own messages (LVM_*); any other goes to DefWindowProcW.
+LRESULT ListView::HandleListMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
         case LVM_GETBKCOLOR:
             return (LRESULT)m_bk;
         case LVM_SETBKCOLOR:
-            m_bk = (COLORREF)lParam;
-            m_colorsGeneration = 0;
-            InvalidateView();
-            return TRUE;
+            return SetColor(&m_bk, (COLORREF)lParam);
         case LVM_GETTEXTCOLOR:
             return (LRESULT)m_text;
         case LVM_SETTEXTCOLOR:
-            m_text = (COLORREF)lParam;
-            m_colorsGeneration = 0;
-            InvalidateView();
-            return TRUE;
+            return SetColor(&m_text, (COLORREF)lParam);
         case LVM_GETTEXTBKCOLOR:
             return (LRESULT)m_textBk;
         case LVM_SETTEXTBKCOLOR:
-            m_textBk = (COLORREF)lParam;
-            m_colorsGeneration = 0;
-            InvalidateView();
-            return TRUE;
+            return SetColor(&m_textBk, (COLORREF)lParam);
         case LVM_GETIMAGELIST:
             return reinterpret_cast<LRESULT>((int)wParam == LVSIL_SMALL    ? m_small
                                              : (int)wParam == LVSIL_NORMAL ? m_normal
@@ -1026,14 +1037,8 @@ LRESULT ListView::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return previous;
         }
         default:
-            if (msg == UpdateBarMessage()) {
-                m_barUpdatePosted = false;
-                Layout();
-                return 0;
-            }
-            break;
+            return DefWindowProcW(m_hwnd, msg, wParam, lParam);
     }
-    return DefWindowProcW(m_hwnd, msg, wParam, lParam);
 }
 
 }  // namespace plat::controls

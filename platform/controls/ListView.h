@@ -44,6 +44,7 @@ public:
 
     static void RegisterWindowClass();
 
+    // Window messages here; the list view's own (LVM_*) in HandleListMessage.
     LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
 
     // --- Read by the painter and the dump ---
@@ -107,6 +108,8 @@ public:
 
 private:
     // Messages
+    LRESULT HandleListMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT SetColor(COLORREF* color, COLORREF value);
     LRESULT OnCreate(const CREATESTRUCTW* cs);
     void OnDestroy();
     int InsertColumn(int index, const LVCOLUMNW* col);
