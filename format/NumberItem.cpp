@@ -1,6 +1,7 @@
 // CNumberItem: value text and the keypad edit.
 #include "format/NumberItem.h"
 
+#include "common/FontFit.h"
 #include "format/NumberText.h"
 #include "itemlist/ItemListCtrl.h"
 #include "numpad/NumPadDlg.h"
@@ -20,6 +21,13 @@ LPCTSTR CNumberItem::GetText(const NMLVDISPINFOW* pDispInfo)
     // A mode NumberText does not know leaves the text as it was: empty until a known mode wrote it.
     NumberText(m_dValue, m_szText, 64, m_nMode);
     return m_szText;
+}
+
+LRESULT CNumberItem::Draw(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw)
+{
+    // The keypad shows any number it takes whole; the row must show the same number, not a part of it.
+    const int nOwn = FontCharHeight((HFONT)pList->m_fontNormal.m_hObject);
+    return DrawCells(pList, pDraw, (2 * nOwn + 2) / 3);
 }
 
 BOOL CNumberItem::Edit(CItemListCtrl* pList, BOOL bBegin, int nRow, int nColumn)

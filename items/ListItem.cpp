@@ -2,6 +2,7 @@
 #include "items/ListItem.h"
 
 #include "common/DpiScale.h"
+#include "common/FontFit.h"
 #include "itemlist/ItemListCtrl.h"
 #include "items/ItemPaint.h"
 #include "items/PenBrushSelection.h"
@@ -37,6 +38,11 @@ LPCTSTR CListItem::GetText(const NMLVDISPINFOW* pDispInfo)
 
 LRESULT CListItem::Draw(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw)
 {
+    return DrawCells(pList, pDraw, 0);
+}
+
+LRESULT CListItem::DrawCells(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw, int nFloorHeight)
+{
     if (pDraw->nmcd.dwDrawStage != (CDDS_SUBITEM | CDDS_ITEMPREPAINT))
         return CDRF_DODEFAULT;
 
@@ -52,7 +58,7 @@ LRESULT CListItem::Draw(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw)
 
     COLORREF crOldText = SetTextColor(hdc, (m_nFlags & ITEMF_ENABLED) ? pDraw->clrText : kDisabledText);
     if (pDraw->iSubItem == 1)
-        DrawValueCell(pList, pDraw);
+        DrawValueCell(pList, pDraw, nFloorHeight);
     else
         DrawLabelCell(pList, pDraw);
     SetTextColor(hdc, crOldText);
@@ -166,7 +172,7 @@ void CListItem::DrawLabelCell(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw)
         SetTextColor(hdc, crOldText);
 }
 
-void CListItem::DrawValueCell(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw)
+void CListItem::DrawValueCell(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw, int nFloorHeight)
 {
     HDC hdc = pDraw->nmcd.hdc;
     const RECT& rc = pDraw->nmcd.rc;
@@ -189,12 +195,33 @@ void CListItem::DrawValueCell(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw)
     RECT rcText = rcFill;
     rcText.left += DpiScaleX(2);
     rcText.top += 1;
+    HFONT hFont = (HFONT)pList->m_fontNormal.m_hObject;
+    HFONT hSized = NULL;
+    if (hFont != NULL && nFloorHeight > 0) {
+        // The whole text in the largest size of the font, down to the floor, at which it fits; the
+        // smaller text keeps the baseline of the font's own.
+        const int nHeight = FitFontHeight(hdc, hFont, pszText, -1, rcText.right - rcText.left, nFloorHeight);
+        if (nHeight != 0 && nHeight != FontCharHeight(hFont))
+            hSized = CreateFontSized(hFont, nHeight);
+        if (hSized != NULL) {
+            TEXTMETRICW tmOwn = {}, tmSized = {};
+            HGDIOBJ hPrev = SelectObject(hdc, hFont);
+            GetTextMetricsW(hdc, &tmOwn);
+            SelectObject(hdc, hSized);
+            GetTextMetricsW(hdc, &tmSized);
+            SelectObject(hdc, hPrev);
+            rcText.top += tmOwn.tmAscent - tmSized.tmAscent;
+            hFont = hSized;
+        }
+    }
     HGDIOBJ hOldFont = NULL;
-    if (pList->m_fontNormal.m_hObject != NULL)
-        hOldFont = SelectObject(hdc, pList->m_fontNormal.m_hObject);
+    if (hFont != NULL)
+        hOldFont = SelectObject(hdc, hFont);
     DrawTextFitted(hdc, pszText, -1, &rcText, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING);
     if (hOldFont != NULL)
         SelectObject(hdc, hOldFont);
+    if (hSized != NULL)
+        DeleteObject(hSized);
     strText.ReleaseBuffer();
 
     if (m_nFlags & ITEMF_SEPARATOR)

@@ -54,7 +54,12 @@ public:
 
     // The standard painting that the base Draw composes; kinds reuse them for their own cells.
     void DrawLabelCell(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw);
-    void DrawValueCell(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw);
+    // The base Draw, with nFloorHeight passed on to DrawValueCell.
+    LRESULT DrawCells(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw, int nFloorHeight);
+    // The value text in the list's normal font. With nFloorHeight > 0 a text wider than the cell is
+    // drawn whole in the largest size of the font, down to nFloorHeight pixels, at which it fits (on
+    // the same baseline); only a text wider even then ends in an ellipsis, as every text does at 0.
+    void DrawValueCell(CItemListCtrl* pList, NMLVCUSTOMDRAW* pDraw, int nFloorHeight);
     void DrawSeparator(NMLVCUSTOMDRAW* pDraw);
     void DrawFocusFrame(HDC hdc, const RECT* pRect);
     void DrawMenuMarker(HDC hdc, const RECT* pBox, BOOL bPressed);

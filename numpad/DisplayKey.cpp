@@ -1,27 +1,7 @@
 // CDisplayKey: painting of the display key, with its text fitted to the key's width.
 #include "numpad/DisplayKey.h"
 
-#include <cstdlib>
-
-namespace {
-
-// A copy of the font's description with another character height.
-bool CreateSized(const CFont& font, int nHeight, CFont& sized)
-{
-    LOGFONTW lf = {};
-    if (font.GetLogFont(&lf) == 0)
-        return false;
-    lf.lfHeight = -nHeight;
-    return sized.CreateFontIndirect(&lf) != FALSE;
-}
-
-int OwnHeight(const CFont& font)
-{
-    LOGFONTW lf = {};
-    return font.GetLogFont(&lf) != 0 ? std::abs(lf.lfHeight) : 0;
-}
-
-} // namespace
+#include "common/FontFit.h"
 
 CDisplayKey::~CDisplayKey() = default;
 
@@ -34,32 +14,14 @@ RECT CDisplayKey::TextRect() const
 
 int CDisplayKey::FitTextHeight(CDC* pDC, LPCTSTR pszText) const
 {
-    const RECT rc = TextRect();
-    const LONG cxRoom = rc.right - rc.left;
-    CString strText(pszText);
     if (m_pFont == NULL) {
         TEXTMETRICW tm = {};
         pDC->GetTextMetrics(&tm);
         return tm.tmHeight > 0 ? tm.tmHeight : 1;
     }
-
-    const int nOwn = OwnHeight(*m_pFont);
-    int nHeight = nOwn;
-    for (; nHeight > 1; --nHeight) {
-        CFont sized;
-        CFont* pFont = const_cast<CFont*>(m_pFont);
-        if (nHeight != nOwn) {
-            if (!CreateSized(*m_pFont, nHeight, sized))
-                return nOwn;
-            pFont = &sized;
-        }
-        CFont* pOld = pDC->SelectObject(pFont);
-        const LONG cx = pDC->GetTextExtent(strText).cx;
-        pDC->SelectObject(pOld);
-        if (cx <= cxRoom)
-            break;
-    }
-    return nHeight;
+    const RECT rc = TextRect();
+    const int nHeight = FitFontHeight(pDC->m_hDC, (HFONT)m_pFont->m_hObject, pszText, -1, rc.right - rc.left, 1);
+    return nHeight > 0 ? nHeight : 1;
 }
 
 void CDisplayKey::Draw(CDC* pDC)
@@ -88,8 +50,11 @@ void CDisplayKey::Draw(CDC* pDC)
     CFont* pFont = m_pFont;
     if (m_pFont != NULL) {
         const int nHeight = FitTextHeight(pDC, m_strText);
-        if (nHeight != OwnHeight(*m_pFont) && CreateSized(*m_pFont, nHeight, sized))
-            pFont = &sized;
+        if (nHeight != FontCharHeight((HFONT)m_pFont->m_hObject)) {
+            sized.Attach(CreateFontSized((HFONT)m_pFont->m_hObject, nHeight));
+            if (sized.m_hObject != NULL)
+                pFont = &sized;
+        }
     }
     CFont* pOldFont = pFont != NULL ? pDC->SelectObject(pFont) : NULL;
     pDC->DrawText(m_strText, &rcText, nFormat);

@@ -2,6 +2,10 @@
 // keypad sits on the screen while the input panel moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "common/DpiScale.h"
+#include "common/FontFit.h"
 #include "format/NumberItem.h"
 #include "locale/LocaleSelect.h"
 #include "numpad/DisplayKey.h"
@@ -174,6 +178,72 @@ TEST_F(NumberRow, RowStoresWhatTheKeypadShows)
         EXPECT_EQ(m_list->m_changed.size(), c.changed ? 1u : 0u);
         m_dev->Pump();
         EXPECT_TRUE(m_dev->Dump().find(Row(static_cast<int>(i), "Row:", c.text)) != std::string::npos) << m_dev->Dump();
+    }
+}
+
+TEST_F(NumberRow, ValueWiderThanItsCellIsDrawnWholeInASmallerFont)
+{
+    // The keypad shows every number it takes whole, so the row shows it whole too: in a smaller size of
+    // the value font while one down to two thirds of its height fits, with an ellipsis only below that.
+    CNumberItem* num = Number(u"Currency:", 2, 1234567890123.0);
+    Open();
+    const CString text(num->GetText(NULL));
+    HDC hdcScreen = GetDC(NULL);
+    HGDIOBJ hOld = SelectObject(hdcScreen, m_list->m_fontNormal.m_hObject);
+    SIZE own = {};
+    GetTextExtentPoint32W(hdcScreen, text, text.GetLength(), &own);
+    SelectObject(hdcScreen, hOld);
+    ReleaseDC(NULL, hdcScreen);
+    const int inset = DpiScaleX(4) + DpiScaleX(2);  // where the value text starts in its cell
+    const int height = RowRect(0).bottom - RowRect(0).top;
+
+    struct Case {
+        const char* name;
+        int room;  // pixels for the text
+        bool whole;
+    } cases[] = {
+        {"fits as it is", own.cx + 2, true},
+        {"fits four fifths as wide", own.cx * 4 / 5, true},
+        {"half as wide", own.cx / 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int width = inset + c.room;
+        MemoryCanvas canvas(width + 10, height);
+        NMLVCUSTOMDRAW cd = {};
+        cd.nmcd.dwDrawStage = CDDS_SUBITEM | CDDS_ITEMPREPAINT;
+        cd.nmcd.hdc = canvas.dc();
+        cd.nmcd.rc = {0, 0, width, height};
+        cd.iSubItem = 1;
+        cd.clrText = RGB(0, 0, 0);
+        cd.clrTextBk = RGB(255, 255, 255);
+        EXPECT_EQ(num->Draw(m_list.get(), &cd), CDRF_SKIPDEFAULT);
+
+        // The ink of the text, above the separator: its columns, and the rows the last one covers.
+        int left = -1, right = -1;
+        for (int x = 0; x < canvas.Width(); ++x)
+            for (int y = 0; y < height - 1; ++y)
+                if (canvas.Pixel(x, y) != 0xFFFFFF) {
+                    if (left < 0)
+                        left = x;
+                    right = x;
+                }
+        ASSERT_GE(left, 0);
+        EXPECT_GE(left, inset);
+        EXPECT_LT(right, width);
+        int top = height, bottom = -1;
+        for (int x = right - DpiScaleX(1); x <= right; ++x)
+            for (int y = 0; y < height - 1; ++y)
+                if (canvas.Pixel(x, y) != 0xFFFFFF) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        // The text ends in the digit "0", as tall as a digit; an ellipsis ends in a dot on the baseline.
+        const int digit = FontCharHeight((HFONT)m_list->m_fontNormal.m_hObject) / 3;
+        if (c.whole)
+            EXPECT_GE(bottom - top + 1, digit);
+        else
+            EXPECT_LT(bottom - top + 1, digit);
     }
 }
 
