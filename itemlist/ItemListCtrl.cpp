@@ -670,6 +670,14 @@ void CItemListCtrl::OnSize(UINT nType, int cx, int cy)
 BOOL CItemListCtrl::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == IDC_ITEMEDITOR && m_nEditRow != -1) {
+        if (HIWORD(wParam) == EN_UPDATE) {
+            // Text typed or pasted into an editor whose row was scrolled out of sight: the row comes
+            // back into view before the text is shown, so that the user sees what is typed.
+            CRect rcRow, rcClient;
+            GetClientRect(&rcClient);
+            if (GetItemRect(m_nEditRow, &rcRow, LVIR_BOUNDS) && (rcRow.top < rcClient.top || rcRow.bottom > rcClient.bottom))
+                ScrollRowIntoView(m_nEditRow);
+        }
         CListItem* pItem = GetItem(m_nEditRow);
         if (pItem != NULL && pItem->OnEditorNotify(this, m_nEditRow, HIWORD(wParam)))
             return TRUE;
