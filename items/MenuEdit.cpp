@@ -13,6 +13,7 @@ BEGIN_MESSAGE_MAP(CMenuEdit, CEdit)
     ON_COMMAND(ID_EDIT_CUT, &CMenuEdit::OnEditCut)
     ON_COMMAND(ID_EDIT_COPY, &CMenuEdit::OnEditCopy)
     ON_COMMAND(ID_EDIT_PASTE, &CMenuEdit::OnEditPaste)
+    ON_MESSAGE(WM_PASTE, &CMenuEdit::OnPaste)
 END_MESSAGE_MAP()
 
 CMenuEdit::CMenuEdit()
@@ -112,4 +113,34 @@ void CMenuEdit::OnEditCopy()
 void CMenuEdit::OnEditPaste()
 {
     SendMessage(WM_PASTE);
+}
+
+LRESULT CMenuEdit::OnPaste(WPARAM wParam, LPARAM lParam)
+{
+    if ((GetStyle() & ES_READONLY) || !::OpenClipboard(m_hWnd))
+        return Default();
+    CString strText;
+    bool bBreaks = false;
+    if (HANDLE hMem = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const WCHAR* p = static_cast<const WCHAR*>(::GlobalLock(hMem))) {
+            const size_t nMax = ::GlobalSize(hMem) / sizeof(WCHAR);
+            for (size_t i = 0; i < nMax && p[i] != 0; ++i) {
+                const WCHAR c = p[i];
+                if (c == '\r' || c == '\n' || c == '\t') {
+                    bBreaks = true;
+                    if (!(c == '\n' && i > 0 && p[i - 1] == '\r'))
+                        strText += u' ';
+                } else if (c >= 0x20 && c != 0x7F) {
+                    strText += c;
+                }
+            }
+            ::GlobalUnlock(hMem);
+        }
+    }
+    ::CloseClipboard();
+    // Text without breaks or tabs (or only 8-bit text) is the control's own paste.
+    if (!bBreaks)
+        return Default();
+    ReplaceSel(strText, TRUE);
+    return 0;
 }

@@ -28,6 +28,10 @@ protected:
     afx_msg void OnEditCut();
     afx_msg void OnEditCopy();
     afx_msg void OnEditPaste();
+    // WM_PASTE (the Paste entry, Ctrl+V, Shift+Insert): the clipboard text pasted whole on the one
+    // line, each line break (CR, LF, CR LF) and tab as a space; the control alone would keep only
+    // the first line and drop the tabs, gluing words together.
+    afx_msg LRESULT OnPaste(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 };

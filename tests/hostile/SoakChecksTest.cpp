@@ -1,6 +1,6 @@
 // The checks the soak relies on see the faults they are meant to see: a DC released with a created
 // object still selected, an object left undeleted; and its record of typed and pasted text agrees
-// with a real edit control, so a character lost or altered there is a difference.
+// with the form's text editor, so a character lost or altered there is a difference.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "gdi/surface.h"
 #include "host/ClipboardText.h"
 #include "host/HeadlessDevice.h"
+#include "items/MenuEdit.h"
 #include "tests/soak/TypedText.h"
 #include "win/winuser.h"
 
@@ -52,15 +53,18 @@ struct TypedCase {
     std::u16string expected;
 };
 
-TEST(SoakChecks, TypedRecordAgreesWithAnEditControl) {
+TEST(SoakChecks, TypedRecordAgreesWithTheTextEditor) {
     const TypedCase cases[] = {
         {"typed after the text", u"ab", 0, {{false, u"cd"}}, u"abcd"},
         {"control characters are not text", u"a", 0, {{false, std::u16string(u"\r\n\t\x1B\0\x7F", 6)}}, u"a"},
         {"backspace takes a surrogate pair whole", u"x\xD83D\xDE00", 0, {{false, u"\b"}}, u"x"},
         {"backspace on nothing", u"", 0, {{false, u"\b\bq"}}, u"q"},
         {"lone surrogates are kept", u"", 0, {{false, u"\xD800-\xDFFF"}}, u"\xD800-\xDFFF"},
-        {"a paste stops at the first line break", u"0", 0, {{true, u"first\r\nsecond"}}, u"0first"},
-        {"a paste drops tabs and stops at NUL", u"", 0, {{true, std::u16string(u"be\tfore\0after", 13)}}, u"before"},
+        {"a paste puts each line break as a space", u"0", 0, {{true, u"first\r\nsecond\rthird\n"}},
+         u"0first second third "},
+        {"a paste puts tabs as spaces and stops at NUL", u"", 0, {{true, std::u16string(u"be\tfore\0after", 13)}},
+         u"be fore"},
+        {"the limit cuts a paste of lines", u"ab", 6, {{true, u"c\r\nde\tf"}}, u"abc de"},
         {"the limit cuts typing and pasting", u"abc", 5, {{false, u"defg"}, {true, u"xyz"}}, u"abcde"},
         {"typing after a paste", u"", 0, {{true, u"12"}, {false, u"3\b4"}}, u"124"},
     };
@@ -71,6 +75,8 @@ TEST(SoakChecks, TypedRecordAgreesWithAnEditControl) {
         HWND edit = ::CreateWindowExW(0, u"EDIT", c.start.c_str(), WS_VISIBLE | ES_AUTOHSCROLL, 0, 40, 200, 20, nullptr,
                                       nullptr, nullptr, nullptr);
         ASSERT_NE(edit, nullptr);
+        CMenuEdit editor;
+        ASSERT_TRUE(editor.SubclassWindow(edit));
         if (c.limit) ::SendMessageW(edit, EM_LIMITTEXT, static_cast<WPARAM>(c.limit), 0);
         ::SetFocus(edit);
         ::SendMessageW(edit, EM_SETSEL, 0, -1);
@@ -93,7 +99,7 @@ TEST(SoakChecks, TypedRecordAgreesWithAnEditControl) {
         ::GetWindowTextW(edit, buf, 256);
         EXPECT_EQ(std::u16string(buf), c.expected);
         EXPECT_EQ(record.Text(), c.expected);
-        ::DestroyWindow(edit);
+        editor.DestroyWindow();
         dev.Pump();
     }
 }

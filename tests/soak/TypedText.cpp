@@ -28,9 +28,12 @@ void TypedText::Char(char16_t c) {
 
 void TypedText::Paste(std::u16string_view clipboard) {
     std::u16string line;
-    for (char16_t c : clipboard) {
-        if (c == u'\r' || c == u'\n' || c == 0) break;
-        if (c >= 0x20 && c != 0x7F) line += c;
+    for (size_t i = 0; i < clipboard.size() && clipboard[i] != 0; ++i) {
+        const char16_t c = clipboard[i];
+        if (c == u'\r' || c == u'\t' || (c == u'\n' && (i == 0 || clipboard[i - 1] != u'\r')))
+            line += u' ';
+        else if (c >= 0x20 && c != 0x7F)
+            line += c;
     }
     Append(line);
 }

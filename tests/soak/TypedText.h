@@ -13,8 +13,9 @@ namespace qvsoak {
 //   a character 0x20+ (not DEL) appended (a lone surrogate too), unless the limit is reached
 //   Backspace (0x08)           the last character removed (a surrogate pair as one)
 //   other control characters   nothing
-//   a paste                    the clipboard text up to its first CR, LF or NUL, without control
-//                              characters, appended as far as the limit allows
+//   a paste                    the clipboard text up to its first NUL, each CR LF, CR, LF and tab
+//                              as one space, without other control characters, appended as far
+//                              as the limit allows
 class TypedText {
 public:
     TypedText(std::u16string start, size_t limit) : m_text(std::move(start)), m_limit(limit) {}

@@ -137,6 +137,9 @@ TEST_F(MenuEdit, EachEntryDoesItsEdit)
         {"copy", Before::WholeSelected, u"Jones", u"Copy", u"Smith", u"Smith"},
         {"paste over the selection", Before::WholeSelected, u"Jones", u"Paste", u"Jones", u"Jones"},
         {"paste at the caret", Before::Caret, u"Jones", u"Paste", u"SmithJones", u"Jones"},
+        // Line breaks and tabs of the clipboard text become spaces: all of it is pasted on the line.
+        {"paste of lines and tabs", Before::WholeSelected, u"Anna\r\nMaria\tJones\nSmith\r", u"Paste",
+         u"Anna Maria Jones Smith ", u"Anna\r\nMaria\tJones\nSmith\r"},
         {"undo the typing", Before::Typed, u"Jones", u"Undo", u"Smith", u"Jones"},
     };
     Open();
