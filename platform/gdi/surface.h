@@ -35,7 +35,6 @@ public:
     Surface& operator=(Surface&&) = default;
 
     bool hasPixels() const { return !rows_.empty(); }
-    bool movableRows() const { return movable_; }
     const uint32_t* row(int y) const { return rows_[size_t(y)]; }
 
     // The row table, for writing inside area (surface coordinates; it may be larger than what is written).
